@@ -1,0 +1,38 @@
+# Set-up and everyday commands. `make run` plays, `make test` builds and runs every test.
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -G Ninja
+
+.PHONY: deps build run test test-normal test-asan format-check bench fuzz pictures install clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/zinnaby ]; then cd $(BUILD)/run && ../zinnaby; \
+	else echo "The desktop program is not built yet: only the tests and the replay tool exist so far."; fi
+
+test-normal: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
+
+format-check: deps
+	@scripts/check-format.sh
+
+test: test-normal test-asan format-check
+
+bench: build
+	$(BUILD)/bench/zinnaby-bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

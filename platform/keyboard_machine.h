@@ -1,0 +1,15 @@
+// How backends hand key presses to the machine: one press as the PC keyboard reports it.
+#pragma once
+
+#include <cstdint>
+
+struct PcKey {
+  uint8_t scanCode;    // set 1
+  bool extended;       // arrived with the extended-key prefix (the separate cursor block)
+  uint8_t shiftFlags;  // Shift, Ctrl, Alt, Num Lock, Caps Lock as held at the press
+  uint8_t character;   // 0 for a key without a character
+};
+
+// Examines a press as it happens: consumed as a hot key, or queued for readKey.
+void keyPressed(const PcKey& key);
+void resetKeyboard();

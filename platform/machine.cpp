@@ -1,0 +1,54 @@
+// The step boundary, the backend in use, and the machine's reset and end.
+#include "platform/machine.h"
+
+#include <cmath>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/keyboard_machine.h"
+#include "platform/mouse_machine.h"
+#include "platform/printer_machine.h"
+#include "platform/sound_machine.h"
+
+namespace {
+Backend* current = nullptr;
+bool busy = false;
+}  // namespace
+
+void installBackend(Backend& b) { current = &b; }
+
+Backend& backend() {
+  if (current == nullptr) throw CallingError{"no backend is installed"};
+  return *current;
+}
+
+void resetMachine() {
+  resetDisplay();
+  resetKeyboard();
+  resetMouse(true);
+  resetSound();
+  resetPrinter();
+  busy = false;
+}
+
+void stepBoundary() { serviceHotKeys(); }
+
+void noteWork() { busy = true; }
+
+void noteEmptyPoll() {
+  const bool wasBusy = busy;
+  busy = false;
+  backend().idlePoll(wasBusy);
+}
+
+void endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
+
+void callingError(const char* operation, const std::string& what) {
+  throw CallingError{std::string(operation) + ": " + what};
+}
+
+int roundHalfEven(double value) {
+  if (!(value > -1e6)) return -1000000;  // NaN and huge values land far off the screen
+  if (value > 1e6) return 1000000;
+  return int(std::nearbyint(value));
+}

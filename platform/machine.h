@@ -1,0 +1,75 @@
+// The machine behind the platform services: the backend that presents pixels, makes sound,
+// reads devices and keeps time, and the step boundary every service passes through.
+// Backends and the platform's own files include this; the program's folders never do.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One note or rest of a tune, as the backend plays it.
+struct Note {
+  int hz;               // 0 for a rest
+  double soundSeconds;  // how long the tone sounds
+  double totalSeconds;  // the note's whole length, silence included
+};
+
+// Where printer bytes go. A sink that refuses data names the condition.
+class PrinterSink {
+ public:
+  virtual ~PrinterSink() = default;
+  // Sends bytes of the current print; false when the printer does not accept them.
+  virtual bool send(const uint8_t* data, size_t size) = 0;
+  // Ends the current print (one job for a spooler); false when the job was refused.
+  virtual bool finishJob() { return true; }
+  // The condition of the last refusal: "Device fault", "Out of paper" or "Device timeout".
+  virtual std::string condition() const { return "Device fault"; }
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Delivers input that has arrived to the machine and presents the visible page when due.
+  virtual void pump() = 0;
+  // A poll found nothing; `busy` says whether the program did real work since the last one.
+  virtual void idlePoll(bool busy) = 0;
+  // The time of day in seconds since midnight.
+  virtual double timeOfDay() = 0;
+  // Plays a tune and returns when it has sounded, recording input meanwhile.
+  virtual void playNotes(const std::vector<Note>& notes, const std::string& notation) = 0;
+  // Starts a tone and returns at once.
+  virtual void beep(int hz, int ticks) = 0;
+  virtual PrinterSink& printer() = 0;
+};
+
+// Thrown to unwind to the program's entry when the program ends.
+struct ProgramEnded {
+  int exitCode;
+};
+
+// Thrown when a service is called in a way no correct caller does.
+struct CallingError {
+  std::string message;
+};
+
+void installBackend(Backend& backend);
+Backend& backend();
+
+// A fresh machine: both pages black, initial palette and tune settings, no hot keys, empty
+// keyboard queue, mouse driver present and reset, printer width 80.
+void resetMachine();
+
+// Runs at the start of every service: pumps the backend and serves pending hot keys.
+void stepBoundary();
+
+// Marks that the program did real work (drew, printed) since the last empty poll.
+void noteWork();
+// Called by a poll that found nothing.
+void noteEmptyPoll();
+
+[[noreturn]] void endProgram(int exitCode);
+[[noreturn]] void callingError(const char* operation, const std::string& what);
+
+// Rounds a real value to the nearest integer, halves to even, held to a sane range.
+int roundHalfEven(double value);

@@ -1,0 +1,139 @@
+// The mouse driver model behind the standard driver functions: visibility level, position held
+// to ranges, and per-button release counts with the position of the last release.
+#include "platform/mouse.h"
+
+#include <algorithm>
+
+#include "platform/machine.h"
+#include "platform/mouse_machine.h"
+
+MouseRegisters Mouse;
+MouseDriver mouseDriver;
+
+namespace {
+
+void clampPointer() {
+  mouseDriver.x = std::clamp(mouseDriver.x, mouseDriver.minX, mouseDriver.maxX);
+  mouseDriver.y = std::clamp(mouseDriver.y, mouseDriver.minY, mouseDriver.maxY);
+}
+
+void setRange(int& low, int& high, int a, int b) {
+  low = std::min(a, b);
+  high = std::max(a, b);
+  clampPointer();
+}
+
+void answer(int function, int buttons, int x, int y) {
+  Mouse.MouseFunction = int16_t(function);
+  Mouse.MouseButtons = int16_t(buttons);
+  Mouse.MouseX = int16_t(x);
+  Mouse.MouseY = int16_t(y);
+}
+
+}  // namespace
+
+void resetMouse(bool driverPresent) {
+  mouseDriver = MouseDriver{};
+  mouseDriver.present = driverPresent;
+  Mouse = MouseRegisters{};
+}
+
+void pointerMoved(int x, int y) {
+  mouseDriver.x = x;
+  mouseDriver.y = y;
+  clampPointer();
+}
+
+void buttonPressed(int button) { mouseDriver.buttons |= 1 << button; }
+
+void buttonReleased(int button) {
+  if (!(mouseDriver.buttons & (1 << button))) return;
+  mouseDriver.buttons &= ~(1 << button);
+  ++mouseDriver.releases[button];
+  mouseDriver.releaseX[button] = mouseDriver.x;
+  mouseDriver.releaseY[button] = mouseDriver.y;
+}
+
+void mouseCall() {
+  stepBoundary();
+  MouseDriver& d = mouseDriver;
+  if (!d.present) return;  // no driver: the registers keep what the caller set
+  switch (Mouse.MouseFunction) {
+    case 0:
+      d = MouseDriver{};
+      answer(-1, 2, Mouse.MouseX, Mouse.MouseY);
+      break;
+    case 1:
+      if (d.level < 0) ++d.level;
+      break;
+    case 2: --d.level; break;
+    case 3: answer(3, d.buttons, d.x, d.y); break;
+    case 4:
+      d.x = Mouse.MouseX;
+      d.y = Mouse.MouseY;
+      clampPointer();
+      break;
+    case 6: {
+      const int b = std::clamp<int>(Mouse.MouseButtons, 0, 2);
+      const int count = d.releases[b];
+      d.releases[b] = 0;
+      answer(d.buttons, count, d.releaseX[b], d.releaseY[b]);
+      if (count == 0) noteEmptyPoll();
+      break;
+    }
+    case 7: setRange(d.minX, d.maxX, Mouse.MouseX, Mouse.MouseY); break;
+    case 8: setRange(d.minY, d.maxY, Mouse.MouseX, Mouse.MouseY); break;
+    default: callingError("mouseCall", "driver function " + std::to_string(Mouse.MouseFunction) + " is not supported");
+  }
+}
+
+void mouseReset() {
+  Mouse.MouseFunction = 0;
+  if (!mouseDriver.present) {
+    stepBoundary();
+    return;  // no driver answers: MouseFunction stays 0
+  }
+  mouseCall();
+}
+
+void mouseShow() {
+  Mouse.MouseFunction = 1;
+  mouseCall();
+}
+
+void mouseHide() {
+  Mouse.MouseFunction = 2;
+  mouseCall();
+}
+
+void mouseStatus() {
+  Mouse.MouseFunction = 3;
+  mouseCall();
+}
+
+void mouseSetPosition() {
+  Mouse.MouseFunction = 4;
+  Mouse.MouseX = 320;
+  Mouse.MouseY = 175;
+  mouseCall();
+}
+
+void mouseReleaseCount() {
+  Mouse.MouseFunction = 6;
+  Mouse.MouseButtons = 0;
+  mouseCall();
+}
+
+void mouseRangeX() {
+  Mouse.MouseFunction = 7;
+  Mouse.MouseX = 1;
+  Mouse.MouseY = 638;
+  mouseCall();
+}
+
+void mouseRangeY() {
+  Mouse.MouseFunction = 8;
+  Mouse.MouseX = 1;
+  Mouse.MouseY = 348;
+  mouseCall();
+}

@@ -1,0 +1,19 @@
+// The mouse driver as backends feed it and as they read it to draw the pointer.
+#pragma once
+
+struct MouseDriver {
+  bool present = true;
+  int level = -1;  // 0 = pointer drawn, below 0 = hidden
+  int x = 320, y = 175;
+  int minX = 0, maxX = 639, minY = 0, maxY = 349;
+  int buttons = 0;  // bits: 1 left, 2 right, 4 middle
+  int releases[3] = {0, 0, 0};
+  int releaseX[3] = {320, 320, 320}, releaseY[3] = {175, 175, 175};
+};
+
+extern MouseDriver mouseDriver;
+
+void resetMouse(bool driverPresent);
+void pointerMoved(int x, int y);  // screen pixels, held to the driver's ranges
+void buttonPressed(int button);   // 0 left, 1 right, 2 middle
+void buttonReleased(int button);

@@ -1,0 +1,13 @@
+// Every platform service the program calls: screen, keyboard, sound and clock, printer, mouse
+// and picture files, plus the end of the program.
+#pragma once
+
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/pictures.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+
+// Ends the program with this exit code; unwinds to the program's entry.
+[[noreturn]] void endProgram(int exitCode);

@@ -1,0 +1,4 @@
+// Resets the tune settings to tempo 120, octave 4, quarter notes.
+#pragma once
+
+void resetSound();

@@ -1,0 +1,84 @@
+// The mouse driver functions and what they leave in the shared registers.
+#include "tests/support/machine_fixture.h"
+
+class MouseTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    mouseReset();
+  }
+};
+
+TEST_F(MouseTest, ResetAnswersAndHidesThePointer) {
+  EXPECT_EQ(Mouse.MouseFunction, -1);
+  EXPECT_EQ(Mouse.MouseButtons, 2);
+  EXPECT_EQ(mouseDriver.level, -1);
+  mouseStatus();
+  EXPECT_EQ(Mouse.MouseX, 320);
+  EXPECT_EQ(Mouse.MouseY, 175);
+  EXPECT_EQ(Mouse.MouseFunction, 3);
+}
+
+TEST_F(MouseTest, ShowStopsAtZeroAndHideAlwaysCounts) {
+  mouseHide();
+  for (int i = 0; i < 3; ++i) mouseShow();
+  EXPECT_EQ(mouseDriver.level, 0);
+  mouseHide();
+  EXPECT_EQ(mouseDriver.level, -1);
+}
+
+TEST_F(MouseTest, RangesHoldThePointer) {
+  mouseRangeX();
+  mouseRangeY();
+  pointerMoved(0, 0);
+  mouseStatus();
+  EXPECT_EQ(Mouse.MouseX, 1);
+  EXPECT_EQ(Mouse.MouseY, 1);
+  pointerMoved(639, 349);
+  mouseStatus();
+  EXPECT_EQ(Mouse.MouseX, 638);
+  EXPECT_EQ(Mouse.MouseY, 348);
+  mouseSetPosition();
+  mouseStatus();
+  EXPECT_EQ(Mouse.MouseX, 320);
+}
+
+TEST_F(MouseTest, ReleaseCountsWithThePositionOfTheLastRelease) {
+  click(10, 20);
+  click(30, 40);
+  pointerMoved(50, 60);
+  buttonPressed(0);  // held across the poll: not a release
+  mouseReleaseCount();
+  EXPECT_EQ(Mouse.MouseButtons, 2);
+  EXPECT_EQ(Mouse.MouseX, 30);
+  EXPECT_EQ(Mouse.MouseY, 40);
+  EXPECT_EQ(Mouse.MouseFunction, 1);  // the left button is down now
+  mouseReleaseCount();
+  EXPECT_EQ(Mouse.MouseButtons, 0);
+  EXPECT_EQ(Mouse.MouseX, 30);  // still the last release
+  buttonReleased(0);
+  mouseReleaseCount();
+  EXPECT_EQ(Mouse.MouseButtons, 1);
+  EXPECT_EQ(Mouse.MouseX, 50);
+}
+
+TEST_F(MouseTest, RightButtonReleasesAreNotLeftOnes) {
+  pointerMoved(100, 100);
+  buttonPressed(1);
+  buttonReleased(1);
+  mouseReleaseCount();
+  EXPECT_EQ(Mouse.MouseButtons, 0);
+}
+
+TEST_F(MouseTest, WithoutADriverTheRegistersKeepWhatTheCallerSet) {
+  resetMouse(false);
+  mouseReset();
+  EXPECT_EQ(Mouse.MouseFunction, 0);
+  click(10, 10);
+  mouseReleaseCount();
+  EXPECT_EQ(Mouse.MouseButtons, 0);
+  EXPECT_EQ(Mouse.MouseFunction, 6);
+  Mouse.MouseX = 7;
+  mouseStatus();
+  EXPECT_EQ(Mouse.MouseX, 7);
+}

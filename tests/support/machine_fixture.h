@@ -1,0 +1,54 @@
+// A fresh headless machine for each test, with helpers to press keys and use the mouse.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/keyboard_machine.h"
+#include "platform/machine.h"
+#include "platform/mouse_machine.h"
+#include "platform/services.h"
+
+class MachineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend_ = std::make_unique<HeadlessBackend>();
+    installBackend(*backend_);
+    resetMachine();
+    Kit = PictureKit{};
+    Kit.DisplayType = 5;
+    Kit.PictureHeader.assign(401, 0);
+    initScreen();
+    backend_->stopAt(backend_->now() + 3600);  // a test that waits forever stops instead
+  }
+
+  HeadlessBackend& headless() { return *backend_; }
+
+  static uint8_t pixel(int x, int y, int page = -1) {
+    return display.pages[page < 0 ? display.activePage : page][y * ScreenWidth + x];
+  }
+
+  // Counts the pixels of colour c in the rectangle, edges included.
+  static int countColour(int c, int x1, int y1, int x2, int y2, int page = -1) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += pixel(x, y, page) == c;
+    return n;
+  }
+
+  static void press(uint8_t scan, uint8_t character = 0, bool extended = false, uint8_t flags = 0) {
+    keyPressed(PcKey{scan, extended, flags, character});
+  }
+
+  static void click(int x, int y) {
+    pointerMoved(x, y);
+    buttonPressed(0);
+    buttonReleased(0);
+  }
+
+ private:
+  std::unique_ptr<HeadlessBackend> backend_;
+};
