@@ -1,0 +1,30 @@
+// The picture generator's kit: every picture is drawn with the platform's own primitives on
+// page 0 and written as a PCX file. Letter pictures are drawn at (0,0) and shown at (27,22).
+#pragma once
+
+#include <vector>
+
+#include "platform/services.h"
+
+struct Point {
+  int x, y;
+};
+
+// Letter pictures are this size; the program shows the block (0,0)-(402,286) in its frame,
+// whose lines cover the block's top row, left column and bottom row.
+constexpr int LetterWidth = 403;
+constexpr int LetterHeight = 287;
+
+// Number of dots of a letter ('A'..'Z').
+int DotCount(char letter);
+// Centre of dot k (1-based) of a letter, in picture pixels.
+Point DotCentre(char letter, int k);
+// A black line through the centres of dots first..last of a letter, in order.
+void DrawDotPath(char letter, int first = 1, int last = 99);
+// Lines through the points in order; closed joins the last point back to the first.
+void DrawPolyline(const std::vector<Point>& points, int colour, bool closed = false);
+
+// The pictures. Each draws on page 0, which is white (letters) or black (the rest) beforehand.
+void DrawTitleScreen();  // startup.pcx, 640 x 350
+void DrawMascot();       // bix.pcc
+void DrawLetterPicture(char letter);

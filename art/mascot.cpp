@@ -1,0 +1,4 @@
+// The mascot screen.
+#include "art/art.h"
+
+void DrawMascot() {}

@@ -1,0 +1,4 @@
+// The title screen with the control panel.
+#include "art/art.h"
+
+void DrawTitleScreen() {}
