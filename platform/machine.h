@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_end.h"
+
 // One note or rest of a tune, as the backend plays it.
 struct Note {
   int hz;               // 0 for a rest
@@ -43,16 +45,6 @@ class Backend {
   virtual PrinterSink& printer() = 0;
 };
 
-// Thrown to unwind to the program's entry when the program ends.
-struct ProgramEnded {
-  int exitCode;
-};
-
-// Thrown when a service is called in a way no correct caller does.
-struct CallingError {
-  std::string message;
-};
-
 void installBackend(Backend& backend);
 Backend& backend();
 
@@ -68,7 +60,6 @@ void noteWork();
 // Called by a poll that found nothing.
 void noteEmptyPoll();
 
-[[noreturn]] void endProgram(int exitCode);
 [[noreturn]] void callingError(const char* operation, const std::string& what);
 
 // Rounds a real value to the nearest integer, halves to even, held to a sane range.

@@ -6,8 +6,6 @@
 #include "platform/mouse.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
+#include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-
-// Ends the program with this exit code; unwinds to the program's entry.
-[[noreturn]] void endProgram(int exitCode);

@@ -1,0 +1,38 @@
+// The program's global state: every field the procedures read and write in place, the saved
+// pixel blocks, and the dot table. Numbers hold whole values, flags 0 or 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/screen.h"
+
+struct ProgramState {
+  int CurrentLetter = 0;    // 65 (A) .. 90 (Z)
+  int PaintColour = 0;      // crayon colour of fills and of the colour indicator
+  int PencilOn = 0;         // 1 = picture clicks draw with the pencil
+  int SoundOff = 0;         // 1 = the dot tunes are silent
+  int NumberLabels = 0;     // 1 = dots labelled 1, 2, 3; 0 = a, b, c
+  int PuzzleFinished = 0;   // 1 = picture clicks colour
+  int DotsReached = 0;      // the last dot reached
+  int LastClickLetter = 0;  // CurrentLetter at the previous puzzle click; 0 after a key selection
+  int ReloadPicture = 0;    // 1 = the main loop shows the letter's picture next
+  int LoadPage = 0;         // page the picture files are shown on
+  int Running = 0;
+  std::string KeyText;
+  std::string PictureFile;
+  std::string StartKey;
+
+  PixelBlock AreaSave;                  // the picture area under a box, or a freshly loaded picture
+  PixelBlock UndoSave;                  // the picture area before the last colouring action
+  PixelBlock LabelBuffer;               // one dot label
+  PixelBlock HelpSave;                  // the picture area under the help box, which may open over another box
+  std::array<int16_t, 101> DotTable{};  // dot k at elements 2k-1 (x) and 2k (y)
+  std::array<int16_t, 3> LabelPos{};    // elements 1, 2: corner of the label being drawn
+};
+
+inline ProgramState State;
+
+// Bounds of the picture area inside its frame (27,22)-(430,308).
+constexpr int AreaLeft = 28, AreaRight = 429, AreaTop = 23, AreaBottom = 307;

@@ -1,0 +1,15 @@
+// The program shell's procedures: main loop, exit, hot keys, keyboard selection, click dispatch.
+#pragma once
+
+void MainLoop();
+void ShowLetterPicture();
+[[noreturn]] void ExitProgram();
+
+void ArmHotKeys();
+void KeySelect();
+void NextLetterKey();
+void PreviousLetterKey();
+void SoundKey();
+void HelpKey();
+
+void DispatchClick();

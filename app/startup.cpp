@@ -1,0 +1,92 @@
+// The program's entry: buffers, picture kit and screen, the mascot screen with its pause, the
+// title screen and its wait for a key, the first puzzle, then the main loop.
+#include <cmath>
+#include <cstdio>
+
+#include "app/program.h"
+#include "app/program_state.h"
+#include "app/shell.h"
+#include "platform/services.h"
+#include "puzzle/puzzle.h"
+
+namespace {
+
+void CreateBuffers() {
+  State.AreaSave = PixelBlock(58800);
+  State.UndoSave = PixelBlock(58800);
+  State.LabelBuffer = PixelBlock(140);
+  State.DotTable.fill(0);
+  State.LabelPos.fill(0);
+  Kit.KitWorkBuffer.assign(10001, 0);
+  State.HelpSave = PixelBlock(58800);
+}
+
+void StartupPause() {
+  setPages(0, 0);
+  printAt(2, 55, "ZINNABY Version 3.0");
+  printAt(3, 57, "by Ivo Pardle");
+  printAt(1, 1, std::string("   Bix the Moose says, ") + '"' + " Just a minute please... " + '"');
+  const double start = std::floor(secondsSinceMidnight());
+  for (;;) {
+    double elapsed = std::floor(secondsSinceMidnight()) - start;
+    if (elapsed < 0) elapsed += 86400;  // the time of day starts again at midnight
+    if (elapsed >= 10) break;
+  }
+}
+
+void SetInitialState() {
+  State.CurrentLetter = 65;
+  State.PaintColour = 15;
+  State.Running = 1;
+  State.NumberLabels = 1;
+  State.PuzzleFinished = 0;
+  setPages(0, 0);
+  mouseReset();
+  mouseRangeX();
+  mouseRangeY();
+  mouseSetPosition();
+  mouseHide();
+  StartupPause();
+}
+
+void ProgramEntry() {
+  CreateBuffers();
+  initPictureKit(1, 5, 640, 350);
+  Kit.DisplayType = 5;
+  Kit.PictureHeader.assign(401, 0);
+  Kit.KitStatus = -999;
+  State.LoadPage = 0;
+  initScreen();
+  State.PictureFile = "bix.pcc";
+  showPicture(State.PictureFile, State.LoadPage);
+  SetInitialState();
+  setPages(0, 0);
+  State.PictureFile = "startup.pcx";
+  showPicture(State.PictureFile, State.LoadPage);
+  drawBox(27, 22, 430, 308, 0);
+  do {
+    State.StartKey = readKey();
+  } while (State.StartKey.empty());
+  FillDotTable();
+  DrawDots();
+  for (int i = 0; i < 3; ++i) mouseShow();
+  MainLoop();
+  ExitProgram();
+}
+
+}  // namespace
+
+int RunProgram() {
+  State = ProgramState{};
+  Kit = PictureKit{};
+  Mouse = MouseRegisters{};
+  try {
+    ProgramEntry();
+  } catch (const ProgramEnded& end) {
+    return end.exitCode;
+  } catch (const CallingError& error) {
+    std::fprintf(stderr, "zinnaby: %s\n", error.message.c_str());
+    return 70;
+  }
+  return 0;
+}

@@ -1,0 +1,55 @@
+// Colouring: every fill and stroke first keeps the picture area in UndoSave, so undo puts back
+// the picture from before the last action (one copy, no history).
+#include "colouring/colouring.h"
+
+#include "app/program_state.h"
+#include "platform/services.h"
+
+namespace {
+
+void KeepForUndo() { saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.UndoSave); }
+
+}  // namespace
+
+void ColourClick() {
+  if (State.PencilOn != 1) {
+    mouseHide();
+    KeepForUndo();
+    floodFill(Mouse.MouseX, Mouse.MouseY, State.PaintColour, 0);
+    mouseShow();
+    return;
+  }
+  PencilStroke();
+}
+
+// The stroke follows the pointer with the button up and ends on the next left-button release;
+// the sample made then still draws. Fast movement leaves separate squares.
+void PencilStroke() {
+  mouseHide();
+  KeepForUndo();
+  mouseShow();
+  int StrokeDone = 0;
+  while (StrokeDone != 1) {
+    mouseReleaseCount();
+    if (Mouse.MouseButtons != 0) StrokeDone = 1;
+    mouseHide();
+    mouseStatus();
+    for (int i = Mouse.MouseX - 1; i <= Mouse.MouseX; ++i)
+      for (int j = Mouse.MouseY - 1; j <= Mouse.MouseY; ++j)
+        if (i >= AreaLeft && i <= AreaRight && j >= AreaTop && j <= AreaBottom) setPixel(i, j, 0);
+    mouseShow();
+  }
+}
+
+void UndoColouring() {
+  mouseHide();
+  restoreBlock(AreaLeft, AreaTop, State.UndoSave, BlockCopy);
+  mouseShow();
+}
+
+void ClearPicture() {
+  mouseHide();
+  fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
+  mouseShow();
+  State.ReloadPicture = 1;
+}

@@ -1,0 +1,7 @@
+// Printing the whole screen: the printer menu and page header, and the two raster streams.
+#pragma once
+
+void PrintPicture();    // menu, then a LaserJet or Epson print of the screen; AreaSave holds the picture
+void LaserJetRaster();  // PCL raster at 75 dpi, the screen turned a quarter turn
+void EpsonRaster();     // ESC/P single-density bit image, the screen turned a quarter turn
+void PrintAbort();      // Esc during a print: form feed, beep, width 80

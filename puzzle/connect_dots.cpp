@@ -1,0 +1,43 @@
+// One click on the unfinished puzzle: a hit on the dot that is due plays its tune and joins it
+// to the previous dot; a miss changes nothing; the dot before an empty entry finishes the puzzle.
+#include "app/program_state.h"
+#include "platform/services.h"
+#include "puzzle/puzzle.h"
+
+namespace {
+
+constexpr const char* OddTune = "T180 o2 P2 P8 L8 GGG L2 E-";
+constexpr const char* EvenTune = "T180 o2 P24 P8 L8 FFF L2 D";
+
+}  // namespace
+
+void ConnectDotClick() {
+  if (State.DotsReached <= 1) State.LastClickLetter = State.CurrentLetter;
+  if (State.LastClickLetter == State.CurrentLetter)
+    State.DotsReached += 1;
+  else
+    State.DotsReached = 1;
+  State.LastClickLetter = State.CurrentLetter;
+  const int k = State.DotsReached;
+  const auto& table = State.DotTable;
+  const int x = table.at(2 * k - 1), y = table.at(2 * k);
+  const int mx = Mouse.MouseX, my = Mouse.MouseY;
+  if (x <= mx && mx <= x + 8 && y <= my && my <= y + 8) {
+    if (State.SoundOff == 0) playTune(k % 2 == 1 ? OddTune : EvenTune);
+    // Keys pressed during the tune are served here. A letter chosen that way has drawn a fresh
+    // puzzle: this click's line and completion belong to the old one.
+    serviceHotKeys();
+    if (State.LastClickLetter != State.CurrentLetter) return;
+    if (k >= 2) {
+      mouseHide();
+      drawLine(x + 4, y + 4, table[2 * k - 3] + 4, table[2 * k - 2] + 4, 0);
+      mouseShow();
+    }
+  } else {
+    State.DotsReached = k - 1;
+  }
+  if (table.at(2 * State.DotsReached + 1) == 0) {
+    State.ReloadPicture = 1;
+    State.PuzzleFinished = 1;
+  }
+}

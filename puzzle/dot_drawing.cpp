@@ -1,0 +1,23 @@
+// A fresh puzzle: the white picture area, every dot a black disc, its label beside it, and the
+// dot outlines drawn again last because a label block may cover part of a neighbouring dot.
+#include "app/program_state.h"
+#include "platform/services.h"
+#include "puzzle/puzzle.h"
+
+void DrawDots() {
+  mouseHide();
+  fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
+  const auto& table = State.DotTable;
+  for (int i = 1; i <= 99; i += 2) {
+    if (table[i] <= 0) continue;
+    const int cx = table[i] + 4, cy = table[i + 1] + 4;
+    drawCircle(cx, cy, 4, 0);
+    floodFill(cx, cy, 0, 0);
+  }
+  for (int i = 1; i <= 99; i += 2)
+    if (table[i] > 0) DrawDotLabel(i);
+  for (int i = 1; i <= 99; i += 2) {
+    if (table[i] <= 0) continue;
+    for (int radius = 1; radius <= 4; ++radius) drawCircle(table[i] + 4, table[i + 1] + 4, radius, 0);
+  }
+}

@@ -1,0 +1,12 @@
+// Loads the current letter's built-in dot list into the dot table.
+#include "app/program_state.h"
+#include "puzzle/dot_lists.h"
+#include "puzzle/puzzle.h"
+
+void FillDotTable() {
+  const int n = State.CurrentLetter - 64;
+  if (n < 1 || n > 26) return;
+  State.DotTable.fill(0);
+  const auto& list = DotList(n);
+  for (size_t e = 0; e < list.size(); ++e) State.DotTable[e + 1] = list[e];
+}

@@ -1,0 +1,7 @@
+// The dot puzzle: the current letter's dot table, drawing a fresh puzzle, joining the dots.
+#pragma once
+
+void FillDotTable();       // the list of CurrentLetter into DotTable
+void DrawDots();           // white field, dots, labels, rings; leaves the pointer hidden once more
+void DrawDotLabel(int i);  // the label of the dot whose x is DotTable element i
+void ConnectDotClick();    // one click on the unfinished puzzle at (MouseX, MouseY)

@@ -1,0 +1,14 @@
+// The information boxes over the picture area: help and about.
+#pragma once
+
+#include <string>
+#include <vector>
+
+void ShowHelp();   // the help box until a left click or a key
+void ShowAbout();  // the about box until a left click or a key
+
+// Waits for a left-button release or a key (which is consumed).
+void WaitClickOrKey();
+
+// The help box's 19 lines of 49 characters, frame characters included.
+const std::vector<std::string>& HelpText();

@@ -1,0 +1,167 @@
+// zinnaby-replay [--pictures DIR] [--printer FILE] SCRIPT: the whole program on the headless
+// machine, driven by a script in virtual time; screenshots, state and sounds on request.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/program.h"
+#include "app/program_state.h"
+#include "platform/display.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/mouse.h"
+#include "platform/mouse_machine.h"
+#include "tools/replay_script.h"
+
+namespace {
+
+// Every printer byte appended to a file.
+class FilePrinter : public PrinterSink {
+ public:
+  explicit FilePrinter(const std::string& path) : out_(path, std::ios::binary | std::ios::app) {}
+  bool send(const uint8_t* data, size_t size) override {
+    out_.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    out_.flush();
+    return bool(out_);
+  }
+  bool ok() const { return bool(out_); }
+
+ private:
+  std::ofstream out_;
+};
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+  if (!out) std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
+}
+
+std::string StateDump() {
+  std::ostringstream s;
+  s << "CurrentLetter=" << State.CurrentLetter << "\nPaintColour=" << State.PaintColour
+    << "\nPencilOn=" << State.PencilOn << "\nSoundOff=" << State.SoundOff << "\nNumberLabels=" << State.NumberLabels
+    << "\nPuzzleFinished=" << State.PuzzleFinished << "\nDotsReached=" << State.DotsReached
+    << "\nLastClickLetter=" << State.LastClickLetter << "\nReloadPicture=" << State.ReloadPicture << "\nKeyText=";
+  for (size_t i = 0; i < State.KeyText.size(); ++i)
+    s << (i ? " " : "") << int(static_cast<unsigned char>(State.KeyText[i]));
+  s << "\nMouseX=" << Mouse.MouseX << "\nMouseY=" << Mouse.MouseY << "\nDotTable=";
+  for (size_t i = 0; i < State.DotTable.size(); ++i) s << (i ? " " : "") << State.DotTable[i];
+  s << "\nPage=" << display.activePage << " " << display.visiblePage << "\nMouseLevel=" << mouseDriver.level << "\n";
+  return s.str();
+}
+
+std::string SoundsDump(const HeadlessBackend& headless) {
+  std::ostringstream s;
+  char time[32];
+  for (const auto& sound : headless.sounds()) {
+    std::snprintf(time, sizeof time, "%.3f", sound.time);
+    s << time << " " << sound.text << "\n";
+  }
+  return s.str();
+}
+
+struct Locks {
+  bool num = false, caps = false;
+};
+
+void Schedule(HeadlessBackend& headless, const ReplayScript& script, Locks& locks) {
+  for (const ReplayCommand& c : script.commands) {
+    std::function<void()> action;
+    switch (c.kind) {
+      case ReplayCommand::Key:
+        action = [&locks, name = c.name] { keyPressed(*KeyForName(name, locks.num, locks.caps)); };
+        break;
+      case ReplayCommand::Lock: action = [&locks, c] { (c.name == "num" ? locks.num : locks.caps) = c.on; }; break;
+      case ReplayCommand::Move: action = [c] { pointerMoved(c.x, c.y); }; break;
+      case ReplayCommand::Click:
+      case ReplayCommand::RightClick:
+        action = [c] {
+          const int button = c.kind == ReplayCommand::Click ? 0 : 1;
+          pointerMoved(c.x, c.y);
+          buttonPressed(button);
+          buttonReleased(button);
+        };
+        break;
+      case ReplayCommand::Press:
+        action = [c] {
+          pointerMoved(c.x, c.y);
+          buttonPressed(0);
+        };
+        break;
+      case ReplayCommand::Release:
+        action = [c] {
+          pointerMoved(c.x, c.y);
+          buttonReleased(0);
+        };
+        break;
+      case ReplayCommand::Shot:
+        action = [path = c.name] {
+          if (!writeScreenshot(path)) std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
+        };
+        break;
+      case ReplayCommand::State: action = [path = c.name] { WriteText(path, StateDump()); }; break;
+      case ReplayCommand::Sounds: action = [&headless, path = c.name] { WriteText(path, SoundsDump(headless)); }; break;
+    }
+    headless.at(script.clock + c.moment, action);
+  }
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: zinnaby-replay [--pictures DIR] [--printer FILE] SCRIPT\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string pictures = ".", printerFile, scriptFile;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--pictures" || arg == "--printer") && i + 1 < argc)
+      (arg == "--pictures" ? pictures : printerFile) = argv[++i];
+    else if (scriptFile.empty() && arg.rfind("--", 0) != 0)
+      scriptFile = arg;
+    else
+      return Usage();
+  }
+  if (scriptFile.empty()) return Usage();
+  std::ifstream in(scriptFile, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "zinnaby-replay: cannot read %s\n", scriptFile.c_str());
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto script = ParseReplayScript(text.str(), error);
+  if (!script) {
+    std::fprintf(stderr, "zinnaby-replay: %s: %s\n", scriptFile.c_str(), error.c_str());
+    return 2;
+  }
+  // Output files are named relative to where the tool was started, not the pictures folder.
+  for (ReplayCommand& c : script->commands)
+    if (c.kind == ReplayCommand::Shot || c.kind == ReplayCommand::State || c.kind == ReplayCommand::Sounds)
+      c.name = std::filesystem::absolute(c.name).string();
+  std::unique_ptr<FilePrinter> printer;
+  if (!printerFile.empty()) {
+    printer = std::make_unique<FilePrinter>(std::filesystem::absolute(printerFile).string());
+    if (!printer->ok()) {
+      std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", printerFile.c_str());
+      return 2;
+    }
+  }
+  if (chdir(pictures.c_str()) != 0) {
+    std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", pictures.c_str());
+    return 2;
+  }
+  HeadlessBackend headless(script->clock);
+  installBackend(headless);
+  resetMachine();
+  if (printer) headless.usePrinter(*printer);
+  Locks locks;
+  Schedule(headless, *script, locks);
+  headless.stopAt(script->clock + script->end + 1.0);
+  return RunProgram();
+}
