@@ -33,6 +33,11 @@ void HeadlessBackend::at(double moment, std::function<void()> action) {
 
 void HeadlessBackend::pump() {
   if (micros_ >= stopAt_) throw ProgramEnded{3};
+  if (pumping_) return;  // an action that calls a service must not run the actions after it
+  struct Guard {
+    bool& flag;
+    ~Guard() { flag = false; }
+  } guard{pumping_ = true};
   while (nextAction_ < actions_.size() && actions_[nextAction_].first <= micros_) {
     auto action = std::move(actions_[nextAction_].second);
     ++nextAction_;

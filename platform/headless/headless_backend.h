@@ -55,6 +55,7 @@ class HeadlessBackend : public Backend {
   int64_t stopAt_ = INT64_MAX;
   std::vector<std::pair<int64_t, std::function<void()>>> actions_;  // sorted by moment
   size_t nextAction_ = 0;
+  bool pumping_ = false;
   std::vector<Sound> sounds_;
   CapturePrinter refusingPrinter_;
   PrinterSink* printer_;

@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/services.h"
+#include "tests/support/pixels.h"
 
 class MachineTest : public ::testing::Test {
  protected:
@@ -26,18 +27,6 @@ class MachineTest : public ::testing::Test {
   }
 
   HeadlessBackend& headless() { return *backend_; }
-
-  static uint8_t pixel(int x, int y, int page = -1) {
-    return display.pages[page < 0 ? display.activePage : page][y * ScreenWidth + x];
-  }
-
-  // Counts the pixels of colour c in the rectangle, edges included.
-  static int countColour(int c, int x1, int y1, int x2, int y2, int page = -1) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += pixel(x, y, page) == c;
-    return n;
-  }
 
   static void press(uint8_t scan, uint8_t character = 0, bool extended = false, uint8_t flags = 0) {
     keyPressed(PcKey{scan, extended, flags, character});

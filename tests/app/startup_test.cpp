@@ -1,0 +1,79 @@
+// Start-up, the main loop and the end: what the child sees in turn and when.
+#include "tests/support/scenario_fixture.h"
+#include "tests/support/screen_text.h"
+
+using StartupTest = ScenarioTest;
+
+TEST_F(StartupTest, MascotPauseTitleWaitThenThePuzzleOfA) {
+  std::string line1, line2, line3;
+  bool titleAt9 = true, titleAt10 = false;
+  int levelAtTitle = 0, mouseLevelPlaying = -9;
+  At(1, [&] {
+    line1 = CellText(1, 1, 50);
+    line2 = CellText(2, 55, 19);
+    line3 = CellText(3, 57, 13);
+  });
+  Click(2, 100, 100);  // does not end any wait; dispatched on the first pass of the main loop
+  At(9.0, [&] { titleAt9 = CellText(2, 55, 7) != "ZINNABY"; });
+  At(10.1, [&] {
+    titleAt10 = CellText(2, 55, 7) != "ZINNABY";
+    levelAtTitle = mouseDriver.level;
+  });
+  Key(TitleKey, "x");
+  At(Playing, [&] { mouseLevelPlaying = mouseDriver.level; });
+  EXPECT_EQ(Run(12), 3);
+  EXPECT_EQ(line1, "   Bix the Moose says, \" Just a minute please... \"");
+  EXPECT_EQ(line2, "ZINNABY Version 3.0");
+  EXPECT_EQ(line3, "by Ivo Pardle");
+  EXPECT_FALSE(titleAt9);
+  EXPECT_TRUE(titleAt10);
+  EXPECT_EQ(levelAtTitle, -2);
+  EXPECT_EQ(mouseLevelPlaying, 0);
+  // The puzzle of A is on the screen and the start-up click was tried on it as a miss.
+  EXPECT_EQ(State.CurrentLetter, 65);
+  EXPECT_EQ(State.LastClickLetter, 65);
+  EXPECT_EQ(State.DotsReached, 0);
+  EXPECT_EQ(pixel(300, 30), 15);
+  EXPECT_EQ(pixel(200, 152), 0);  // dot 1 of A
+  EXPECT_EQ(State.StartKey, "x");
+}
+
+TEST_F(StartupTest, AKeyTypedDuringThePauseEndsTheTitleWaitAtOnce) {
+  bool puzzleShown = false;
+  Key(3, "b");
+  At(10.2, [&] { puzzleShown = pixel(300, 30) == 15 && pixel(200, 152) == 0; });
+  EXPECT_EQ(Run(10.5), 3);
+  EXPECT_TRUE(puzzleShown);
+  EXPECT_EQ(State.CurrentLetter, 65);  // the key only ended the wait
+}
+
+TEST_F(StartupTest, ThePauseEndsAcrossMidnight) {
+  HeadlessBackend late(86395);
+  installBackend(late);
+  resetMachine();
+  bool title = false;
+  late.at(86395 + 10.2, [&] { title = CellText(2, 55, 7) != "ZINNABY"; });
+  late.stopAt(86395 + 11);
+  EXPECT_EQ(RunProgram(), 3);
+  EXPECT_TRUE(title);
+}
+
+TEST_F(StartupTest, AnArrowBeforeTheFirstPassIsAnOrdinaryKey) {
+  Key(TitleKey, "x");
+  Key(TitleKey, "right");  // read by the title wait's successor before the hot keys are armed
+  EXPECT_EQ(Run(11), 3);
+  EXPECT_EQ(State.CurrentLetter, 65);
+}
+
+TEST_F(StartupTest, EscShowsTheAboutBoxAndEndsWithExitCodeZero) {
+  std::string about;
+  Key(TitleKey, "x");
+  Key(12, "esc");
+  At(12.5, [&] { about = CellText(7, 25, 10); });  // the name, in light red
+  Key(13, "a");
+  EXPECT_EQ(Run(20), 0);
+  EXPECT_EQ(about, "Ivo Pardle");
+  int black = 0;
+  for (uint8_t c : display.pages[0]) black += c == 0;
+  EXPECT_EQ(black, 640 * 350);
+}
