@@ -167,6 +167,6 @@ std::optional<ReplayScript> ParseReplayScript(const std::string& text, std::stri
       return fail("unknown command '" + command + "'");
     }
   }
-  script.end = moment;
+  script.end = waited ? moment + gap : moment;  // a wait at the end still passes
   return script;
 }

@@ -1,0 +1,117 @@
+// The replay tool's fixed interface: the script language, exit statuses, and its outputs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/replay_script.h"
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the tool on a script written to a file; returns its exit status.
+int Replay(const std::string& script, const std::string& extra = "") {
+  std::ofstream("script.txt") << script;
+  const std::string command =
+      std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR + " " + extra + " script.txt 2>stderr.txt";
+  const int status = std::system(command.c_str());
+  return WEXITSTATUS(status);
+}
+
+std::string Field(const std::string& dump, const std::string& name) {
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
+  return "(missing)";
+}
+
+}  // namespace
+
+TEST(ReplayScript, MomentsFollowGapsAndWaits) {
+  std::string error;
+  const auto script = ParseReplayScript(
+      "clock 100\nkey a\nwait 2.5\nwait 1\nclick 5 6 # comment\ntype ab\nshot x.png\nwait 2\n", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->clock, 100);
+  ASSERT_EQ(script->commands.size(), 5u);
+  EXPECT_DOUBLE_EQ(script->commands[0].moment, 0.05);
+  EXPECT_DOUBLE_EQ(script->commands[1].moment, 3.55);
+  EXPECT_EQ(script->commands[1].x, 5);
+  EXPECT_DOUBLE_EQ(script->commands[2].moment, 3.60);
+  EXPECT_DOUBLE_EQ(script->commands[3].moment, 3.65);
+  EXPECT_DOUBLE_EQ(script->commands[4].moment, 3.70);
+  EXPECT_DOUBLE_EQ(script->end, 5.70);  // a wait at the end counts
+}
+
+TEST(ReplayScript, FaultsNameTheirLine) {
+  struct Case {
+    const char* script;
+    const char* line;
+  } cases[] = {{"key a\nfly 1\n", "line 2"},       {"key nosuchkey\n", "line 1"},  {"wait -1\n", "line 1"},
+               {"wait 1e400\n", "line 1"},         {"click 1\n", "line 1"},        {"click 1 2 3\n", "line 1"},
+               {"key a\nclock 5\n", "line 2"},     {"lock num maybe\n", "line 1"}, {"shot\n", "line 1"},
+               {"# fine\n\nmove x 2\n", "line 3"}, {"clock 86400\n", "line 1"},    {"type \xff\n", "line 1"}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseReplayScript(c.script, error)) << c.script;
+    EXPECT_EQ(error.rfind(c.line, 0), 0u) << c.script << " gave " << error;
+  }
+}
+
+TEST(ReplayScript, KeyNamesGiveScanCodesAndCharacters) {
+  struct Case {
+    const char* name;
+    bool num;
+    uint8_t scan;
+    bool extended;
+    uint8_t flags, character;
+  } cases[] = {
+      {"a", false, 0x1E, false, 0, 'a'},  {"Q", false, 0x10, false, 3, 'Q'},  {"1", false, 0x02, false, 0, '1'},
+      {";", false, 0x27, false, 0, ';'},  {"esc", false, 0x01, false, 0, 27}, {"enter", false, 0x1C, false, 0, 13},
+      {"f1", false, 0x3B, false, 0, 0},   {"f10", false, 0x44, false, 0, 0},  {"left", false, 0x4B, true, 0, 0},
+      {"right", true, 0x4D, true, 32, 0}, {"kp4", false, 0x4B, false, 0, 0},  {"kp6", true, 0x4D, false, 32, '6'}};
+  for (const Case& c : cases) {
+    const auto key = KeyForName(c.name, c.num, false);
+    ASSERT_TRUE(key) << c.name;
+    EXPECT_EQ(key->scanCode, c.scan) << c.name;
+    EXPECT_EQ(key->extended, c.extended) << c.name;
+    EXPECT_EQ(key->shiftFlags, c.flags) << c.name;
+    EXPECT_EQ(key->character, c.character) << c.name;
+  }
+  EXPECT_FALSE(KeyForName("f11", false, false));
+}
+
+TEST(ReplayTool, ExitStatuses) {
+  EXPECT_EQ(Replay("key a\n"), 3);                                     // the script ran out
+  EXPECT_EQ(Replay("wait 10\nkey a\nkey esc\nwait 0.5\nkey a\n"), 0);  // ended through the about box
+  EXPECT_EQ(Replay("bogus\n"), 2);
+  EXPECT_NE(Slurp("stderr.txt").find("line 1"), std::string::npos);
+}
+
+TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
+  std::filesystem::remove("printed.bin");
+  const std::string script =
+      "wait 10\nkey a\nwait 0.5\nclick 200 152\nwait 2.5\nkey b\nstate state.txt\nsounds sounds.txt\n"
+      "shot shot.png\nclick 500 105\nkey 2\nwait 40\n";
+  EXPECT_EQ(Replay(script, "--printer printed.bin"), 3);
+  const std::string state = Slurp("state.txt");
+  EXPECT_EQ(Field(state, "CurrentLetter"), "66");
+  EXPECT_EQ(Field(state, "DotsReached"), "1");
+  EXPECT_EQ(Field(state, "LastClickLetter"), "0");
+  EXPECT_EQ(Field(state, "Page"), "0 0");
+  EXPECT_EQ(Field(state, "MouseLevel"), "0");
+  EXPECT_EQ(Field(state, "DotTable").substr(0, 10), "0 243 105 ");
+  EXPECT_EQ(Field(state, "KeyText"), "");  // the main loop read no key on its last pass
+  EXPECT_EQ(Slurp("sounds.txt"), "28810.500 tune T180 o2 P2 P8 L8 GGG L2 E-\n");
+  EXPECT_EQ(Slurp("shot.png").substr(1, 3), "PNG");
+  const std::string printed = Slurp("printed.bin");
+  EXPECT_EQ(printed.substr(0, 5), "\x1b@\r\n\r");  // the Epson stream
+  EXPECT_EQ(printed.size(), 4 + 12 + 5 + 80 * (11 + 4 + 350 + 2) + 3);
+}
