@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 
-.PHONY: deps build run test test-normal test-asan format-check bench fuzz pictures install clean
+.PHONY: deps build run test test-normal test-asan test-asan-build format-check bench fuzz pictures soak install clean
 
 deps:
 	@scripts/install-deps.sh
@@ -20,9 +20,11 @@ run: build
 test-normal: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
-test-asan: deps
+test-asan-build: deps
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+test-asan: test-asan-build
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
 
@@ -51,3 +53,9 @@ fuzz: deps
 pictures: build
 	cmake --build $(BUILD) --target contact-sheet
 	@echo "contact sheet: $(BUILD)/contact-sheet.png"
+
+SOAK_EVENTS ?= 40000
+soak: build test-asan-build
+	ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) $(BUILD)/tests/soak/soak_tests
+	ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1 \
+	  $(ASAN_BUILD)/tests/soak/soak_tests
