@@ -48,7 +48,9 @@ void callingError(const char* operation, const std::string& what) {
 }
 
 int roundHalfEven(double value) {
-  if (!(value > -1e6)) return -1000000;  // NaN and huge values land far off the screen
-  if (value > 1e6) return 1000000;
-  return int(std::nearbyint(value));
+  if (value >= -1e6 && value <= 1e6) {
+    const int whole = int(value);
+    return whole == value ? whole : int(std::nearbyint(value));  // whole values are the common case
+  }
+  return value > 1e6 ? 1000000 : -1000000;  // NaN and huge values land far off the screen
 }

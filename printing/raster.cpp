@@ -9,8 +9,6 @@ const std::string Esc = "\x1b";
 
 bool EscPressed() { return readKey() == Esc; }
 
-void SendByte(int byte) { printerWrite(std::string(1, char(byte))); }
-
 }  // namespace
 
 void LaserJetRaster() {
@@ -21,13 +19,15 @@ void LaserJetRaster() {
       PrintAbort();
       return;
     }
-    printerWrite(Esc + "*b44W");
+    // The row goes out in one piece: the same bytes, without a channel call for each.
+    std::string row = Esc + "*b44W";
     for (int y = 349; y >= 5; y -= 8) {
       int byte = 0;
       for (int b = 0; b <= 7; ++b)
         if (readPixel(x, y - b) == 0) byte += 1 << (7 - b);
-      SendByte(byte);
+      row += char(byte);
     }
+    printerWrite(row);
   }
   printerLine(Esc + "*rB" + Esc + "E");
 }
@@ -39,17 +39,20 @@ void EpsonRaster() {
   printerLine(Esc + "A\x08");
   for (int x = 0; x <= 632; x += 8) {
     printerTab(12);
-    printerWrite(Esc + "K\x5e\x01");
+    // The line is collected and sent whole, or up to the Esc: the printer gets the same bytes.
+    std::string line = Esc + "K\x5e\x01";
     for (int y = 349; y >= 0; --y) {
       if (EscPressed()) {
+        printerWrite(line);
         PrintAbort();
         return;
       }
       int byte = 0;
       for (int b = 0; b <= 7; ++b)
         if (readPixel(x + b, y) > 0) byte += 1 << (7 - b);
-      SendByte(byte);
+      line += char(byte);
     }
+    printerWrite(line);
     printerLine("");
   }
   printerWrite(Esc + "A\x0c");

@@ -1,0 +1,159 @@
+// The printer menu: what it shows, which keys print what, that clicks do nothing there, and the
+// box a printer that does not accept data brings up before the picture comes back.
+#include "tests/printing/print_fixture.h"
+
+using namespace print_test;
+
+namespace {
+
+// A printer that takes a number of bytes and then refuses, or refuses the finished job.
+class FailingPrinter : public PrinterSink {
+ public:
+  FailingPrinter(std::string condition, size_t accepts, bool refusesJob)
+      : condition_(std::move(condition)), accepts_(accepts), refusesJob_(refusesJob) {}
+  bool send(const uint8_t*, size_t size) override {
+    if (taken_ + size > accepts_) return false;
+    taken_ += size;
+    return true;
+  }
+  bool finishJob() override { return !refusesJob_; }
+  std::string condition() const override { return condition_; }
+
+ private:
+  std::string condition_;
+  size_t accepts_, taken_ = 0;
+  bool refusesJob_;
+};
+
+std::string StateSummary() {
+  std::string s = std::to_string(State.CurrentLetter) + " " + std::to_string(State.PaintColour) + " " +
+                  std::to_string(State.PencilOn) + " " + std::to_string(State.SoundOff) + " " +
+                  std::to_string(State.NumberLabels) + " " + std::to_string(State.PuzzleFinished) + " " +
+                  std::to_string(State.DotsReached) + " " + std::to_string(State.LastClickLetter) + " " +
+                  std::to_string(State.ReloadPicture) + " " + std::to_string(State.LoadPage) + " [" + State.KeyText +
+                  "]";
+  for (int16_t v : State.DotTable) s += " " + std::to_string(v);
+  return s;
+}
+
+}  // namespace
+
+TEST_F(PrintTest, MenuLiesOverTheWhitenedArea) {
+  paintColouredPicture();
+  std::vector<std::string> shown;
+  Display::Page during{};
+  after(0.02, [&] {
+    for (int row = 5; row <= 15; ++row) shown.push_back(textRow(row).substr(16, 28));
+    during = screen();
+  });
+  pressAfter(0.05, XKey);
+  PrintPicture();
+  const std::vector<std::string> menu = {
+      "          Zinnaby           ", "       Print Screen         ", "                            ",
+      " Choose the type of Printer ", "   by pressing a number...  ", "                            ",
+      "    1. HP LaserJet          ", "    2. Epson Dot Matrix     ", "                            ",
+      "     Press Any Other Key    ", "           to Exit          "};
+  EXPECT_EQ(shown, menu);
+  // Around the menu's cells (x 128..351, y 56..209) the whole area is white.
+  int notWhite = 0;
+  for (int y = AreaTop; y <= AreaBottom; ++y)
+    for (int x = AreaLeft; x <= AreaRight; ++x)
+      if (x < 128 || x > 351 || y < 56 || y > 209) notWhite += during[y * ScreenWidth + x] != 15;
+  EXPECT_EQ(notWhite, 0);
+}
+
+TEST_F(PrintTest, MenuKeysChooseTheStreamOrLeaveWithoutPrinting) {
+  enum Result { LaserJet, Epson, Nothing };
+  const struct {
+    const char* key;
+    PcKey press;
+    Result result;
+  } cases[] = {
+      {"1", OneKey, LaserJet},
+      {"keypad 1 with Num Lock", PcKey{0x4F, false, 32, '1'}, LaserJet},
+      {"2", TwoKey, Epson},
+      {"x", XKey, Nothing},
+      {"3", PcKey{0x04, false, 0, '3'}, Nothing},
+      {"Esc", EscKey, Nothing},
+      {"up of the cursor block", PcKey{0x48, true, 0, 0}, Nothing},
+      {"F5, not a hot key here", PcKey{0x3F, false, 0, 0}, Nothing},
+  };
+  paintColouredPicture();
+  const Display::Page before = screen();
+  int jobs = 0;
+  for (const auto& c : cases) {
+    std::string stream;
+    EXPECT_NO_THROW(stream = printWith(c.press)) << c.key;
+    const std::string start = c.result == LaserJet ? Header + LaserJetStart : c.result == Epson ? EpsonStart : "";
+    EXPECT_EQ(stream.substr(0, start.size()), start) << c.key;
+    EXPECT_EQ(stream.empty(), c.result == Nothing) << c.key;
+    jobs += c.result != Nothing;
+    EXPECT_EQ(printer.jobs, jobs) << c.key;
+    EXPECT_TRUE(sameArea(screen(), before)) << c.key;
+    EXPECT_TRUE(sameArea(screen(), before, false)) << c.key;
+    EXPECT_EQ(readKey(), "") << c.key;  // the menu key was used up
+  }
+}
+
+TEST_F(PrintTest, AClickInTheMenuDoesNothingThere) {
+  paintColouredPicture();
+  const Display::Page before = screen();
+  Display::Page menu{}, afterClick{};
+  after(0.02, [&] { menu = screen(); });
+  after(0.03, [] { click(200, 150); });
+  after(0.30, [&] { afterClick = screen(); });
+  pressAfter(0.50, XKey);
+  const double start = headless().now();
+  printFromPanel();
+  EXPECT_GE(headless().now() - start, 0.5);  // still waiting for the key after the click
+  EXPECT_EQ(afterClick, menu);
+  EXPECT_EQ(sent(), "");
+  EXPECT_TRUE(sameArea(screen(), before));
+  mouseReleaseCount();  // the driver counted the release for the main loop
+  EXPECT_EQ(Mouse.MouseButtons, 1);
+}
+
+TEST_F(PrintTest, ARefusingPrinterShowsTheConditionUntilAKeyThenThePicture) {
+  const struct {
+    const char* condition;
+    PcKey menuKey;
+    size_t accepts;
+    bool refusesJob;
+  } cases[] = {
+      {"Out of paper", OneKey, 0, false},        // the first header line
+      {"Device timeout", TwoKey, 9000, false},   // in the middle of the Epson lines
+      {"Device fault", OneKey, SIZE_MAX, true},  // the spooler refused the finished job
+  };
+  paintColouredPicture();
+  State.PuzzleFinished = 1;
+  State.PaintColour = 4;
+  State.KeyText = "q";
+  const Display::Page before = screen();
+  const std::string state = StateSummary();
+  std::string box;  // what the screen shows while the key is awaited
+  Display::Page during{};
+  for (const auto& c : cases) {
+    FailingPrinter failing(c.condition, c.accepts, c.refusesJob);
+    headless().usePrinter(failing);
+    box.clear();
+    const double start = headless().now();
+    pressAfter(0.05, c.menuKey);
+    after(39, [&] {
+      for (int row = 1; row <= 25; ++row) box += textRow(row) + "\n";
+      during = screen();
+    });
+    pressAfter(40, XKey);
+    PrintPicture();
+    EXPECT_GE(headless().now() - start, 40) << c.condition << ": the box did not wait for the key";
+    EXPECT_NE(box.find(c.condition), std::string::npos) << box;
+    EXPECT_NE(box.find("Press a key"), std::string::npos) << box;
+    EXPECT_FALSE(sameArea(during, before)) << c.condition;
+    EXPECT_TRUE(sameArea(during, before, false)) << c.condition << ": the box spilled over the picture area";
+    EXPECT_TRUE(sameArea(screen(), before)) << c.condition << ": the picture did not come back";
+    EXPECT_EQ(StateSummary(), state) << c.condition;
+    EXPECT_EQ(readKey(), "") << c.condition;
+  }
+  // The next print goes out whole.
+  headless().usePrinter(printer);
+  EXPECT_EQ(printWith(OneKey).size(), 32190u);
+}
