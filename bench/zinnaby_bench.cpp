@@ -7,13 +7,14 @@
 #include <map>
 #include <vector>
 
+#include "app/program_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services.h"
 #include "printing/printing.h"
+#include "puzzle/puzzle.h"
 
 namespace {
 
-constexpr int AreaLeft = 28, AreaTop = 23, AreaRight = 429, AreaBottom = 307;
 constexpr size_t AreaPixels = size_t(AreaRight - AreaLeft + 1) * (AreaBottom - AreaTop + 1);
 constexpr size_t BlockBytes = 403 * 287;
 
@@ -98,6 +99,22 @@ void MemcpyBlock(benchmark::State& state) {
   }
 }
 
+// A letter change as the keyboard makes it: the table filled, the dots, labels and rings drawn.
+void LetterChange(benchmark::State& state) {
+  FreshScreen();
+  State.LabelBuffer = PixelBlock(140);
+  State.NumberLabels = 1;
+  int letter = 0;
+  for (auto _ : state) {
+    State.CurrentLetter = 'A' + letter;
+    letter = (letter + 1) % 26;
+    FillDotTable();
+    DrawDots();
+    mouseShow();
+  }
+}
+
+BENCHMARK(LetterChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LaserJetStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(EpsonStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloodFillArea)->Unit(benchmark::kMicrosecond);
@@ -146,6 +163,7 @@ int main(int argc, char** argv) {
     return base > 0 ? recorder.seconds(name) / base : 0;
   };
   std::printf("\nAgainst the targets:\n");
+  Verdict("letter change (table, dots, labels)", recorder.seconds("LetterChange") * 1e3, "ms", 1);
   Verdict("LaserJet stream, printer excluded", recorder.seconds("LaserJetStream") * 1e3, "ms", 5);
   Verdict("Epson stream, printer excluded", recorder.seconds("EpsonStream") * 1e3, "ms", 5);
   Verdict("flood fill of the area / memset", ratio("FloodFillArea", "MemsetArea"), "x", 10);
