@@ -24,6 +24,11 @@ void DrawDotPath(char letter, int first = 1, int last = 99);
 // Lines through the points in order; closed joins the last point back to the first.
 void DrawPolyline(const std::vector<Point>& points, int colour, bool closed = false);
 
+// A filled ellipse, its vertical radius as given (not flattened as drawCircle's is).
+void FillEllipse(int cx, int cy, int rx, int ry, int colour);
+// The inside of a polygon, filled by scanlines; an outline drawn over it covers the edge pixels.
+void FillPolygon(const std::vector<Point>& points, int colour);
+
 // The pictures. Each draws on page 0, which is white (letters) or black (the rest) beforehand.
 void DrawTitleScreen();  // startup.pcx, 640 x 350
 void DrawMascot();       // bix.pcc

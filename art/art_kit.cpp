@@ -1,5 +1,6 @@
 // Drawing helpers shared by the pictures: the letters' dot paths in picture pixels.
 #include <algorithm>
+#include <cmath>
 
 #include "art/art.h"
 #include "puzzle/dot_lists.h"
@@ -23,4 +24,28 @@ void DrawPolyline(const std::vector<Point>& points, int colour, bool closed) {
   for (size_t i = 0; i + 1 < points.size(); ++i)
     drawLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, colour);
   if (closed && points.size() > 2) drawLine(points.back().x, points.back().y, points[0].x, points[0].y, colour);
+}
+
+void FillEllipse(int cx, int cy, int rx, int ry, int colour) {
+  for (int dy = -ry; dy <= ry; ++dy) {
+    const double t = dy / (ry + 0.5);
+    const int half = int(std::lround(rx * std::sqrt(std::max(0.0, 1 - t * t))));
+    fillBox(cx - half, cy + dy, cx + half, cy + dy, colour);
+  }
+}
+
+void FillPolygon(const std::vector<Point>& points, int colour) {
+  int top = points[0].y, bottom = points[0].y;
+  for (const Point& p : points) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  for (int y = top; y <= bottom; ++y) {
+    std::vector<double> crossings;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const Point a = points[i], b = points[(i + 1) % points.size()];
+      if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y))
+        crossings.push_back(a.x + double(y - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+      fillBox(std::ceil(crossings[i]), y, std::floor(crossings[i + 1]), y, colour);
+  }
 }

@@ -24,34 +24,9 @@ constexpr double Degree = std::numbers::pi / 180;
 
 // ---- drawing helpers ----
 
-void FillEllipse(int cx, int cy, int rx, int ry, int colour) {
-  for (int dy = -ry; dy <= ry; ++dy) {
-    const double t = dy / (ry + 0.5);
-    const int half = int(std::lround(rx * std::sqrt(std::max(0.0, 1 - t * t))));
-    fillBox(cx - half, cy + dy, cx + half, cy + dy, colour);
-  }
-}
-
 void OutlinedEllipse(int cx, int cy, int rx, int ry, int colour) {
   FillEllipse(cx, cy, rx + 1, ry + 1, Black);
   FillEllipse(cx, cy, rx, ry, colour);
-}
-
-// Scanline fill of the polygon's inside; an outline drawn over it covers the edge pixels.
-void FillPolygon(const std::vector<Point>& points, int colour) {
-  int top = points[0].y, bottom = points[0].y;
-  for (const Point& p : points) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-  for (int y = top; y <= bottom; ++y) {
-    std::vector<double> crossings;
-    for (size_t i = 0; i < points.size(); ++i) {
-      const Point a = points[i], b = points[(i + 1) % points.size()];
-      if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y))
-        crossings.push_back(a.x + double(y - a.y) * (b.x - a.x) / (b.y - a.y));
-    }
-    std::sort(crossings.begin(), crossings.end());
-    for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-      fillBox(std::ceil(crossings[i]), y, std::floor(crossings[i + 1]), y, colour);
-  }
 }
 
 void OutlinedPolygon(const std::vector<Point>& points, int colour) {
