@@ -34,7 +34,7 @@ format-check: deps
 test: test-normal test-asan format-check
 
 bench: build
-	$(BUILD)/bench/zinnaby-bench
+	scripts/bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
