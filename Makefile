@@ -59,3 +59,7 @@ soak: build test-asan-build
 	ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) $(BUILD)/tests/soak/soak_tests
 	ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1 \
 	  $(ASAN_BUILD)/tests/soak/soak_tests
+
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,5 +1,5 @@
-// zinnaby-art OUTDIR [--contact-sheet FILE]: draws every picture and writes the PCX files;
-// the contact sheet shows them all at the screen's 4:3 aspect in one PNG.
+// zinnaby-art OUTDIR [--contact-sheet FILE]: draws every picture and writes the PCX files and
+// the desktop icon zinnaby.png; the contact sheet shows the pictures at the screen's 4:3 aspect.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -10,6 +10,9 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 #include "platform/pcx.h"
+
+// The desktop icon (icon.cpp): drawn on the installed backend, written as a PNG.
+bool WriteIcon(const std::string& path);
 
 namespace {
 
@@ -26,8 +29,8 @@ std::vector<Picture> allPictures() {
       {"bix.pcc", 640, 300, 0, DrawMascot},
   };
   for (char letter = 'A'; letter <= 'Z'; ++letter)
-    pictures.push_back({std::string(1, letter) + ".pcc", LetterWidth, LetterHeight, 15,
-                        [letter] { DrawLetterPicture(letter); }});
+    pictures.push_back(
+        {std::string(1, letter) + ".pcc", LetterWidth, LetterHeight, 15, [letter] { DrawLetterPicture(letter); }});
   return pictures;
 }
 
@@ -79,6 +82,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "zinnaby-art: cannot write %s\n", path.c_str());
       return 1;
     }
+  }
+  const std::string icon = std::string(argv[1]) + "/zinnaby.png";
+  if (!WriteIcon(icon)) {
+    std::fprintf(stderr, "zinnaby-art: cannot write %s\n", icon.c_str());
+    return 1;
   }
   if (argc == 4 && !writeContactSheet(argv[3], pictures, rendered)) {
     std::fprintf(stderr, "zinnaby-art: cannot write %s\n", argv[3]);

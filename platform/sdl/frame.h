@@ -1,0 +1,30 @@
+// What the desktop window shows, worked out apart from the window library: the 4:3 letterbox
+// the screen is scaled into, window positions mapped back to screen pixels, and the frame.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/display.h"
+
+// A rectangle of window (or output) pixels.
+struct Letterbox {
+  int x, y, width, height;
+};
+
+// The largest 4:3 rectangle centred in a window of this size; the rest are black bars.
+Letterbox fitLetterbox(int windowWidth, int windowHeight);
+
+// The screen pixel under a window position; positions in the bars go to the nearest edge.
+void windowToScreen(const Letterbox& box, int windowX, int windowY, int& screenX, int& screenY);
+
+// Whole-number scale factors that first enlarge the screen to at least the letterbox's size.
+void sharpScale(const Letterbox& box, int& timesX, int& timesY);
+
+// Pointer shape: 'B' black edge, 'W' white body, '.' see-through; the hot spot is its top left.
+constexpr int ArrowWidth = 11;
+constexpr int ArrowHeight = 16;
+extern const char* const ArrowShape[ArrowHeight];
+
+// The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown.
+void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame);

@@ -1,0 +1,68 @@
+// Desktop key presses as a PC keyboard reports them: set-1 scan codes, the extended prefix of
+// the separate cursor block, shift flags from the modifier and lock state, the character typed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/keyboard_machine.h"
+
+// Where a key sits on the keyboard, whatever the layout: USB HID keyboard usage numbers.
+enum KeyPosition : uint16_t {
+  KeyA = 0x04,
+  KeyB = 0x05,
+  KeyC = 0x06,
+  KeyQ = 0x14,
+  KeyX = 0x1B,
+  KeyZ = 0x1D,
+  Key1 = 0x1E,
+  Key2 = 0x1F,
+  Key0 = 0x27,
+  KeyReturn = 0x28,
+  KeyEscape = 0x29,
+  KeyBackspace = 0x2A,
+  KeyTab = 0x2B,
+  KeySpace = 0x2C,
+  KeyMinus = 0x2D,
+  KeySemicolon = 0x33,
+  KeyCapsLock = 0x39,
+  KeyF1 = 0x3A,
+  KeyF10 = 0x43,
+  KeyF11 = 0x44,
+  KeyInsert = 0x49,
+  KeyHome = 0x4A,
+  KeyDelete = 0x4C,
+  KeyPageDown = 0x4E,
+  KeyRight = 0x4F,
+  KeyLeft = 0x50,
+  KeyUp = 0x52,
+  KeyNumLock = 0x53,
+  KeypadDivide = 0x54,
+  KeypadMultiply = 0x55,
+  KeypadEnter = 0x58,
+  Keypad2 = 0x5A,
+  Keypad4 = 0x5C,
+  Keypad6 = 0x5E,
+  Keypad8 = 0x60,
+  Keypad0 = 0x62,
+  KeyLeftCtrl = 0xE0,
+  KeyLeftShift = 0xE1,
+  KeyLeftAlt = 0xE2,
+  KeyLeftGui = 0xE3,
+  KeyRightCtrl = 0xE4,
+};
+
+// Modifiers held and locks on at a press.
+enum KeyModifier : uint16_t { ModShift = 1, ModCtrl = 2, ModAlt = 4, ModNumLock = 8, ModCapsLock = 16 };
+
+// The press of the key at `position`, whose unshifted character in the layout is
+// `layoutCharacter` (0 for keys without one); none for keys a PC keeps to itself (Shift, Ctrl,
+// Alt, the locks) and for keys it does not have.
+std::optional<PcKey> pcKeyFor(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers);
+
+// Whether text the system types for this press gives its character: keys that type, without
+// Ctrl or Alt, off the keypad.
+bool takesTypedText(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers);
+
+// Uses the typed text (UTF-8) as the character when it is one printable ASCII character.
+void applyTypedText(PcKey& key, const char* utf8);

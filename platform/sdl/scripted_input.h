@@ -1,0 +1,22 @@
+// Desktop input put on the event queue as if the window system had delivered it, and the
+// window read back: lets tests drive the real desktop backend on a window-less video driver.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/sdl/sdl_backend.h"
+
+// Chooses the window-less video driver and this audio driver ("dummy", or a missing one).
+void useWindowlessDrivers(const char* audioDriver);
+
+// A key press (see key_map.h for positions and modifiers), then the text it typed, if any.
+void queueKeyPress(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers, const char* typed = nullptr);
+void queuePointer(int windowX, int windowY);                        // a pointer move
+void queueButton(int button, bool down, int windowX, int windowY);  // 0 left, 1 right, 2 middle
+void queueWindowClose(const SdlBackend& desktop);                   // the window's close button
+void queueQuit();                                                   // the system asks the program to end
+void dropQueuedInput();
+
+// The window's pixel as 0xRRGGBB, as last presented.
+uint32_t windowPixel(const SdlBackend& desktop, int x, int y);
+bool windowIsFullScreen(const SdlBackend& desktop);

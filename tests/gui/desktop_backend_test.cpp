@@ -1,0 +1,209 @@
+// The desktop backend on a window-less video driver: events queued as the window system
+// would deliver them, read back as the machine's keys, pointer and buttons; the frame read back
+// from the window; tunes, quitting and the clock.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/mouse_machine.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/scripted_input.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int hotKeyRuns = 0;
+void countHotKey() { ++hotKeyRuns; }
+
+class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    useWindowlessDrivers(GetParam());
+    SdlBackend::Options options;
+    options.fullScreen = false;
+    options.windowWidth = 800;  // wider than 4:3: the letterbox is 640 x 480 at x = 80
+    options.windowHeight = 480;
+    std::string error;
+    ASSERT_TRUE(desktop.open(options, error)) << error;
+    installBackend(desktop);
+    resetMachine();
+    hotKeyRuns = 0;
+  }
+
+  // Idles as a program in its main loop does, long enough for the backend to read its events
+  // (every 2 ms) more than once.
+  void idle() {
+    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;) desktop.idlePoll(false);
+  }
+
+  // Idles until the window shows the colour at (x, y), for at most a second.
+  bool shows(int x, int y, uint32_t rgb) {
+    for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
+      desktop.idlePoll(false);
+      if (windowPixel(desktop, x, y) == rgb) return true;
+    }
+    return false;
+  }
+
+  SdlBackend desktop;
+};
+
+TEST_P(DesktopBackendTest, KeysReachTheMachineWithTheirTypedCharacters) {
+  queueKeyPress(KeyB, 'b', 0, "b");
+  queueKeyPress(Key2, '2', ModShift, "\"");  // a layout where Shift 2 types a quote
+  queueKeyPress(KeyA, 'a', ModShift);        // no text came: the key's own character
+  queueKeyPress(KeyLeft, 0, 0);
+  queueKeyPress(KeyLeftShift, 0, ModShift);  // a PC queues nothing for Shift
+  queueKeyPress(KeyEscape, 27, 0);
+  idle();
+  EXPECT_EQ(readKey(), "b");
+  EXPECT_EQ(readKey(), "\"");
+  EXPECT_EQ(readKey(), "A");
+  EXPECT_EQ(readKey(), std::string("\0\x4b", 2));
+  EXPECT_EQ(readKey(), "\x1b");
+  EXPECT_EQ(readKey(), "");
+}
+
+TEST_P(DesktopBackendTest, FullScreenKeysToggleTheWindowAndNeverReachTheProgram) {
+  queueKeyPress(KeyF11, 0, 0);
+  idle();
+  EXPECT_TRUE(windowIsFullScreen(desktop));
+  queueKeyPress(KeyReturn, 13, ModAlt);
+  idle();
+  EXPECT_FALSE(windowIsFullScreen(desktop));
+  EXPECT_EQ(readKey(), "");
+  queueKeyPress(KeyReturn, 13, 0);  // Enter alone is the program's
+  idle();
+  EXPECT_EQ(readKey(), "\r");
+}
+
+TEST_P(DesktopBackendTest, ClicksAreMappedThroughTheLetterbox) {
+  queuePointer(80 + 320, 240);
+  idle();
+  EXPECT_EQ(mouseDriver.x, 320);
+  EXPECT_EQ(mouseDriver.y, 175);
+
+  // Dot 1 of B, its centre (247,109) at window (80 + 247.5, 109.5 x 480/350).
+  queueButton(0, true, 80 + 247, 150);
+  idle();
+  EXPECT_EQ(mouseDriver.buttons, 1);
+  queueButton(0, false, 80 + 247, 150);
+  queueButton(1, true, 10, 479);  // in the bar: the screen's edge
+  queueButton(1, false, 10, 479);
+  queueButton(2, true, 100, 100);  // the middle button is not the program's
+  idle();
+  EXPECT_EQ(mouseDriver.buttons, 0);
+  EXPECT_EQ(mouseDriver.releases[0], 1);
+  EXPECT_EQ(mouseDriver.releaseX[0], 247);
+  EXPECT_EQ(mouseDriver.releaseY[0], 109);
+  EXPECT_EQ(mouseDriver.releases[1], 1);
+  EXPECT_EQ(mouseDriver.releaseX[1], 0);
+  EXPECT_EQ(mouseDriver.releaseY[1], 349);
+}
+
+TEST_P(DesktopBackendTest, WindowShowsTheVisiblePageLetterboxedWithThePointer) {
+  display.pages[0].fill(15);
+  display.pages[1].fill(4);
+  ++display.visibleChanges;
+  ASSERT_TRUE(shows(400, 240, 0xFFFFFF));
+  EXPECT_EQ(windowPixel(desktop, 40, 240), 0x000000u);   // left bar
+  EXPECT_EQ(windowPixel(desktop, 760, 240), 0x000000u);  // right bar
+
+  display.paletteRegisters[15] = 0x3E;  // a palette change alone is presented
+  EXPECT_TRUE(shows(400, 240, 0xFFFF55));
+
+  display.visiblePage = 1;  // and so is a page flip
+  EXPECT_TRUE(shows(400, 240, 0xAA0000));
+
+  // The arrow's tip at screen (320,175) is window (400,240); shown while the level is 0.
+  mouseDriver.level = 0;
+  EXPECT_TRUE(shows(400, 240, 0x000000));
+  EXPECT_EQ(display.pages[1][175 * ScreenWidth + 320], 4);  // drawn over the frame only
+  mouseDriver.level = -1;
+  EXPECT_TRUE(shows(400, 240, 0xAA0000));
+}
+
+TEST_P(DesktopBackendTest, TunesRecordInputButRunNoHotKeyWhilePlaying) {
+  onHotKey(1, countHotKey);
+  enableHotKey(1);
+  const std::vector<Note> tune = {{440, 0.1, 0.15}, {0, 0, 0.1}};
+  queueKeyPress(KeyF1, 0, 0);
+  queueKeyPress(KeyC, 'c', 0, "c");
+  const auto start = Clock::now();
+  desktop.playNotes(tune, "L8 A P8");
+  // A speaker hands over its last samples a buffer before they end.
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(200));
+  EXPECT_EQ(hotKeyRuns, 0);
+  EXPECT_EQ(readKey(), "c");  // the step boundary serves F1 now
+  EXPECT_EQ(hotKeyRuns, 1);
+}
+
+TEST_P(DesktopBackendTest, BeepReturnsAtOnceAndATuneWaitsBehindIt) {
+  const auto start = Clock::now();
+  desktop.beep(880, 5);  // 0.27 s
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
+  desktop.playNotes({{440, 0.05, 0.05}}, "L64 A");
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(250));
+}
+
+TEST_P(DesktopBackendTest, ClosingTheWindowEndsTheProgramWithCodeZero) {
+  queueWindowClose(desktop);
+  try {
+    idle();
+    FAIL() << "the program went on";
+  } catch (const ProgramEnded& end) {
+    EXPECT_EQ(end.exitCode, 0);
+  }
+  EXPECT_THROW(readPixel(0, 0), ProgramEnded);  // every later service ends it too
+}
+
+TEST_P(DesktopBackendTest, QuitEndsATune) {
+  queueQuit();
+  const auto start = Clock::now();
+  EXPECT_THROW(desktop.playNotes({{440, 5.0, 5.0}}, "L1 A"), ProgramEnded);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
+}
+
+TEST_P(DesktopBackendTest, QuitReachesAProgramThatOnlyPumps) {
+  queueQuit();
+  int calls = 0;
+  try {
+    for (const auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end; ++calls) desktop.pump();
+    FAIL() << "pumping went on";
+  } catch (const ProgramEnded& end) {
+    EXPECT_EQ(end.exitCode, 0);
+  }
+  EXPECT_GE(calls, 1);  // not on the first pump: pumps are counted before events are read
+}
+
+TEST_P(DesktopBackendTest, TerminationSignalEndsTheProgram) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    std::raise(signal);
+    EXPECT_THROW(idle(), ProgramEnded);
+    dropQueuedInput();
+  }
+}
+
+TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const double expected = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+  double difference = desktop.timeOfDay() - expected;
+  if (difference < -43200) difference += 86400;  // midnight between the two reads
+  EXPECT_GE(difference, 0.0);
+  EXPECT_LT(difference, 2.0);
+}
+
+// Without a sound device (the case on a machine without one) and with a stand-in device.
+INSTANTIATE_TEST_SUITE_P(Speaker, DesktopBackendTest, ::testing::Values("none", "dummy"));
+
+}  // namespace
