@@ -1,7 +1,8 @@
 // The help and about boxes: their text cell by cell, the name highlight and the blue band, the
 // wait, and the picture put back exactly.
-#include "platform/font.h"
 #include "screens/screens.h"
+
+#include "platform/font.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"
@@ -51,12 +52,18 @@ TEST_F(BoxTest, WaitEndsOnALeftReleaseOrAKeyButNotOnARightClick) {
     bool closes;
   } cases[] = {
       {"left click", [] { click(100, 100); }, true},
-      {"Esc", [] { keyPressed(PcKey{0x01, false, 0, 27}); }, true},
-      {"right click", [] {
+      {"Esc",
+       [] {
+         keyPressed(PcKey{0x01, false, 0, 27});
+       },
+       true},
+      {"right click",
+       [] {
          pointerMoved(100, 100);
          buttonPressed(1);
          buttonReleased(1);
-       }, false},
+       },
+       false},
       {"left press held", [] { buttonPressed(0); }, false},
   };
   for (const Case& c : cases) {
@@ -152,8 +159,8 @@ TEST_F(HelpScenario, AnArrowDuringHelpChangesTheLetterAndClosingPutsBackTheOldAr
   EXPECT_EQ(Run(13.5), 3);
   EXPECT_EQ(State.CurrentLetter, 'B');
   EXPECT_EQ(State.DotTable[1], 243);
-  EXPECT_EQ(pixel(200, 152), 0);    // dot 1 of A: the area as it was when the box opened
-  EXPECT_EQ(pixel(247, 109), 15);   // dot 1 of B is not there
+  EXPECT_EQ(pixel(200, 152), 0);   // dot 1 of A: the area as it was when the box opened
+  EXPECT_EQ(pixel(247, 109), 15);  // dot 1 of B is not there
   EXPECT_EQ(CellCharacter(21, 69), 'B');
 }
 
