@@ -62,6 +62,7 @@ void ChooseLabels(int numberLabels) {
 void DispatchClick() {
   mouseStatus();
   if (InZone(479, 617, 304, 326)) ExitProgram();
+  // The panel arrows leave LastClickLetter alone, unlike a selection from the keyboard.
   if (InZone(477, 526, 274, 296)) {
     if (--State.CurrentLetter < 65) State.CurrentLetter = 90;
     ShowLetterDisplay();
@@ -78,7 +79,9 @@ void DispatchClick() {
   if (InZone(488, 535, 142, 256)) PickCrayon(2);
   if (InZone(548, 596, 142, 256)) PickCrayon(9);
   if (InZone(517, 571, 261, 267)) TogglePencil();
+  // The click that closes the about box is tested against the later zones at its own position.
   if (InZone(449, 623, 21, 81)) ShowAbout();
+  // The new label style shows only when the dots are next drawn.
   if (InZone(183, 244, 320, 334)) ChooseLabels(0);
   if (InZone(247, 308, 320, 334)) ChooseLabels(1);
   if (InZone(AreaLeft, AreaRight, AreaTop, AreaBottom)) {

@@ -13,6 +13,8 @@ void MainLoop() {
       ShowLetterPicture();
     }
     State.KeyText = readKey();
+    // An arrow's handler may set KeyText between the read and the test: its letter is then
+    // selected a second time, as it always was.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
     mouseReleaseCount();

@@ -41,6 +41,7 @@ void PencilStroke() {
   }
 }
 
+// UndoSave stays as it is: a second undo puts back the same copy, and clear keeps it too.
 void UndoColouring() {
   mouseHide();
   restoreBlock(AreaLeft, AreaTop, State.UndoSave, BlockCopy);

@@ -54,7 +54,7 @@ void PrintPicture() {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
-  while (key.empty()) key = readKey();
+  while (key.empty()) key = readKey();  // the mouse is not read: a click waits for the main loop
   std::string PrinterCode;
   if (key == "1")
     PrinterCode = "HPL";

@@ -32,6 +32,7 @@ void LaserJetRaster() {
   printerLine(Esc + "*rB" + Esc + "E");
 }
 
+// Every pixel that is not black prints: the negative of the LaserJet printout.
 void EpsonRaster() {
   setPrinterWidth(255);
   printerLine(Esc + "@");
