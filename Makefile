@@ -56,9 +56,9 @@ pictures: build
 
 SOAK_EVENTS ?= 40000
 soak: build test-asan-build
-	ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) $(BUILD)/tests/soak/soak_tests
-	ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1 \
-	  $(ASAN_BUILD)/tests/soak/soak_tests
+	cd $(BUILD)/tests/soak && ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) ./soak_tests
+	cd $(ASAN_BUILD)/tests/soak && ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) ASAN_OPTIONS=halt_on_error=1 \
+	  UBSAN_OPTIONS=halt_on_error=1 ./soak_tests
 
 PREFIX ?= /usr/local
 install: build
