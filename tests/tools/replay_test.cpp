@@ -16,11 +16,13 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-// Runs the tool on a script written to a file; returns its exit status.
+// Runs the tool on a script in a file named after the test, since tests run side by side in one
+// folder; returns its exit status, its messages in NAME.stderr.
 int Replay(const std::string& script, const std::string& extra = "") {
-  std::ofstream("script.txt") << script;
-  const std::string command =
-      std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR + " " + extra + " script.txt 2>stderr.txt";
+  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::ofstream(name + ".txt") << script;
+  const std::string command = std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR + " " + extra + " " +
+                              name + ".txt 2>" + name + ".stderr";
   const int status = std::system(command.c_str());
   return WEXITSTATUS(status);
 }
@@ -92,7 +94,7 @@ TEST(ReplayTool, ExitStatuses) {
   EXPECT_EQ(Replay("key a\n"), 3);                                     // the script ran out
   EXPECT_EQ(Replay("wait 10\nkey a\nkey esc\nwait 0.5\nkey a\n"), 0);  // ended through the about box
   EXPECT_EQ(Replay("bogus\n"), 2);
-  EXPECT_NE(Slurp("stderr.txt").find("line 1"), std::string::npos);
+  EXPECT_NE(Slurp("ExitStatuses.stderr").find("line 1"), std::string::npos);
 }
 
 TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
