@@ -83,6 +83,12 @@ TEST_F(BoxTest, AboutBoxTextBandAndName) {
   int band = 0, name = 0, nameWhite = 0, nameLit = 0;
   CloseAfter(1, [&] {
     for (int row = 5; row <= 21; ++row) rows[row] = CellText(row, 1, 80);
+    // Row 5's top pixel row lies under the band's inner edge: read its cells without it.
+    uint8_t* bandEdge = display.pages[0].data() + 56 * ScreenWidth;
+    const std::vector<uint8_t> kept(bandEdge, bandEdge + ScreenWidth);
+    std::fill(bandEdge + 128, bandEdge + 344, 0);
+    rows[5] = CellText(5, 1, 80);
+    std::copy(kept.begin(), kept.end(), bandEdge);
     // The band: colour 9, five pixels wide, x 124..128 and 343..347, y 52..56 and 195..199.
     band = countColour(9, 124, 52, 347, 199) - countColour(9, 129, 57, 342, 194);
     // Every lit pixel of the name "Ivo Pardle" (row 7, columns 25-34) is light red now.
@@ -104,6 +110,7 @@ TEST_F(BoxTest, AboutBoxTextBandAndName) {
   });
   ShowAbout();
   // Rows 6-14, columns 18-42: the block's outermost cells lie under the band's inner edge.
+  EXPECT_EQ(rows[5].substr(17, 25), std::string(8, ' ') + "Zinnaby" + std::string(10, ' '));
   EXPECT_EQ(rows[6].substr(17, 25), "Version 3.0 is written by");
   EXPECT_EQ(rows[7].substr(17, 25), "       Ivo Pardle        ");
   EXPECT_EQ(rows[8].substr(17, 25), std::string(25, ' '));
