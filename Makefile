@@ -31,7 +31,7 @@ test-asan: test-asan-build
 format-check: deps
 	@scripts/check-format.sh
 
-test: test-normal test-asan format-check
+test: format-check test-normal test-asan
 
 bench: build
 	scripts/bench.sh $(BUILD)
