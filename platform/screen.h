@@ -15,7 +15,6 @@ class PixelBlock {
  public:
   PixelBlock() = default;
   explicit PixelBlock(size_t capacityBytes);
-  size_t capacity() const { return capacity_; }
   int width() const { return width_; }
   int height() const { return height_; }
   // Bytes a block of this size needs: two counts and four bit-planes per row.
