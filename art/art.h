@@ -6,6 +6,27 @@
 
 #include "platform/services.h"
 
+enum Colour {
+  Black,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Brown,
+  LightGrey,
+  DarkGrey,
+  LightBlue,
+  LightGreen,
+  LightCyan,
+  LightRed,
+  LightMagenta,
+  Yellow,
+  White
+};
+
+constexpr double Degree = 3.14159265358979323846 / 180;
+
 struct Point {
   int x, y;
 };
@@ -28,6 +49,10 @@ void DrawPolyline(const std::vector<Point>& points, int colour, bool closed = fa
 void FillEllipse(int cx, int cy, int rx, int ry, int colour);
 // The inside of a polygon, filled by scanlines; an outline drawn over it covers the edge pixels.
 void FillPolygon(const std::vector<Point>& points, int colour);
+
+// The same shapes filled with a colour inside a black rim `rim` pixels wide.
+void OutlinedEllipse(int cx, int cy, int rx, int ry, int colour, int rim);
+void OutlinedPolygon(const std::vector<Point>& points, int colour, int rim);
 
 // The pictures. Each draws on page 0, which is white (letters) or black (the rest) beforehand.
 void DrawTitleScreen();  // startup.pcx, 640 x 350

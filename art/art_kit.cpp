@@ -49,3 +49,17 @@ void FillPolygon(const std::vector<Point>& points, int colour) {
       fillBox(std::ceil(crossings[i]), y, std::floor(crossings[i + 1]), y, colour);
   }
 }
+
+void OutlinedEllipse(int cx, int cy, int rx, int ry, int colour, int rim) {
+  FillEllipse(cx, cy, rx + rim, ry + rim, Black);
+  FillEllipse(cx, cy, rx, ry, colour);
+}
+
+void OutlinedPolygon(const std::vector<Point>& points, int colour, int rim) {
+  FillPolygon(points, colour);
+  std::vector<Point> edge = points;
+  for (int r = 0; r < rim; ++r) {
+    DrawPolyline(edge, Black, true);
+    for (Point& p : edge) ++p.x;  // a wider rim: the outline again, a pixel to the right
+  }
+}

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int Black = 0;
 // A screen pixel is taller than wide: a round thing is this much flatter in pixels.
 constexpr double Squash = 187.0 / 256.0;
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int Black = 0;
 constexpr int White = 15;
 // Strokes of a big letter are painted in this colour first, then reduced to their black rim.
 constexpr int Scratch = 7;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int Black = 0;
 constexpr double Pi = 3.14159265358979323846;
 // Screen pixels are taller than wide: a height of Squash x w looks as long as a width of w.
 constexpr double Squash = 187.0 / 256;

@@ -2,35 +2,14 @@
 // lines over the top rows, so the picture leaves the top rows black.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "art/art.h"
 
 namespace {
 
-constexpr int Black = 0, Green = 2, Red = 4, Brown = 6, DarkGrey = 8, LightBlue = 9, LightGreen = 10, LightCyan = 11,
-              LightRed = 12, LightMagenta = 13, Yellow = 14, White = 15;
-
 // Bix's colours: a brown coat, tan antlers and muzzle.
 constexpr int Coat = Brown, Tan = Yellow;
-
-constexpr double Degree = std::numbers::pi / 180;
-
-// A filled ellipse with a black rim two pixels wide.
-void OutlinedEllipse(int cx, int cy, int rx, int ry, int colour) {
-  FillEllipse(cx, cy, rx + 2, ry + 2, Black);
-  FillEllipse(cx, cy, rx, ry, colour);
-}
-
-// A filled polygon with a black outline two pixels wide.
-void OutlinedPolygon(const std::vector<Point>& points, int colour) {
-  FillPolygon(points, colour);
-  DrawPolyline(points, Black, true);
-  std::vector<Point> shifted = points;
-  for (Point& p : shifted) ++p.x;
-  DrawPolyline(shifted, Black, true);
-}
 
 // A round brush of radius r dragged from a to b; drawn once in black a little wider first, it
 // gives a limb with an outline.
@@ -64,7 +43,7 @@ const Blob AntlerParts[] = {{90, 84, 44, 17}, {54, 70, 7, 9},  {72, 63, 7, 9}, {
                             {112, 62, 7, 9},  {128, 70, 7, 8}, {138, 84, 9, 6}};
 
 void DrawAntlers() {
-  for (int colour : {Black, Tan}) {
+  for (int colour : {int(Black), Tan}) {
     const int grow = colour == Black ? 2 : 0;
     for (int side : {-1, 1}) {
       Stroke({Middle + side * 20, 104}, {Middle + side * 58, 90}, 8 + grow, colour);
@@ -75,7 +54,7 @@ void DrawAntlers() {
 
 void DrawEars() {
   for (int side : {-1, 1}) {
-    OutlinedEllipse(Middle + side * 64, 118, 22, 9, Coat);
+    OutlinedEllipse(Middle + side * 64, 118, 22, 9, Coat, 2);
     FillEllipse(Middle + side * 66, 118, 13, 4, LightMagenta);
   }
 }
@@ -87,8 +66,8 @@ void DrawBigCrayon(Point tip, Point end, int colour) {
   auto at = [&](double u, double v) {
     return Point{int(std::lround(tip.x + u * ux - v * uy * 4 / 3)), int(std::lround(tip.y + u * uy + v * ux * 3 / 4))};
   };
-  OutlinedPolygon({at(22, -half), at(length, -half), at(length, half), at(22, half)}, colour);
-  OutlinedPolygon({at(0, -2), at(22, -half), at(22, half), at(0, 2)}, colour);
+  OutlinedPolygon({at(22, -half), at(length, -half), at(length, half), at(22, half)}, colour, 2);
+  OutlinedPolygon({at(0, -2), at(22, -half), at(22, half), at(0, 2)}, colour, 2);
   for (double u : {34.0, 40.0, length - 14, length - 8}) DrawPolyline({at(u, -half), at(u, half)}, Black);
 }
 
@@ -96,12 +75,12 @@ void DrawBigCrayon(Point tip, Point end, int colour) {
 void DrawBody() {
   for (int side : {-1, 1}) {
     Limb({Middle + side * 24, 250}, {Middle + side * 28, 278}, 12, Coat);
-    OutlinedEllipse(Middle + side * 30, 284, 17, 7, DarkGrey);
+    OutlinedEllipse(Middle + side * 30, 284, 17, 7, DarkGrey, 2);
   }
   Limb({Middle - 50, 200}, {Middle - 80, 238}, 10, Coat);
   DrawBigCrayon({Middle - 118, 270}, {Middle - 70, 196}, LightBlue);
-  OutlinedEllipse(Middle - 82, 242, 11, 8, DarkGrey);
-  OutlinedEllipse(Middle, 228, 58, 48, Coat);
+  OutlinedEllipse(Middle - 82, 242, 11, 8, DarkGrey, 2);
+  OutlinedEllipse(Middle, 228, 58, 48, Coat, 2);
   FillEllipse(Middle, 236, 36, 34, Tan);
 }
 
@@ -109,7 +88,7 @@ void DrawBody() {
 void DrawWavingArm() {
   const Point shoulder = {Middle + 48, 204}, hand = {Middle + 110, 150};
   Limb(shoulder, hand, 10, Coat);
-  OutlinedEllipse(hand.x + 2, hand.y - 6, 11, 9, DarkGrey);
+  OutlinedEllipse(hand.x + 2, hand.y - 6, 11, 9, DarkGrey, 2);
   for (int k = 0; k < 3; ++k) {
     const int x = hand.x + 22 + 4 * k, y = hand.y - 30 + 14 * k;
     drawLine(x, y, x + 12, y - 3 + 3 * k, White);
@@ -119,25 +98,25 @@ void DrawWavingArm() {
 
 // A striped scarf around the neck, one end hanging down the front.
 void DrawScarf() {
-  OutlinedPolygon({{Middle + 10, 186}, {Middle + 36, 186}, {Middle + 44, 226}, {Middle + 22, 230}}, LightRed);
+  OutlinedPolygon({{Middle + 10, 186}, {Middle + 36, 186}, {Middle + 44, 226}, {Middle + 22, 230}}, LightRed, 2);
   for (int y : {197, 211})
     for (int d = 0; d < 3; ++d)
       drawLine(Middle + 14 + (y - 186) / 5, y + d, Middle + 38 + (y - 186) / 5, y + d - 1, Yellow);
-  OutlinedEllipse(Middle, 186, 50, 10, LightRed);
+  OutlinedEllipse(Middle, 186, 50, 10, LightRed, 2);
   for (int x = -40; x <= 40; x += 16) fillBox(Middle + x, 178, Middle + x + 5, 194, Yellow);
-  OutlinedEllipse(Middle + 22, 187, 9, 7, LightRed);
+  OutlinedEllipse(Middle + 22, 187, 9, 7, LightRed, 2);
 }
 
 void DrawEye(int cx, int cy) {
-  OutlinedEllipse(cx, cy, 13, 13, White);
+  OutlinedEllipse(cx, cy, 13, 13, White, 2);
   FillEllipse(cx + 2, cy + 2, 6, 6, Black);
   FillEllipse(cx + 4, cy - 1, 2, 2, White);
 }
 
 // A long friendly face with a big round muzzle and a wide smile.
 void DrawHead() {
-  OutlinedEllipse(Middle, 130, 50, 44, Coat);
-  OutlinedEllipse(Middle, 162, 46, 26, Tan);
+  OutlinedEllipse(Middle, 130, 50, 44, Coat, 2);
+  OutlinedEllipse(Middle, 162, 46, 26, Tan, 2);
   // A tuft of hair between the antlers.
   OutlinedPolygon({{Middle - 14, 92},
                    {Middle - 8, 78},
@@ -147,7 +126,7 @@ void DrawHead() {
                    {Middle + 16, 80},
                    {Middle + 16, 96},
                    {Middle - 14, 96}},
-                  Coat);
+                  Coat, 2);
   FillEllipse(Middle, 96, 14, 5, Coat);
   for (int side : {-1, 1}) {
     DrawEye(Middle + side * 20, 122);
@@ -155,7 +134,7 @@ void DrawHead() {
     DrawPolyline({{Middle + side * 10, 104}, {Middle + side * 20, 100}, {Middle + side * 30, 103}}, Black);
     DrawPolyline({{Middle + side * 10, 105}, {Middle + side * 20, 101}, {Middle + side * 30, 104}}, Black);
     FillEllipse(Middle + side * 40, 148, 7, 5, LightMagenta);
-    OutlinedEllipse(Middle + side * 16, 154, 6, 4, Black);
+    OutlinedEllipse(Middle + side * 16, 154, 6, 4, Black, 2);
   }
   // The open smile with a tongue.
   FillPolygon({{Middle - 26, 166}, {Middle + 26, 166}, {Middle + 14, 180}, {Middle - 14, 180}}, Red);

@@ -3,7 +3,6 @@
 // every flooded region is closed by black.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -16,23 +15,7 @@ namespace {
 constexpr int FrameLeft = 27, FrameTop = 22, FrameRight = 430, FrameBottom = 308;
 constexpr int PanelLeft = 440, PanelTop = 15, PanelRight = 635, PanelBottom = 340;
 
-// Colours by name.
-constexpr int Black = 0, Blue = 1, Green = 2, Red = 4, Brown = 6, LightGrey = 7, DarkGrey = 8, LightBlue = 9,
-              LightGreen = 10, LightCyan = 11, LightRed = 12, LightMagenta = 13, Yellow = 14, White = 15;
-
-constexpr double Degree = std::numbers::pi / 180;
-
 // ---- drawing helpers ----
-
-void OutlinedEllipse(int cx, int cy, int rx, int ry, int colour) {
-  FillEllipse(cx, cy, rx + 1, ry + 1, Black);
-  FillEllipse(cx, cy, rx, ry, colour);
-}
-
-void OutlinedPolygon(const std::vector<Point>& points, int colour) {
-  FillPolygon(points, colour);
-  DrawPolyline(points, Black, true);
-}
 
 // A box with a black outline, filled.
 void Button(int x1, int y1, int x2, int y2, int colour) {
@@ -205,14 +188,14 @@ void DrawBigPencil(Point tip, double angle, int length) {
     return Point{int(std::lround(tip.x + u * c + v * s)), int(std::lround(tip.y - (u * s - v * c) * 187 / 256))};
   };
   auto band = [&](double from, double to, int colour) {
-    OutlinedPolygon({at(from, -half), at(to, -half), at(to, half), at(from, half)}, colour);
+    OutlinedPolygon({at(from, -half), at(to, -half), at(to, half), at(from, half)}, colour, 1);
   };
   band(16, length - 12, Yellow);
   DrawPolyline({at(16, 0), at(length - 12, 0)}, Brown);
   band(length - 12, length - 7, LightGrey);
   band(length - 7, length, LightMagenta);
-  OutlinedPolygon({at(0, 0), at(16, -half), at(16, half)}, LightRed);
-  OutlinedPolygon({at(0, 0), at(6, -half * 6 / 16), at(6, half * 6 / 16)}, Black);
+  OutlinedPolygon({at(0, 0), at(16, -half), at(16, half)}, LightRed, 1);
+  OutlinedPolygon({at(0, 0), at(6, -half * 6 / 16), at(6, half * 6 / 16)}, Black, 1);
 }
 
 // A half-finished connect-the-dots star, with the pencil still drawing: the game in a picture.
@@ -274,17 +257,17 @@ void DrawPanelBoard() {
 
 // Uncle Ivo in an oval frame, with his sign "Uncle Ivo's Zinnaby".
 void DrawAbout() {
-  OutlinedEllipse(478, 51, 26, 28, Brown);
+  OutlinedEllipse(478, 51, 26, 28, Brown, 1);
   FillEllipse(478, 51, 23, 25, Yellow);
   FillEllipse(478, 51, 21, 23, LightBlue);
   // Shoulders in a green jacket, a red bow tie.
   FillEllipse(478, 70, 12, 5, Green);
-  OutlinedPolygon({{472, 61}, {478, 64}, {472, 67}}, LightRed);
-  OutlinedPolygon({{484, 61}, {478, 64}, {484, 67}}, LightRed);
+  OutlinedPolygon({{472, 61}, {478, 64}, {472, 67}}, LightRed, 1);
+  OutlinedPolygon({{484, 61}, {478, 64}, {484, 67}}, LightRed, 1);
   // A round head, bald on top, with white tufts at the sides.
-  OutlinedEllipse(466, 44, 4, 6, White);
-  OutlinedEllipse(490, 44, 4, 6, White);
-  OutlinedEllipse(478, 46, 12, 13, Yellow);
+  OutlinedEllipse(466, 44, 4, 6, White, 1);
+  OutlinedEllipse(490, 44, 4, 6, White, 1);
+  OutlinedEllipse(478, 46, 12, 13, Yellow, 1);
   FillEllipse(470, 51, 2, 1, LightRed), FillEllipse(486, 51, 2, 1, LightRed);
   // Round glasses, a big white moustache and a smile.
   for (int ex : {473, 483}) {
@@ -292,7 +275,7 @@ void DrawAbout() {
     setPixel(ex, 43, Black);
   }
   drawLine(477, 43, 479, 43, Black);
-  OutlinedEllipse(478, 51, 6, 2, White);
+  OutlinedEllipse(478, 51, 6, 2, White, 1);
   DrawPolyline({{474, 55}, {476, 57}, {480, 57}, {482, 55}}, Black);
   // The sign.
   Button(509, 25, 618, 62, Blue);
@@ -335,7 +318,7 @@ void DrawCrayon(int left, int right, int top, int bottom, int colour) {
                    {left + 1, bottom},
                    {left, bottom - 1},
                    {left, top + 1}},
-                  colour);
+                  colour, 1);
   drawLine(tip, top, tip, bottom, Black);
   for (int x : {left + 5, tip - 6}) drawLine(x, top, x, bottom, Black);
 }
@@ -360,8 +343,8 @@ void DrawPencil() {
 }
 
 void DrawLetterArrows() {
-  OutlinedPolygon({{478, 285}, {497, 275}, {497, 280}, {525, 280}, {525, 290}, {497, 290}, {497, 295}}, Red);
-  OutlinedPolygon({{615, 285}, {596, 275}, {596, 280}, {571, 280}, {571, 290}, {596, 290}, {596, 295}}, Red);
+  OutlinedPolygon({{478, 285}, {497, 275}, {497, 280}, {525, 280}, {525, 290}, {497, 290}, {497, 295}}, Red, 1);
+  OutlinedPolygon({{615, 285}, {596, 275}, {596, 280}, {571, 280}, {571, 290}, {596, 290}, {596, 295}}, Red, 1);
 }
 
 // A frame around the text cell where the program shows the letter.
