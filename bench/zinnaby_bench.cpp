@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
+#include "tests/support/coloured_picture.h"
 
 namespace {
 
@@ -29,17 +30,9 @@ void FreshScreen() {
   drawBox(AreaLeft - 1, AreaTop - 1, AreaRight + 1, AreaBottom + 1, 0);
 }
 
-// The picture area coloured in, with black outlines, and a panel beside it.
 void ColouredScreen() {
   FreshScreen();
-  fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
-  for (int c = 1; c <= 14; ++c) {
-    drawCircle(60 + 25 * c, 80 + 12 * (c % 5), 10 + 2 * c, 0);
-    floodFill(60 + 25 * c, 80 + 12 * (c % 5), c, 0);
-    drawLine(30, 150 + 10 * c, 420, 300 - 7 * c, c);
-    fillBox(440 + 12 * c, 200 + 3 * c, 447 + 12 * c, 330 - 4 * c, c);
-  }
-  printAt(21, 69, "A");
+  paintColouredPicture();
 }
 
 void PrintStream(benchmark::State& state, void (*stream)()) {

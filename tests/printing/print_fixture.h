@@ -6,6 +6,7 @@
 
 #include "platform/font.h"
 #include "printing/printing.h"
+#include "tests/support/coloured_picture.h"
 #include "tests/support/program_fixture.h"
 
 namespace print_test {
@@ -95,21 +96,6 @@ class PrintTest : public ProgramTest {
       text += found;
     }
     return text;
-  }
-
-  // A picture in every colour, black outlines included, with the panel text beside it.
-  static void paintColouredPicture() {
-    fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
-    for (int c = 1; c <= 14; ++c) {
-      drawCircle(60 + 25 * c, 80 + 12 * (c % 5), 10 + 2 * c, 0);
-      floodFill(60 + 25 * c, 80 + 12 * (c % 5), c, 0);
-      drawLine(30, 150 + 10 * c, 420, 300 - 7 * c, c);
-      fillBox(440 + 12 * c, 200 + 3 * c, 447 + 12 * c, 330 - 4 * c, c);
-    }
-    drawLine(28, 307, 429, 23, 0);
-    drawBox(100, 200, 300, 290, 0);
-    printAt(21, 69, "A");
-    printAt(2, 60, "Zinnaby 0123");
   }
 
   CapturePrinter printer;
