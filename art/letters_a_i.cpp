@@ -6,15 +6,9 @@
 
 #include "art/art.h"
 #include "art/letters.h"
+#include "art/line_art.h"
 
 namespace {
-
-// A screen pixel is taller than wide: a round thing is this much flatter in pixels.
-constexpr double Squash = 187.0 / 256.0;
-
-void Line(Point a, Point b) { drawLine(a.x, a.y, b.x, b.y, Black); }
-void Lines(const std::vector<Point>& points, bool closed = false) { DrawPolyline(points, Black, closed); }
-void Ring(Point c, int radius) { drawCircle(c.x, c.y, radius, Black); }
 
 // The point a fraction t of the way from a to b.
 Point Along(Point a, Point b, double t) {
@@ -41,15 +35,6 @@ void Arc(Point c, int rx, int ry, double fromDeg, double toDeg) {
     points.push_back({int(std::lround(c.x + rx * std::cos(a))), int(std::lround(c.y - ry * std::sin(a)))});
   }
   Lines(points);
-}
-
-// A solid black round spot: pupils, noses, hubs.
-void Spot(Point c, int radius) {
-  const int ry = std::max(1, int(std::lround(radius * Squash)));
-  for (int dy = -ry; dy <= ry; ++dy) {
-    const int half = int(std::lround(radius * std::sqrt(1.0 - double(dy * dy) / (ry * ry))));
-    drawLine(c.x - half, c.y + dy, c.x + half, c.y + dy, Black);
-  }
 }
 
 void Eye(Point c, int radius) {

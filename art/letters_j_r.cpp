@@ -6,20 +6,15 @@
 
 #include "art/art.h"
 #include "art/letters.h"
+#include "art/line_art.h"
 
 namespace {
 
 constexpr int White = 15;
 // Strokes of a big letter are painted in this colour first, then reduced to their black rim.
 constexpr int Scratch = 7;
-// A screen pixel is taller than wide: a round thing is this much flatter in pixels.
-constexpr double Squash = 187.0 / 256.0;
 
 using Stroke = std::vector<Point>;
-
-void Line(Point a, Point b) { drawLine(a.x, a.y, b.x, b.y, Black); }
-void Lines(const std::vector<Point>& points, bool closed = false) { DrawPolyline(points, Black, closed); }
-void Ring(Point c, int radius) { drawCircle(c.x, c.y, radius, Black); }
 
 // Points along an ellipse from fromDeg to toDeg (0 = right, 90 = down, as y grows downwards).
 Stroke ArcPoints(Point c, int rx, int ry, double fromDeg, double toDeg) {
@@ -49,15 +44,6 @@ Stroke CurvePoints(Point a, Point b, int bend) {
 void Curve(Point a, Point b, int bend) { Lines(CurvePoints(a, b, bend)); }
 void Arc(Point c, int rx, int ry, double fromDeg, double toDeg) { Lines(ArcPoints(c, rx, ry, fromDeg, toDeg)); }
 void Oval(Point c, int rx, int ry) { Arc(c, rx, ry, 0, 360); }
-
-// A solid black round spot: pupils and noses.
-void Spot(Point c, int radius) {
-  const int ry = std::max(1, int(std::lround(radius * Squash)));
-  for (int dy = -ry; dy <= ry; ++dy) {
-    const int half = int(std::lround(radius * std::sqrt(1.0 - double(dy * dy) / (ry * ry))));
-    drawLine(c.x - half, c.y + dy, c.x + half, c.y + dy, Black);
-  }
-}
 
 // A five-pointed star standing upright, looking round-cornered on the screen.
 void Star(Point c, int radius) {
