@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int White = 15;
 // Strokes of a big letter are painted in this colour first, then reduced to their black rim.
 constexpr int Scratch = 7;
 
