@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/program.h"
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "app/shell.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"

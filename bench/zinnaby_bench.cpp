@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services.h"
 #include "printing/printing.h"

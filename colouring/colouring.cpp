@@ -2,7 +2,7 @@
 // the picture from before the last action (one copy, no history).
 #include "colouring/colouring.h"
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "platform/services.h"
 
 namespace {

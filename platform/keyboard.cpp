@@ -101,8 +101,9 @@ void enableHotKey(double n) {
   keyboard.keys[checkedKey("enableHotKey", n, 1)].enabled = true;
 }
 
-void serviceHotKeys() {
-  backend().pump();
+void serviceHotKeys() { stepBoundary(); }
+
+void runPendingHotKeys() {
   // A handler that draws would draw on the hidden page while page 1 is active: wait for page 0.
   if (display.activePage != 0) return;
   for (;;) {

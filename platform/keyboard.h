@@ -22,4 +22,4 @@ std::string readKey();                                            // "", one cha
 void defineHotKey(double n, double shiftFlags, double scanCode);  // user keys 15-25
 void onHotKey(double n, HotKeyHandler handler);                   // keys 1-25
 void enableHotKey(double n);                                      // starts trapping key n
-void serviceHotKeys();                                            // runs pending handlers
+void serviceHotKeys();                                            // a step boundary and nothing else

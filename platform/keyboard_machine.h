@@ -13,3 +13,5 @@ struct PcKey {
 // Examines a press as it happens: consumed as a hot key, or queued for readKey.
 void keyPressed(const PcKey& key);
 void resetKeyboard();
+// Runs the handlers of pending hot keys in press order; the second half of every step boundary.
+void runPendingHotKeys();

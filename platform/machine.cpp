@@ -31,7 +31,12 @@ void resetMachine() {
   busy = false;
 }
 
-void stepBoundary() { serviceHotKeys(); }
+// Every service starts here: input that has arrived reaches the machine (and the visible page is
+// presented when due), then the handlers of hot keys pressed so far run.
+void stepBoundary() {
+  backend().pump();
+  runPendingHotKeys();
+}
 
 void noteWork() { busy = true; }
 

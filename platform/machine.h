@@ -52,7 +52,7 @@ Backend& backend();
 // keyboard queue, mouse driver present and reset, printer width 80.
 void resetMachine();
 
-// Runs at the start of every service: pumps the backend and serves pending hot keys.
+// Runs at the start of every service: pumps the backend, then runs pending hot-key handlers.
 void stepBoundary();
 
 // Marks that the program did real work (drew, printed) since the last empty poll.

@@ -2,6 +2,7 @@
 // and picture files, plus the end of the program.
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/pictures.h"

@@ -1,8 +1,7 @@
-// Tunes, beeps and the clock: the notation is read here, the backend makes the sound and keeps
-// the time. No handler runs while a tune plays: the tune is one step.
+// Tunes and beeps: the notation is read here, the backend makes the sound. No handler runs while
+// a tune plays: the tune is one step.
 #include "platform/sound.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/machine.h"
@@ -31,11 +30,4 @@ void beep(double frequency, double ticks) {
   const int hz = roundHalfEven(frequency), length = roundHalfEven(ticks);
   if (hz < 37 || hz > 32767 || length < 0) callingError("beep", "frequency or length is out of range");
   backend().beep(hz, length);
-}
-
-double secondsSinceMidnight() {
-  stepBoundary();
-  const double now = backend().timeOfDay();
-  noteEmptyPoll();
-  return std::floor(now * 100.0 + 1e-6) / 100.0;  // the guard keeps exact hundredths exact
 }

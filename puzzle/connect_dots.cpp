@@ -1,6 +1,6 @@
 // One click on the unfinished puzzle: a hit on the dot that is due plays its tune and joins it
 // to the previous dot; a miss changes nothing; the dot before an empty entry finishes the puzzle.
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
 

@@ -1,6 +1,6 @@
 // A dot's label: the first of seven places around the dot that holds no black pixel, the text
 // rendered white on black on the hidden page 1, and put on page 0 inverted, black on white.
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
 

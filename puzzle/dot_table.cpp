@@ -1,5 +1,5 @@
 // Loads the current letter's built-in dot list into the dot table.
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "puzzle/dot_lists.h"
 #include "puzzle/puzzle.h"
 

@@ -1,14 +1,45 @@
 #!/usr/bin/env bash
-# Fails when the window library appears in C++ code outside the desktop backend, or when a
-# program folder reaches into the platform's machine rather than its services.
+# Fails when a folder includes a header of a library it does not link: the layers only look
+# down. Also keeps the window library inside the desktop backend and the program folders on the
+# platform's services rather than its machine.
 set -eu
 cd "$(dirname "$0")/.."
 bad=0
+
+# Folders a folder's code may include from, besides its own. The program's entry points
+# (a backend's main.cpp) start the program and so may include app/program.h.
+allowed() {
+  case $1 in
+    platform) echo "platform" ;;
+    platform/headless | platform/sdl | platform/web) echo "platform $1" ;;
+    state) echo "platform" ;;
+    puzzle | colouring | screens | printing) echo "platform state" ;;
+    app) echo "platform state puzzle colouring screens printing" ;;
+    art) echo "platform platform/headless state puzzle" ;;
+    tools) echo "platform platform/headless state app" ;;
+  esac
+}
+
+for folder in platform platform/headless platform/sdl platform/web state puzzle colouring screens printing app art tools; do
+  [ -d "$folder" ] || continue
+  ok=" $folder $(allowed "$folder") "
+  depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
+  while IFS=: read -r file line include; do
+    target=$(dirname "$include")
+    [ "$(dirname "$file")" = "$folder" ] || continue  # a subfolder is checked on its own
+    case "$ok" in *" $target "*) continue ;; esac
+    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ] && [ "$include" = app/program.h ]; then continue; fi
+    echo "$file:$line includes $include: $folder does not link $target"
+    bad=1
+  done < <(grep -rnoE '#include "[a-z_/]+\.h"' "$folder" --include='*.cpp' --include='*.h' |
+    sed -E 's/#include "(.*)"/\1/')
+done
+
 if grep -rIl 'SDL' --include='*.cpp' --include='*.h' . | grep -v '^\./platform/sdl/' | grep -v '^\./build'; then
   echo "SDL appears outside platform/sdl/"
   bad=1
 fi
-for folder in app puzzle colouring screens printing; do
+for folder in app state puzzle colouring screens printing; do
   if grep -rIlE '#include "platform/(machine|display|[a-z_]*_machine)\.h"' "$folder"; then
     echo "$folder includes the platform's machine instead of its services"
     bad=1

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/program.h"
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"

@@ -2,7 +2,7 @@
 // first runs, without pictures: the white picture area inside its frame, the puzzle of A.
 #pragma once
 
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "tests/support/machine_fixture.h"
 
 class ProgramTest : public MachineTest {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/program_state.h"
+#include "state/program_state.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/keyboard_machine.h"

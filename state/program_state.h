@@ -32,7 +32,7 @@ struct ProgramState {
   std::array<int16_t, 3> LabelPos{};    // elements 1, 2: corner of the label being drawn
 };
 
-inline ProgramState State;
+extern ProgramState State;
 
 // Bounds of the picture area inside its frame (27,22)-(430,308).
 constexpr int AreaLeft = 28, AreaRight = 429, AreaTop = 23, AreaBottom = 307;

@@ -1,0 +1,4 @@
+// The one ProgramState of the running program, shared by every procedure.
+#include "state/program_state.h"
+
+ProgramState State;
