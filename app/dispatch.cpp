@@ -1,12 +1,12 @@
 // The click dispatcher: fourteen zones tested in a fixed order, each on its own and each with
 // the pointer position as it stands at that test, then the colour indicator repainted.
-#include "state/program_state.h"
 #include "app/shell.h"
 #include "colouring/colouring.h"
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
+#include "state/program_state.h"
 
 namespace {
 

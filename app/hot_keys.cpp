@@ -1,10 +1,10 @@
 // The six hot keys and the keyboard selection: Esc ends the program, a letter (either case)
 // chooses its puzzle, the arrows choose the neighbouring letter through the same selection.
-#include "state/program_state.h"
 #include "app/shell.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The main loop: the letter's picture when asked for, a key, the hot keys, a click. Its polls
 // let the processor rest when they find nothing, so the idle program costs almost nothing.
-#include "state/program_state.h"
 #include "app/shell.h"
 #include "platform/services.h"
 #include "screens/screens.h"
+#include "state/program_state.h"
 
 void MainLoop() {
   while (State.Running != 0) {

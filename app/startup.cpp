@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "app/program.h"
-#include "state/program_state.h"
 #include "app/shell.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "state/program_state.h"
 
 namespace {
 

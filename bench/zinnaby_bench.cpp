@@ -7,11 +7,11 @@
 #include <map>
 #include <vector>
 
-#include "state/program_state.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
+#include "state/program_state.h"
 #include "tests/support/coloured_picture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the picture from before the last action (one copy, no history).
 #include "colouring/colouring.h"
 
-#include "state/program_state.h"
 #include "platform/services.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The printer menu over the picture area, the page header of a LaserJet print, and what the
 // child sees when the printer does not accept data: a box naming the condition, then the picture.
-#include "state/program_state.h"
 #include "platform/services.h"
 #include "printing/printing.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // One click on the unfinished puzzle: a hit on the dot that is due plays its tune and joins it
 // to the previous dot; a miss changes nothing; the dot before an empty entry finishes the puzzle.
-#include "state/program_state.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "state/program_state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A fresh puzzle: the white picture area, every dot a black disc, its label beside it, and the
 // dot outlines drawn again last because a label block may cover part of a neighbouring dot.
-#include "state/program_state.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "state/program_state.h"
 
 void DrawDots() {
   mouseHide();

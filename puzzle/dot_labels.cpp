@@ -1,8 +1,8 @@
 // A dot's label: the first of seven places around the dot that holds no black pixel, the text
 // rendered white on black on the hidden page 1, and put on page 0 inverted, black on white.
-#include "state/program_state.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "state/program_state.h"
 
 namespace {
 

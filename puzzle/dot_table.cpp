@@ -1,7 +1,7 @@
 // Loads the current letter's built-in dot list into the dot table.
-#include "state/program_state.h"
 #include "puzzle/dot_lists.h"
 #include "puzzle/puzzle.h"
+#include "state/program_state.h"
 
 void FillDotTable() {
   const int n = State.CurrentLetter - 64;

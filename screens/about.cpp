@@ -1,8 +1,8 @@
 // The about box: the credits over the picture area, the author's name in light red and a thick
 // blue band around the text block.
-#include "state/program_state.h"
 #include "platform/services.h"
 #include "screens/screens.h"
+#include "state/program_state.h"
 
 namespace {
 

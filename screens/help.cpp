@@ -1,8 +1,8 @@
 // The help box: a framed panel of instructions over the picture area. It keeps what it covers
 // in a buffer of its own, because F1 can open it over another box that uses AreaSave.
-#include "state/program_state.h"
 #include "platform/services.h"
 #include "screens/screens.h"
+#include "state/program_state.h"
 
 namespace {
 

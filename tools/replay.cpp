@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "app/program.h"
-#include "state/program_state.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/mouse_machine.h"
+#include "state/program_state.h"
 #include "tools/replay_script.h"
 
 namespace {

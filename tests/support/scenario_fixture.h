@@ -9,12 +9,12 @@
 #include <string>
 
 #include "app/program.h"
-#include "state/program_state.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/services.h"
+#include "state/program_state.h"
 #include "tests/support/pixels.h"
 #include "tools/replay_script.h"
 
