@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/sdl/key_map.h"
+#include "platform/key_map.h"
 
 namespace {
 

@@ -9,10 +9,15 @@
 #include <ctime>
 
 #include "platform/display.h"
+#include "platform/frame.h"
+#include "platform/key_map.h"
 #include "platform/mouse_machine.h"
-#include "platform/sdl/frame.h"
-#include "platform/sdl/key_map.h"
-#include "platform/sdl/speaker.h"
+#include "platform/speaker.h"
+
+// The machine's key map names keys by USB HID usage, as SDL's scan codes do.
+static_assert(SDL_SCANCODE_A == KeyA && SDL_SCANCODE_0 == Key0 && SDL_SCANCODE_F12 == KeyF12 &&
+              SDL_SCANCODE_KP_0 == Keypad0 && SDL_SCANCODE_NONUSBACKSLASH == KeyNonUsBackslash &&
+              SDL_SCANCODE_RCTRL == KeyRightCtrl);
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <ctime>
 
 #include "platform/display.h"
+#include "platform/key_map.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/sdl/key_map.h"
 #include "platform/sdl/scripted_input.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// What the desktop window shows, worked out apart from the window library: the 4:3 letterbox
-// the screen is scaled into, window positions mapped back to screen pixels, and the frame.
+// What a window shows, worked out apart from any window library: the 4:3 letterbox the screen
+// is scaled into, window positions mapped back to screen pixels, and the frame.
 #pragma once
 
 #include <cstdint>

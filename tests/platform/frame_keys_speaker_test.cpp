@@ -1,14 +1,14 @@
-// The desktop backend's parts that need no window: the letterbox and its mapping back to screen
-// pixels, the presented frame with its arrow, PC key presses from desktop keys, the square wave.
+// The parts every window needs, worked out apart from any window library: the letterbox and its
+// mapping back to screen pixels, the presented frame with its arrow, PC key presses, the square wave.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/display.h"
+#include "platform/frame.h"
+#include "platform/key_map.h"
 #include "platform/keyboard.h"
-#include "platform/sdl/frame.h"
-#include "platform/sdl/key_map.h"
-#include "platform/sdl/speaker.h"
+#include "platform/speaker.h"
 
 namespace {
 
