@@ -50,3 +50,13 @@ void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointer
       frame[size_t(y) * ScreenWidth + x] = p == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
     }
 }
+
+bool ShownFrame::differs(const Display& d, const MouseDriver& mouse) const {
+  const bool shown = mouse.level == 0;
+  return d.visibleChanges != changes || d.visiblePage != page || d.paletteRegisters != palette || shown != pointer ||
+         (shown && (mouse.x != x || mouse.y != y));
+}
+
+void ShownFrame::take(const Display& d, const MouseDriver& mouse) {
+  *this = {d.visibleChanges, d.visiblePage, d.paletteRegisters, mouse.level == 0, mouse.x, mouse.y};
+}

@@ -2,10 +2,12 @@
 // is scaled into, window positions mapped back to screen pixels, and the frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/mouse_machine.h"
 
 // A rectangle of window (or output) pixels.
 struct Letterbox {
@@ -28,3 +30,17 @@ extern const char* const ArrowShape[ArrowHeight];
 
 // The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown.
 void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame);
+
+// What a window shows now, so that it presents again only after a change.
+struct ShownFrame {
+  uint64_t changes = ~uint64_t(0);
+  int page = -1;
+  std::array<uint8_t, 16> palette{};
+  bool pointer = false;
+  int x = -1, y = -1;
+
+  // Page, palette or pointer differ from what is shown.
+  bool differs(const Display& display, const MouseDriver& mouse) const;
+  // Records the frame about to be shown.
+  void take(const Display& display, const MouseDriver& mouse);
+};

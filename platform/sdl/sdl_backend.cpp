@@ -143,7 +143,7 @@ void SdlBackend::service(Clock::time_point now) {
 SdlBackend::Clock::duration SdlBackend::restFor(Clock::time_point now) const {
   // The program is about to answer fresh input: no rest until it has, or a frame has passed.
   if (inputHeld_ && now - inputAt_ < frameInterval_) return Clock::duration::zero();
-  if (!stale_ && !frameChanged()) return IdleRest;
+  if (!stale_ && !shown_.differs(display, mouseDriver)) return IdleRest;
   return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), IdleRest);
 }
 
@@ -266,19 +266,12 @@ void SdlBackend::toggleFullScreen() {
 
 // ---- presenting ----
 
-bool SdlBackend::frameChanged() const {
-  const bool pointer = mouseDriver.level == 0;
-  return display.visibleChanges != shown_.changes || display.visiblePage != shown_.page ||
-         display.paletteRegisters != shown_.palette || pointer != shown_.pointer ||
-         (pointer && (mouseDriver.x != shown_.x || mouseDriver.y != shown_.y));
-}
-
 void SdlBackend::presentIfDue(Clock::time_point now) {
   if (now - lastPresent_ < frameInterval_) return;
   // Fresh input waits for the program's answer, so that the frame showing it is not held back
   // by one spent on the pointer's move just before.
   if (inputHeld_ && now - inputAt_ < frameInterval_) return;
-  if (stale_ || frameChanged()) present(now);
+  if (stale_ || shown_.differs(display, mouseDriver)) present(now);
 }
 
 bool SdlBackend::makeUpscaled(int timesX, int timesY) {
@@ -294,8 +287,7 @@ bool SdlBackend::makeUpscaled(int timesX, int timesY) {
 
 void SdlBackend::present(Clock::time_point now) {
   const bool pointer = mouseDriver.level == 0;
-  shown_ = {display.visibleChanges, display.visiblePage, display.paletteRegisters, pointer,
-            mouseDriver.x,          mouseDriver.y};
+  shown_.take(display, mouseDriver);
   stale_ = false;
   lastPresent_ = now;
   if (page_ == nullptr) return;

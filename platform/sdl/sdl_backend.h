@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
 #include "platform/spooler_sink.h"
@@ -53,7 +54,6 @@ class SdlBackend : public Backend {
   void movePointer(int windowX, int windowY);    // the driver's pointer under a window position
   void toggleFullScreen();
   void presentIfDue(Clock::time_point now);  // at most once a refresh, and only after a change
-  bool frameChanged() const;                 // page, palette or pointer differ from the shown frame
   void present(Clock::time_point now);
   bool makeUpscaled(int timesX, int timesY);             // the whole-number scaled texture, made once
   Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
@@ -80,14 +80,7 @@ class SdlBackend : public Backend {
   bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
 
-  // What the window shows now, to present again only after a change.
-  struct Shown {
-    uint64_t changes = ~uint64_t(0);
-    int page = -1;
-    std::array<uint8_t, 16> palette{};
-    bool pointer = false;
-    int x = -1, y = -1;
-  } shown_;
+  ShownFrame shown_;  // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)
 
   std::unique_ptr<PrinterSink> printer_ = makeSpoolerSink();  // the system's print spooler

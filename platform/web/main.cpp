@@ -1,0 +1,15 @@
+// The page's program: the web backend on the page's canvas, the program on it, and the page
+// told how it ended.
+#include "app/program.h"
+#include "platform/machine.h"
+#include "platform/web/web_backend.h"
+
+int main() {
+  static WebBackend browser;  // the page's callbacks hold it beyond the program's end
+  browser.open();
+  installBackend(browser);
+  resetMachine();
+  const int exitCode = RunProgram();
+  browser.ended(exitCode);
+  return exitCode;
+}

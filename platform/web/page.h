@@ -1,0 +1,46 @@
+// The page around the program, reached through the JavaScript functions of page.js: its canvas,
+// clock, rests, speaker, print dialog, and the script and results of the page's test mode.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Finds the canvas, listens for the lock state, unlocks the sound at the first key or tap.
+void pageStart();
+// Milliseconds on a clock that only goes forward.
+double pageNow();
+// The local time of day in seconds since midnight.
+double pageTimeOfDay();
+// Gives the thread to the browser for that long (0: just once round), or until pageWake.
+void pageRest(double milliseconds);
+// Input has arrived: a rest under way ends at once.
+void pageWake();
+// The lock state at the last key press: 1 Num Lock, 2 Caps Lock.
+int pageLocks();
+// The window's size in device pixels; returns device pixels per CSS pixel.
+double pageWindowSize(int* width, int* height);
+// Places the canvas over the box (device pixels), holding the screen at whole-number scales.
+void pagePlaceCanvas(int x, int y, int width, int height, double pixelRatio, int timesX, int timesY);
+// Shows a 640 x 350 frame of 0xAABBGGRR pixels.
+void pagePresent(const uint32_t* pixels);
+// Switches the page to full screen or back.
+void pageToggleFullScreen();
+// Samples a second the speaker can play at; 0 until the first key or tap has unlocked it.
+int pageSoundRate();
+// Plays samples after those already playing.
+void pageSound(const int16_t* samples, int count, int rate);
+// Lays the printed page into the browser's print dialog from a 640 x 350 frame.
+void pagePrint(const uint32_t* pixels);
+// The program has ended with this exit code.
+void pageEnded(int exitCode);
+
+// The test mode, with a script given to the page: its events, its start, and what it collects.
+int pageReplayCount();  // 0 outside the test mode
+double pageReplayClock();
+double pageReplayEnd();
+// Event i: its moment in seconds, its kind and up to four numbers.
+double pageReplayEvent(int index, int* kindAndFields);
+void pageReplayShot(int index, int pointerShown, int x, int y);
+void pageReplayPrinted(const uint8_t* bytes, int count);
+void pageReplaySound(const char* text);
+}

@@ -1,0 +1,154 @@
+// The browser backend's pacing, presenting, speaker and printer. The program keeps the browser's
+// only thread while it works: every service pumps, and after a slice of work the browser gets
+// the thread back for a moment. A poll that finds nothing rests until input or a short while
+// has passed. Every wait is measured on the clock, never by counting rests, so a hidden tab,
+// whose timers the browser slows down, neither falls behind nor hurries to catch up.
+#include "platform/web/web_backend.h"
+
+#include <algorithm>
+
+#include "platform/display.h"
+#include "platform/mouse_machine.h"
+#include "platform/speaker.h"
+#include "platform/web/page.h"
+#include "platform/web/web_input.h"
+
+namespace {
+
+constexpr unsigned PumpsPerClockRead = 128;
+constexpr double BusySliceMs = 12;  // the longest the program keeps the thread while it works
+constexpr double IdleRestMs = 20;   // a rest when a poll finds nothing
+constexpr double FrameMs = 16;      // a rest while a tune sounds
+
+// composeFrame's 0xAARRGGBB as the canvas stores it: red, green, blue, alpha in memory order.
+void toCanvasOrder(std::vector<uint32_t>& frame) {
+  for (uint32_t& p : frame) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+}
+
+}  // namespace
+
+bool WebPrinter::send(const uint8_t* data, size_t size) {
+  jobOpen_ = true;
+  if (collect_) pageReplayPrinted(data, int(size));
+  return true;
+}
+
+// The page goes to the browser's print dialog made from the screen, which is what was printed.
+bool WebPrinter::finishJob() {
+  jobOpen_ = false;
+  pagePrint(backend_.frameWithoutPointer().data());
+  return true;
+}
+
+void WebBackend::open() {
+  pageStart();
+  replay_ = WebReplay::fromPage();
+  printer_.collectForTest(replay_ != nullptr);
+  listenForInput(*this);
+  windowChanged();
+  opened_ = lastYield_ = pageNow();
+}
+
+void WebBackend::ended(int exitCode) {
+  present();
+  pageEnded(exitCode);
+}
+
+void WebBackend::pump() {
+  if (replay_) replay_->deliver((lastYield_ - opened_) / 1000, [this](int event) {
+      present();
+      pageReplayShot(event, mouseDriver.level == 0, mouseDriver.x, mouseDriver.y);
+    });
+  if (++calls_ < PumpsPerClockRead) return;
+  calls_ = 0;
+  if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
+}
+
+void WebBackend::idlePoll(bool busy) {
+  calls_ = 0;
+  // An open print job is work: the Epson stream reads the keyboard before every byte.
+  if (busy || printer_.jobOpen()) {
+    if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
+    return;
+  }
+  giveBack(IdleRestMs);
+}
+
+void WebBackend::giveBack(double milliseconds) {
+  if (stale_ || shown_.differs(display, mouseDriver)) present();
+  pageRest(milliseconds);
+  lastYield_ = pageNow();
+}
+
+double WebBackend::timeOfDay() {
+  const double now = pageNow();
+  if (replay_) return replay_->clock() + (now - opened_) / 1000;
+  return pageTimeOfDay();
+}
+
+// ---- presenting ----
+
+void WebBackend::composeForPage(bool pointer) {
+  composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_);
+  toCanvasOrder(frame_);
+}
+
+void WebBackend::present() {
+  shown_.take(display, mouseDriver);
+  stale_ = false;
+  composeForPage(shown_.pointer);
+  pagePresent(frame_.data());
+}
+
+const std::vector<uint32_t>& WebBackend::frameWithoutPointer() {
+  stale_ = true;  // the frame buffer no longer holds what the canvas shows
+  composeForPage(false);
+  return frame_;
+}
+
+void WebBackend::windowChanged() {
+  int width = 0, height = 0;
+  pixelRatio_ = pageWindowSize(&width, &height);
+  box_ = fitLetterbox(width, height);
+  int timesX = 1, timesY = 1;
+  sharpScale(box_, timesX, timesY);
+  pagePlaceCanvas(box_.x, box_.y, box_.width, box_.height, pixelRatio_, timesX, timesY);
+  stale_ = true;
+  pageWake();
+}
+
+void WebBackend::toScreen(long clientX, long clientY, int& x, int& y) const {
+  windowToScreen(box_, int(clientX * pixelRatio_), int(clientY * pixelRatio_), x, y);
+}
+
+void WebBackend::inputArrived() { pageWake(); }
+
+// ---- speaker ----
+
+void WebBackend::queueSound(const std::vector<int16_t>& samples, int rate, double seconds) {
+  if (!samples.empty()) pageSound(samples.data(), int(samples.size()), rate);
+  soundsEnd_ = std::max(soundsEnd_, pageNow()) + seconds * 1000;
+}
+
+// Records input and shows the pointer until the tune has sounded; no service is called.
+void WebBackend::playNotes(const std::vector<Note>& notes, const std::string& notation) {
+  if (replay_) pageReplaySound(("tune " + notation).c_str());
+  const int rate = pageSoundRate();
+  std::vector<int16_t> samples;
+  if (rate > 0) appendNotes(samples, notes, rate);
+  queueSound(samples, rate, tuneSeconds(notes));
+  for (double now = pageNow(); now < soundsEnd_; now = pageNow()) {
+    if (stale_ || shown_.differs(display, mouseDriver)) present();
+    pageRest(std::min(soundsEnd_ - now, FrameMs));
+  }
+  lastYield_ = pageNow();
+  calls_ = 0;
+}
+
+void WebBackend::beep(int hz, int ticks) {
+  if (replay_) pageReplaySound(("beep " + std::to_string(hz) + " " + std::to_string(ticks)).c_str());
+  const int rate = pageSoundRate();
+  std::vector<int16_t> samples;
+  if (rate > 0) appendTone(samples, hz, beepSeconds(ticks), rate);
+  queueSound(samples, rate, beepSeconds(ticks));
+}

@@ -1,0 +1,70 @@
+// The browser backend: the visible page on the page's canvas at 4:3, the program's own pointer,
+// key presses, mouse and touch, the speaker's square wave through Web Audio, and the print
+// dialog. The program runs in the browser's one thread and gives it back while it waits.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/frame.h"
+#include "platform/machine.h"
+#include "platform/web/web_replay.h"
+
+class WebBackend;
+
+// Print jobs for the browser's print dialog: each finished print shows the page it makes.
+class WebPrinter : public PrinterSink {
+ public:
+  explicit WebPrinter(WebBackend& backend) : backend_(backend) {}
+  bool send(const uint8_t* data, size_t size) override;
+  bool finishJob() override;
+  bool jobOpen() const { return jobOpen_; }
+  void collectForTest(bool on) { collect_ = on; }
+
+ private:
+  WebBackend& backend_;
+  bool jobOpen_ = false;
+  bool collect_ = false;
+};
+
+class WebBackend : public Backend {
+ public:
+  // Sets up the page, its canvas and its input; reads the test mode's script if it has one.
+  void open();
+  // Tells the page how the program ended.
+  void ended(int exitCode);
+
+  void pump() override;
+  void idlePoll(bool busy) override;
+  double timeOfDay() override;
+  void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
+  void beep(int hz, int ticks) override;
+  PrinterSink& printer() override { return printer_; }
+
+  // From the page's events: input has arrived, the window changed, a touch or click position.
+  void inputArrived();
+  void windowChanged();
+  void toScreen(long clientX, long clientY, int& x, int& y) const;
+  // The visible page as the page shows it, for printing and the test mode's shots.
+  const std::vector<uint32_t>& frameWithoutPointer();
+
+ private:
+  void giveBack(double milliseconds);  // presents a changed frame, then lets the browser run
+  void present();
+  void composeForPage(bool pointer);
+  void queueSound(const std::vector<int16_t>& samples, int rate, double seconds);
+
+  double opened_ = 0;      // pageNow() when the program started
+  double lastYield_ = 0;   // when the browser last had the thread
+  unsigned calls_ = 0;     // pumps since the clock was last read
+  double soundsEnd_ = 0;   // when the tones and tunes started so far have sounded
+  Letterbox box_{0, 0, 640, 350};
+  double pixelRatio_ = 1;  // device pixels per CSS pixel
+  ShownFrame shown_;
+  bool stale_ = true;      // the canvas lost its contents (resized)
+  std::vector<uint32_t> frame_;
+  WebPrinter printer_{*this};
+  std::unique_ptr<WebReplay> replay_;  // the test mode's script, when the page has one
+};
