@@ -17,6 +17,7 @@ bool InZone(int left, int right, int top, int bottom) {
 void ShowLetterDisplay() { printAt(21, 69, std::string(1, char(State.CurrentLetter))); }
 
 void RedrawPuzzle() {
+  KeepColouredPicture();
   FillDotTable();
   DrawDots();
   for (int i = 0; i < 10; ++i) mouseShow();

@@ -1,6 +1,7 @@
 // The six hot keys and the keyboard selection: Esc ends the program, a letter (either case)
 // chooses its puzzle, the arrows choose the neighbouring letter through the same selection.
 #include "app/shell.h"
+#include "colouring/colouring.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
@@ -49,6 +50,7 @@ void KeySelect() {
   if (c == 27) ExitProgram();
   if (c >= 97 && c <= 122) c += -32;
   if (c >= 65 && c <= 90) {
+    KeepColouredPicture();
     State.LastClickLetter = 0;
     State.PuzzleFinished = 0;
     State.CurrentLetter = c;

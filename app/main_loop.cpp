@@ -1,7 +1,10 @@
-// The main loop: the letter's picture when asked for, a key, the hot keys, a click. Its polls
-// let the processor rest when they find nothing, so the idle program costs almost nothing.
+// The main loop: the letter's picture when asked for, a key, the hot keys, a click (and, added,
+// a print refused after it was handed over). Its polls let the processor rest when they find
+// nothing, so the idle program costs almost nothing.
 #include "app/shell.h"
+#include "colouring/colouring.h"
 #include "platform/services.h"
+#include "printing/printing.h"
 #include "screens/screens.h"
 #include "state/program_state.h"
 
@@ -12,6 +15,7 @@ void MainLoop() {
       State.PictureFile = std::string(1, char(State.CurrentLetter)) + ".pcc";
       ShowLetterPicture();
     }
+    ReportRefusedPrint();
     State.KeyText = readKey();
     // An arrow's handler may set KeyText between the read and the test: its letter is then
     // selected a second time, as it always was.
@@ -34,9 +38,11 @@ void ShowLetterPicture() {
   drawBox(27, 22, 430, 308, 0);
   State.LoadPage = 0;
   mouseShow();
+  State.PictureColoured = 0;  // the picture has appeared: nothing coloured on it yet
 }
 
 void ExitProgram() {
+  KeepColouredPicture();
   ShowAbout();
   mouseHide();
   clearScreen();

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "app/shell.h"
+#include "colouring/colouring.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
 #include "state/program_state.h"
@@ -83,6 +84,7 @@ int RunProgram() {
   try {
     ProgramEntry();
   } catch (const ProgramEnded& end) {
+    KeepColouredPicture();  // also when the window is closed or the program is asked to end
     return end.exitCode;
   } catch (const CallingError& error) {
     std::fprintf(stderr, "zinnaby: %s\n", error.message.c_str());

@@ -1,5 +1,6 @@
 // Colouring: every fill and stroke first keeps the picture area in UndoSave, so undo puts back
-// the picture from before the last action (one copy, no history).
+// the picture from before the last action (one copy, no history). Added: the gallery's copy of
+// a coloured picture follows every fill, stroke and undo until the picture is left.
 #include "colouring/colouring.h"
 
 #include "platform/services.h"
@@ -17,6 +18,7 @@ void ColourClick() {
     KeepForUndo();
     floodFill(Mouse.MouseX, Mouse.MouseY, State.PaintColour, 0);
     mouseShow();
+    NoteColouring();
     return;
   }
   PencilStroke();
@@ -39,6 +41,7 @@ void PencilStroke() {
         if (i >= AreaLeft && i <= AreaRight && j >= AreaTop && j <= AreaBottom) setPixel(i, j, 0);
     mouseShow();
   }
+  NoteColouring();
 }
 
 // UndoSave stays as it is: a second undo puts back the same copy, and clear keeps it too.
@@ -46,11 +49,23 @@ void UndoColouring() {
   mouseHide();
   restoreBlock(AreaLeft, AreaTop, State.UndoSave, BlockCopy);
   mouseShow();
+  if (State.PictureColoured == 1) takePicture(State.CurrentLetter);
 }
 
 void ClearPicture() {
+  KeepColouredPicture();
   mouseHide();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   mouseShow();
   State.ReloadPicture = 1;
+}
+
+void NoteColouring() {
+  State.PictureColoured = 1;
+  takePicture(State.CurrentLetter);
+}
+
+void KeepColouredPicture() {
+  if (State.PictureColoured == 1) keepPicture();
+  State.PictureColoured = 0;
 }

@@ -73,6 +73,8 @@ void keyPressed(const PcKey& key) {
     keyboard.queue.push_back(std::string{'\0', char(key.scanCode)});
 }
 
+bool keyWaiting() { return !keyboard.queue.empty(); }
+
 std::string readKey() {
   stepBoundary();
   if (keyboard.queue.empty()) {

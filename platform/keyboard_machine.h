@@ -13,5 +13,7 @@ struct PcKey {
 // Examines a press as it happens: consumed as a hot key, or queued for readKey.
 void keyPressed(const PcKey& key);
 void resetKeyboard();
+// True when a key waits for readKey.
+bool keyWaiting();
 // Runs the handlers of pending hot keys in press order; the second half of every step boundary.
 void runPendingHotKeys();

@@ -17,6 +17,11 @@ bool busy = false;
 
 void installBackend(Backend& b) { current = &b; }
 
+PictureKeeper& Backend::gallery() {
+  static PictureKeeper none;
+  return none;
+}
+
 Backend& backend() {
   if (current == nullptr) throw CallingError{"no backend is installed"};
   return *current;
@@ -28,6 +33,7 @@ void resetMachine() {
   resetMouse(true);
   resetSound();
   resetPrinter();
+  resetGallery();
   busy = false;
 }
 

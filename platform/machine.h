@@ -5,10 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gallery_machine.h"
+#include "platform/printer.h"
 #include "platform/program_end.h"
+#include "platform/shown_screen.h"
 
 // One note or rest of a tune, as the backend plays it.
 struct Note {
@@ -17,16 +21,29 @@ struct Note {
   double totalSeconds;  // the note's whole length, silence included
 };
 
+// What a print was besides its bytes, as the printer channel saw it go out.
+struct PrintJob {
+  ShownScreen screen;               // the screen when its first byte went out
+  std::vector<std::string> header;  // the text lines before its first escape code (the page header)
+  bool finished = false;            // ran to its end; false when Esc stopped it
+};
+
 // Where printer bytes go. A sink that refuses data names the condition.
 class PrinterSink {
  public:
   virtual ~PrinterSink() = default;
   // Sends bytes of the current print; false when the printer does not accept them.
   virtual bool send(const uint8_t* data, size_t size) = 0;
-  // Ends the current print (one job for a spooler); false when the job was refused.
-  virtual bool finishJob() { return true; }
+  // Hands the current print over as one job; false when it was refused at once.
+  virtual bool finishJob(const PrintJob&) { return true; }
+  // True while a job handed over is still on its way to the printer.
+  virtual bool jobOnItsWay() { return false; }
+  // A refusal of a job handed over earlier that came since, once.
+  virtual std::optional<PrinterFault> laterRefusal() { return std::nullopt; }
   // The condition of the last refusal: "Device fault", "Out of paper" or "Device timeout".
   virtual std::string condition() const { return "Device fault"; }
+  // The last refusal with the lines that say it.
+  virtual PrinterFault refusal() const { return {condition(), {"The printer does not answer:", condition()}}; }
 };
 
 class Backend {
@@ -43,6 +60,8 @@ class Backend {
   // Starts a tone and returns at once.
   virtual void beep(int hz, int ticks) = 0;
   virtual PrinterSink& printer() = 0;
+  // Where the gallery's pictures go; this one keeps none.
+  virtual PictureKeeper& gallery();
 };
 
 void installBackend(Backend& backend);

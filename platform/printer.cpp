@@ -1,25 +1,84 @@
-// The printer channel's column count and line width, in front of the backend's sink.
+// The printer channel's column count and line width, in front of the backend's sink. It also
+// notes what each print is besides its bytes (the screen it prints, its page header, whether it
+// ran to its end), so that a printer with a driver can be given a page instead of the bytes.
 #include "platform/printer.h"
 
+#include <chrono>
+#include <thread>
+
+#include "platform/keyboard_machine.h"
 #include "platform/machine.h"
+#include "platform/mouse_machine.h"
 #include "platform/printer_machine.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// The longest a finished print waits for the printer's verdict before the program goes on.
+constexpr auto VerdictWait = 1s;
 
 struct Channel {
   int width = 80;
   int column = 0;  // printable bytes since the last line end
   std::string pending;
+  bool jobOpen = false;   // bytes of a print went out since the last finished job
+  bool inHeader = false;  // no escape code yet: the bytes are the page header's text
+  std::string headerText;
+  PrintJob job;
 };
 
 Channel channel;
 
+// The first bytes of a print go out after the menu has put the picture back: the screen now
+// is the one the print shows.
+void noteJobBytes() {
+  if (!channel.jobOpen) {
+    channel.jobOpen = true;
+    channel.inHeader = true;
+    channel.headerText.clear();
+    channel.job = PrintJob{shownScreen(), {}, false};
+  }
+  if (!channel.inHeader) return;
+  const size_t escape = channel.pending.find('\x1b');
+  channel.headerText += channel.pending.substr(0, escape);
+  if (escape != std::string::npos) channel.inHeader = false;
+}
+
+std::vector<std::string> headerLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const size_t first = text.find_first_not_of(' ', start);
+    if (first < end) lines.push_back(text.substr(first, text.find_last_not_of(' ', end - 1) + 1 - first));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The raster streams set the width to 255 before their first row and only the abort sets it
+// back to 80: a print that ends at 255 ran to its end.
+PrintJob takeJob() {
+  PrintJob job = std::move(channel.job);
+  job.header = headerLines(channel.headerText);
+  job.finished = channel.width == 255;
+  channel.jobOpen = false;
+  channel.job = PrintJob{};
+  return job;
+}
+
 void flush() {
   if (channel.pending.empty()) return;
+  noteJobBytes();
   PrinterSink& sink = backend().printer();
   const bool accepted = sink.send(reinterpret_cast<const uint8_t*>(channel.pending.data()), channel.pending.size());
   channel.pending.clear();
-  if (!accepted) throw PrinterFault{sink.condition()};
+  if (!accepted) {
+    channel.jobOpen = false;
+    throw sink.refusal();
+  }
   noteWork();
 }
 
@@ -32,6 +91,19 @@ void put(char byte) {
   channel.pending += byte;
   if (static_cast<unsigned char>(byte) < 32) return;
   if (++channel.column == channel.width && channel.width != 255) lineEnd();
+}
+
+bool inputWaiting() { return keyWaiting() || mouseDriver.releases[0] > 0; }
+
+// A job on its way: the window keeps answering while the printer's verdict is awaited, and a
+// key or click ends the wait at once; a later verdict comes through laterPrinterRefusal.
+void awaitVerdict(PrinterSink& sink) {
+  const auto giveUp = std::chrono::steady_clock::now() + VerdictWait;
+  while (sink.jobOnItsWay() && !inputWaiting() && std::chrono::steady_clock::now() < giveUp) {
+    noteEmptyPoll();
+    std::this_thread::sleep_for(1ms);  // real time passes on a virtual clock too
+    stepBoundary();
+  }
 }
 
 }  // namespace
@@ -77,5 +149,13 @@ void setPrinterWidth(double width) {
 void finishPrintJob() {
   stepBoundary();
   PrinterSink& sink = backend().printer();
-  if (!sink.finishJob()) throw PrinterFault{sink.condition()};
+  if (!sink.finishJob(takeJob())) throw sink.refusal();
+  awaitVerdict(sink);
+  if (auto fault = sink.laterRefusal()) throw *fault;
+}
+
+std::vector<std::string> laterPrinterRefusal() {
+  stepBoundary();
+  auto fault = backend().printer().laterRefusal();
+  return fault ? fault->message : std::vector<std::string>{};
 }

@@ -1,8 +1,9 @@
 // Every platform service the program calls: screen, keyboard, sound and clock, printer, mouse
-// and picture files, plus the end of the program.
+// and picture files, the gallery, plus the end of the program.
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/gallery.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/pictures.h"

@@ -71,7 +71,7 @@ class SpoolerSink : public PrinterSink {
     return buffer_.size() < ChunkBytes || flush();
   }
 
-  bool finishJob() override {
+  bool finishJob(const PrintJob&) override {
     if (fd_ < 0) return true;  // nothing was sent since the last job
     if (!flush()) return false;
     close(fd_);

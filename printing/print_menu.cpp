@@ -1,5 +1,5 @@
 // The printer menu over the picture area, the page header of a LaserJet print, and what the
-// child sees when the printer does not accept data: a box naming the condition, then the picture.
+// child sees when the printer does not accept data: a box in a parent's words, then the picture.
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "state/program_state.h"
@@ -36,12 +36,33 @@ void SendPageHeader() {
   printerLine(std::string(39, ' ') + "by Ivo Pardle");
 }
 
-// The print stops; the child reads the condition, presses a key and has the picture back.
-void ShowPrinterFault(const std::string& condition) {
+constexpr size_t FaultWidth = 46;  // characters of a fault line; the box is two wider
+
+// The message's lines as they fit the box: a long one breaks after a blank or a slash.
+std::vector<std::string> FaultLines(const std::vector<std::string>& message) {
+  std::vector<std::string> lines;
+  for (std::string rest : message) {
+    while (rest.size() > FaultWidth) {
+      size_t cut = rest.find_last_of(" /", FaultWidth - 1);
+      cut = cut == std::string::npos || cut == 0 ? FaultWidth : cut + 1;
+      lines.push_back(rest.substr(0, cut));
+      rest.erase(0, cut);
+    }
+    lines.push_back(rest);
+  }
+  return lines;
+}
+
+// The print stops; a parent reads the lines, presses a key and the child has the picture back.
+// Keys typed before the box appeared do not close it.
+void ShowPrinterFault(const std::vector<std::string>& message) {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
-  printAt(9, 13, Padded(2, "The printer does not answer:", 32));
-  printAt(10, 13, Padded(2, condition, 32));
-  printAt(12, 13, Padded(2, "Press a key to go back", 32));
+  const std::vector<std::string> lines = FaultLines(message);
+  int row = 9;
+  for (const std::string& line : lines) printAt(row++, 5, Padded(1, line, FaultWidth + 2));
+  printAt(row + 1, 5, Padded(1, "Press a key to go back", FaultWidth + 2));
+  while (!readKey().empty()) {
+  }
   while (readKey().empty()) {
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
@@ -71,6 +92,16 @@ void PrintPicture() {
     }
     finishPrintJob();
   } catch (const PrinterFault& fault) {
-    ShowPrinterFault(fault.condition);
+    ShowPrinterFault(fault.message);
   }
+}
+
+// Added: a print handed over earlier that the printer refused since is told where the child is.
+void ReportRefusedPrint() {
+  const std::vector<std::string> message = laterPrinterRefusal();
+  if (message.empty()) return;
+  mouseHide();
+  saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
+  ShowPrinterFault(message);
+  mouseShow();
 }

@@ -1,7 +1,8 @@
 // Printing the whole screen: the printer menu and page header, and the two raster streams.
 #pragma once
 
-void PrintPicture();    // menu, then a LaserJet or Epson print of the screen; AreaSave holds the picture
-void LaserJetRaster();  // PCL raster at 75 dpi, the screen turned a quarter turn
-void EpsonRaster();     // ESC/P single-density bit image, the screen turned a quarter turn
-void PrintAbort();      // Esc during a print: form feed, beep, width 80
+void PrintPicture();        // menu, then a LaserJet or Epson print of the screen; AreaSave holds the picture
+void LaserJetRaster();      // PCL raster at 75 dpi, the screen turned a quarter turn
+void EpsonRaster();         // ESC/P single-density bit image, the screen turned a quarter turn
+void PrintAbort();          // Esc during a print: form feed, beep, width 80
+void ReportRefusedPrint();  // added: the box for a print the printer refused after it was handed over

@@ -23,6 +23,7 @@ struct ProgramState {
   std::string KeyText;
   std::string PictureFile;
   std::string StartKey;
+  int PictureColoured = 0;  // added: 1 = a fill or stroke since the picture appeared (the gallery keeps it)
 
   PixelBlock AreaSave;                  // the picture area under a box, or a freshly loaded picture
   PixelBlock UndoSave;                  // the picture area before the last colouring action

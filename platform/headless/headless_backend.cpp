@@ -12,8 +12,9 @@ bool CapturePrinter::send(const uint8_t* data, size_t size) {
   return true;
 }
 
-bool CapturePrinter::finishJob() {
+bool CapturePrinter::finishJob(const PrintJob& job) {
   if (!refusal_.empty()) return false;
+  lastJob = job;
   ++jobs;
   return true;
 }

@@ -13,11 +13,12 @@
 class CapturePrinter : public PrinterSink {
  public:
   bool send(const uint8_t* data, size_t size) override;
-  bool finishJob() override;
+  bool finishJob(const PrintJob& job) override;
   std::string condition() const override { return refusal_; }
   void refuse(const std::string& condition) { refusal_ = condition; }
   std::vector<uint8_t> bytes;
-  int jobs = 0;  // finished jobs
+  int jobs = 0;      // finished jobs
+  PrintJob lastJob;  // what the last finished job was besides its bytes
 
  private:
   std::string refusal_;  // empty: the printer accepts data
@@ -38,12 +39,14 @@ class HeadlessBackend : public Backend {
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   PrinterSink& printer() override { return *printer_; }
+  PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
 
   // Runs the action once virtual time has reached the moment (actions run in moment order).
   void at(double moment, std::function<void()> action);
   // The program is stopped (exit code 3) once virtual time reaches the moment.
   void stopAt(double moment) { stopAt_ = micros(moment); }
   void usePrinter(PrinterSink& sink) { printer_ = &sink; }
+  void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }  // nullptr: no gallery
 
   double now() const { return micros_ / 1e6; }
   const std::vector<Sound>& sounds() const { return sounds_; }
@@ -59,6 +62,7 @@ class HeadlessBackend : public Backend {
   std::vector<Sound> sounds_;
   CapturePrinter refusingPrinter_;
   PrinterSink* printer_;
+  PictureKeeper* gallery_ = nullptr;
 };
 
 // Writes the visible page through the current palette as a 640 x 350 PNG; false on failure.

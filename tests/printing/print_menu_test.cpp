@@ -16,7 +16,7 @@ class FailingPrinter : public PrinterSink {
     taken_ += size;
     return true;
   }
-  bool finishJob() override { return !refusesJob_; }
+  bool finishJob(const PrintJob&) override { return !refusesJob_; }
   std::string condition() const override { return condition_; }
 
  private:

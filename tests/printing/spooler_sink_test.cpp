@@ -79,14 +79,14 @@ TEST_F(SpoolerSinkTest, EachPrintIsOneRawJobForLp) {
   keepingSpooler("lpr");  // lp comes first
   const std::string first = EveryByte(10000), second = "\x1b@\r\n";
   auto sink = makeSpoolerSink(SpoolerSettings{"zinnaby-queue"});
-  EXPECT_TRUE(sink->finishJob());  // no print yet: no job
+  EXPECT_TRUE(sink->finishJob({}));  // no print yet: no job
   EXPECT_FALSE(started(1));
   ASSERT_TRUE(Send(*sink, first.substr(0, 1)));
   ASSERT_TRUE(Send(*sink, first.substr(1, 5000)));
   ASSERT_TRUE(Send(*sink, first.substr(5001)));
-  EXPECT_TRUE(sink->finishJob());
+  EXPECT_TRUE(sink->finishJob({}));
   ASSERT_TRUE(Send(*sink, second));
-  EXPECT_TRUE(sink->finishJob());
+  EXPECT_TRUE(sink->finishJob({}));
   EXPECT_EQ(job(1), first);
   EXPECT_EQ(job(2), second);
   EXPECT_EQ(args(1), "-o raw -d zinnaby-queue\n");
@@ -94,7 +94,7 @@ TEST_F(SpoolerSinkTest, EachPrintIsOneRawJobForLp) {
 
   auto byDefault = makeSpoolerSink();  // lp finds the default printer, PRINTER or LPDEST itself
   ASSERT_TRUE(Send(*byDefault, second));
-  EXPECT_TRUE(byDefault->finishJob());
+  EXPECT_TRUE(byDefault->finishJob({}));
   EXPECT_EQ(args(3), "-o raw\n");
 }
 
@@ -102,7 +102,7 @@ TEST_F(SpoolerSinkTest, LprWhenThereIsNoLp) {
   keepingSpooler("lpr");
   auto sink = makeSpoolerSink(SpoolerSettings{"zinnaby-queue"});
   ASSERT_TRUE(Send(*sink, "abc"));
-  EXPECT_TRUE(sink->finishJob());
+  EXPECT_TRUE(sink->finishJob({}));
   EXPECT_EQ(job(1), "abc");
   EXPECT_EQ(args(1), "-o raw -P zinnaby-queue\n");
 }
@@ -114,9 +114,9 @@ TEST_F(SpoolerSinkTest, TheFirstDeviceThatOpensWhenThereIsNoSpooler) {
   settings.devices = {(dir / "usb" / "lp0").string(), device.string()};
   auto sink = makeSpoolerSink(settings);
   ASSERT_TRUE(Send(*sink, "one"));
-  EXPECT_TRUE(sink->finishJob());
+  EXPECT_TRUE(sink->finishJob({}));
   ASSERT_TRUE(Send(*sink, "two"));
-  EXPECT_TRUE(sink->finishJob());
+  EXPECT_TRUE(sink->finishJob({}));
   EXPECT_EQ(ReadFile(device), "onetwo");
 }
 
@@ -147,7 +147,7 @@ TEST_F(SpoolerSinkTest, RefusalsNameTheCondition) {
     const bool took = Send(*sink, EveryByte(1 << 20));
     EXPECT_EQ(took, c.sendTakes) << c.what;
     if (took) {
-      EXPECT_FALSE(sink->finishJob()) << c.what;
+      EXPECT_FALSE(sink->finishJob({})) << c.what;
     }
     EXPECT_EQ(sink->condition(), c.condition) << c.what;
   }
@@ -161,7 +161,7 @@ TEST_F(SpoolerSinkTest, AfterARefusalTheNextPrintIsAFreshJob) {
   EXPECT_FALSE(Send(*sink, EveryByte(1 << 20)));
   EXPECT_EQ(sink->condition(), "Device timeout");
   ASSERT_TRUE(Send(*sink, "fresh"));
-  EXPECT_TRUE(sink->finishJob());
+  EXPECT_TRUE(sink->finishJob({}));
   EXPECT_EQ(job(2), "fresh");
 }
 

@@ -1,0 +1,7 @@
+// The gallery: a picture the child coloured is kept when the child leaves it. The program takes
+// the picture after each colouring action and keeps the last one taken when it moves on. Neither
+// is a step: both may run while the program ends.
+#pragma once
+
+void takePicture(double letter);  // the picture area as shown now, as the letter's picture
+void keepPicture();               // the last picture taken goes to the gallery, once
