@@ -29,8 +29,16 @@ void pageToggleFullScreen();
 int pageSoundRate();
 // Plays samples after those already playing.
 void pageSound(const int16_t* samples, int count, int rate);
-// Lays the printed page into the browser's print dialog from a 640 x 350 frame.
-void pagePrint(const uint32_t* pixels);
+// Whether the user's paper is more likely US Letter than A4 (by the browser's language).
+int pagePaperIsLetter();
+// The printed page, in points: a sheet of this size, its text lines, then its image (0xRRGGBB
+// pixels) at its place, after which the browser's print dialog opens.
+void pagePrintStart(double width, double height);
+void pagePrintLine(const char* text, double x, double baseline, double size);
+void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double y, double shownWidth,
+                    double shownHeight);
+// Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
+void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
 // The program has ended with this exit code.
 void pageEnded(int exitCode);
 

@@ -35,6 +35,112 @@ mergeInto(LibraryManager.library, {
       Page.sourceContext.putImageData(Page.image, 0, 0);
     },
 
+    // A canvas holding 0xRRGGBB pixels from the program's memory.
+    pictureCanvas: function (rgb, width, height) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var context = canvas.getContext('2d'), image = context.createImageData(width, height), data = image.data;
+      for (var i = 0, from = rgb >> 2; i < width * height; ++i) {
+        var p = HEAPU32[from + i];
+        data[4 * i] = p >>> 16 & 255;
+        data[4 * i + 1] = p >>> 8 & 255;
+        data[4 * i + 2] = p & 255;
+        data[4 * i + 3] = 255;
+      }
+      context.putImageData(image, 0, 0);
+      return canvas;
+    },
+
+    pictureUrl: function (rgb, width, height) {
+      return Page.pictureCanvas(rgb, width, height).toDataURL('image/png');
+    },
+
+    // The gallery's pictures in the browser's storage (IndexedDB), named as on the desktop:
+    // LETTER-YYYYMMDD-HHMMSS.png, a later one of the same second with -2, -3 ...
+    store: null,
+    openStore: function () {
+      if (!Page.store) Page.store = new Promise(function (resolve, reject) {
+        var request = indexedDB.open('zinnaby', 1);
+        request.onupgradeneeded = function () {
+          request.result.createObjectStore('pictures', {keyPath: 'name'});
+        };
+        request.onsuccess = function () {
+          resolve(request.result);
+        };
+        request.onerror = function () {
+          reject(request.error);
+        };
+      });
+      return Page.store;
+    },
+
+    keep: function (letter, blob) {
+      var two = function (n) {
+        return (n < 10 ? '0' : '') + n;
+      };
+      var d = new Date();
+      var stamp = letter + '-' + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + '-' + two(d.getHours()) +
+          two(d.getMinutes()) + two(d.getSeconds());
+      var add = function (db, copy) {
+        var name = stamp + (copy > 1 ? '-' + copy : '') + '.png';
+        var request = db.transaction('pictures', 'readwrite').objectStore('pictures').add({name: name, kept: Date.now(), picture: blob});
+        request.onerror = function (e) {
+          e.preventDefault();  // the name is taken: the next copy number
+          if (copy < 100) add(db, copy + 1);
+        };
+      };
+      Page.openStore().then(function (db) {
+        add(db, 1);
+      }, function (error) {
+        console.warn('zinnaby: the gallery cannot keep pictures here: ' + error);
+      });
+    },
+
+    // The gallery's window: every picture kept, newest first, each to download or delete.
+    shownUrls: [],
+    showGallery: function () {
+      var dialog = document.getElementById('gallery'), list = document.getElementById('gallery-list');
+      Page.openStore().then(function (db) {
+        var request = db.transaction('pictures').objectStore('pictures').getAll();
+        request.onsuccess = function () {
+          Page.shownUrls.forEach(URL.revokeObjectURL);
+          Page.shownUrls = [];
+          list.textContent = '';
+          var pictures = request.result.sort(function (a, b) {
+            return b.kept - a.kept;
+          });
+          document.getElementById('gallery-empty').hidden = pictures.length > 0;
+          pictures.forEach(function (kept) {
+            list.appendChild(Page.galleryItem(db, kept));
+          });
+          if (!dialog.open) dialog.showModal();
+        };
+      });
+    },
+
+    galleryItem: function (db, kept) {
+      var url = URL.createObjectURL(kept.picture);
+      Page.shownUrls.push(url);
+      var item = document.createElement('figure'), image = document.createElement('img');
+      image.src = url;
+      image.alt = kept.name;
+      var caption = document.createElement('figcaption'), download = document.createElement('a');
+      download.href = url;
+      download.download = kept.name;
+      download.textContent = 'Download';
+      var remove = document.createElement('button');
+      remove.type = 'button';
+      remove.textContent = 'Delete';
+      remove.onclick = function () {
+        if (!window.confirm('Delete ' + kept.name + '?')) return;
+        db.transaction('pictures', 'readwrite').objectStore('pictures').delete(kept.name).onsuccess = Page.showGallery;
+      };
+      caption.append(kept.name + ' ', download, ' ', remove);
+      item.append(image, caption);
+      return item;
+    },
+
     // The visible canvas read back at one pixel per screen pixel.
     readCanvas: function () {
       var c = Page.canvas, timesX = c.width / 640, timesY = c.height / 350;
@@ -65,8 +171,18 @@ mergeInto(LibraryManager.library, {
     Page.channel.port1.onmessage = function () {
       if (Page.wake) Page.wake();
     };
-    // html5.h key events do not carry the lock state: read it before they are handled.
+    var gallery = document.getElementById('gallery');
+    document.getElementById('gallery-open').addEventListener('click', Page.showGallery);
+    document.getElementById('gallery-close').addEventListener('click', function () {
+      gallery.close();
+    });
+    // html5.h key events do not carry the lock state: read it before they are handled. Keys
+    // typed in the gallery's window are its own.
     window.addEventListener('keydown', function (e) {
+      if (gallery.open) {
+        e.stopImmediatePropagation();
+        return;
+      }
       Page.locks = (e.getModifierState('NumLock') ? 1 : 0) | (e.getModifierState('CapsLock') ? 2 : 0);
       Page.unlockSound();
     }, true);
@@ -180,23 +296,47 @@ mergeInto(LibraryManager.library, {
     Page.audioNext = at + count / rate;
   },
 
-  pagePrint__deps: ['$Page'],
-  pagePrint: function (pixels) {
-    Page.takeFrame(pixels);
-    // The whole screen turned a quarter turn clockwise, as the raster streams print it.
-    var turned = document.createElement('canvas');
-    turned.width = 350;
-    turned.height = 640;
-    var t = turned.getContext('2d');
-    t.translate(350, 0);
-    t.rotate(Math.PI / 2);
-    t.drawImage(Page.source, 0, 0);
-    var page = document.getElementById('print-page');
-    page.onload = function () {
-      page.onload = null;
+  pagePaperIsLetter: function () {
+    return /-(US|CA|MX|PH)$/i.test(navigator.language || '') ? 1 : 0;
+  },
+
+  pagePrintStart: function (width, height) {
+    var sheet = document.getElementById('print-page');
+    sheet.textContent = '';
+    sheet.style.width = width + 'pt';
+    sheet.style.height = height + 'pt';
+    document.getElementById('print-size').textContent = '@page { size: ' + width + 'pt ' + height + 'pt; margin: 0; }';
+  },
+
+  pagePrintLine: function (text, x, baseline, size) {
+    var line = document.createElement('div');
+    line.className = 'print-line';
+    line.textContent = UTF8ToString(text);
+    line.style.left = x + 'pt';
+    line.style.top = baseline + 'pt';
+    line.style.fontSize = size + 'pt';
+    document.getElementById('print-page').appendChild(line);
+  },
+
+  pagePrintImage__deps: ['$Page'],
+  pagePrintImage: function (rgb, width, height, x, y, shownWidth, shownHeight) {
+    var image = document.createElement('img');
+    image.src = Page.pictureUrl(rgb, width, height);
+    image.style.left = x + 'pt';
+    image.style.top = y + 'pt';
+    image.style.width = shownWidth + 'pt';
+    image.style.height = shownHeight + 'pt';
+    image.onload = function () {
       window.print();
     };
-    page.src = turned.toDataURL('image/png');
+    document.getElementById('print-page').appendChild(image);
+  },
+
+  pageKeepPicture__deps: ['$Page'],
+  pageKeepPicture: function (rgb, width, height, letter) {
+    Page.pictureCanvas(rgb, width, height).toBlob(function (blob) {
+      Page.keep(String.fromCharCode(letter), blob);
+    }, 'image/png');
   },
 
   pageEnded: function (exitCode) {

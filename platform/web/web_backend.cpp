@@ -6,6 +6,7 @@
 #include "platform/web/web_backend.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
@@ -26,19 +27,6 @@ void toCanvasOrder(std::vector<uint32_t>& frame) {
 }
 
 }  // namespace
-
-bool WebPrinter::send(const uint8_t* data, size_t size) {
-  jobOpen_ = true;
-  if (collect_) pageReplayPrinted(data, int(size));
-  return true;
-}
-
-// The page goes to the browser's print dialog made from the screen, which is what was printed.
-bool WebPrinter::finishJob() {
-  jobOpen_ = false;
-  pagePrint(backend_.frameWithoutPointer().data());
-  return true;
-}
 
 void WebBackend::open() {
   pageStart();
@@ -88,22 +76,12 @@ double WebBackend::timeOfDay() {
 
 // ---- presenting ----
 
-void WebBackend::composeForPage(bool pointer) {
-  composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_);
-  toCanvasOrder(frame_);
-}
-
 void WebBackend::present() {
   shown_.take(display, mouseDriver);
   stale_ = false;
-  composeForPage(shown_.pointer);
+  composeFrame(display, shown_.pointer, mouseDriver.x, mouseDriver.y, frame_);
+  toCanvasOrder(frame_);
   pagePresent(frame_.data());
-}
-
-const std::vector<uint32_t>& WebBackend::frameWithoutPointer() {
-  stale_ = true;  // the frame buffer no longer holds what the canvas shows
-  composeForPage(false);
-  return frame_;
 }
 
 void WebBackend::windowChanged() {
@@ -130,9 +108,17 @@ void WebBackend::queueSound(const std::vector<int16_t>& samples, int rate, doubl
   soundsEnd_ = std::max(soundsEnd_, pageNow()) + seconds * 1000;
 }
 
+// The test mode lists every sound with the time of day it started, as the replay tool does.
+void WebBackend::noteSound(const std::string& sound) {
+  if (!replay_) return;
+  char time[32];
+  std::snprintf(time, sizeof time, "%.3f ", timeOfDay());
+  pageReplaySound((time + sound).c_str());
+}
+
 // Records input and shows the pointer until the tune has sounded; no service is called.
 void WebBackend::playNotes(const std::vector<Note>& notes, const std::string& notation) {
-  if (replay_) pageReplaySound(("tune " + notation).c_str());
+  noteSound("tune " + notation);
   const int rate = pageSoundRate();
   std::vector<int16_t> samples;
   if (rate > 0) appendNotes(samples, notes, rate);
@@ -146,7 +132,7 @@ void WebBackend::playNotes(const std::vector<Note>& notes, const std::string& no
 }
 
 void WebBackend::beep(int hz, int ticks) {
-  if (replay_) pageReplaySound(("beep " + std::to_string(hz) + " " + std::to_string(ticks)).c_str());
+  noteSound("beep " + std::to_string(hz) + " " + std::to_string(ticks));
   const int rate = pageSoundRate();
   std::vector<int16_t> samples;
   if (rate > 0) appendTone(samples, hz, beepSeconds(ticks), rate);

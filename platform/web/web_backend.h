@@ -10,24 +10,8 @@
 
 #include "platform/frame.h"
 #include "platform/machine.h"
+#include "platform/web/web_print_keep.h"
 #include "platform/web/web_replay.h"
-
-class WebBackend;
-
-// Print jobs for the browser's print dialog: each finished print shows the page it makes.
-class WebPrinter : public PrinterSink {
- public:
-  explicit WebPrinter(WebBackend& backend) : backend_(backend) {}
-  bool send(const uint8_t* data, size_t size) override;
-  bool finishJob() override;
-  bool jobOpen() const { return jobOpen_; }
-  void collectForTest(bool on) { collect_ = on; }
-
- private:
-  WebBackend& backend_;
-  bool jobOpen_ = false;
-  bool collect_ = false;
-};
 
 class WebBackend : public Backend {
  public:
@@ -42,19 +26,18 @@ class WebBackend : public Backend {
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   PrinterSink& printer() override { return printer_; }
+  PictureKeeper& gallery() override { return gallery_; }
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
   void inputArrived();
   void windowChanged();
   void toScreen(long clientX, long clientY, int& x, int& y) const;
-  // The visible page as the page shows it, for printing and the test mode's shots.
-  const std::vector<uint32_t>& frameWithoutPointer();
 
  private:
   void giveBack(double milliseconds);  // presents a changed frame, then lets the browser run
   void present();
-  void composeForPage(bool pointer);
   void queueSound(const std::vector<int16_t>& samples, int rate, double seconds);
+  void noteSound(const std::string& sound);
 
   double opened_ = 0;      // pageNow() when the program started
   double lastYield_ = 0;   // when the browser last had the thread
@@ -65,6 +48,7 @@ class WebBackend : public Backend {
   ShownFrame shown_;
   bool stale_ = true;      // the canvas lost its contents (resized)
   std::vector<uint32_t> frame_;
-  WebPrinter printer_{*this};
+  WebPrinter printer_;
+  WebGallery gallery_;
   std::unique_ptr<WebReplay> replay_;  // the test mode's script, when the page has one
 };

@@ -1,0 +1,29 @@
+// The page document of a print as the page lays it out, and gallery pictures as the pixels
+// the page stores. A print that Esc stopped opens no dialog.
+#include "platform/web/web_print_keep.h"
+
+#include "platform/page_document.h"
+#include "platform/web/page.h"
+
+bool WebPrinter::send(const uint8_t* data, size_t size) {
+  jobOpen_ = true;
+  if (collect_) pageReplayPrinted(data, int(size));
+  return true;
+}
+
+bool WebPrinter::finishJob(const PrintJob& job) {
+  jobOpen_ = false;
+  if (!job.finished) return true;
+  const PageDocument page = makePageDocument(job.screen, job.header, pagePaperIsLetter() ? PaperLetter : PaperA4);
+  pagePrintStart(page.width, page.height);
+  for (const PageLine& line : page.lines) pagePrintLine(line.text.c_str(), line.x, line.baseline, line.size);
+  pagePrintImage(page.image.data(), PageDocument::ImageWidth, PageDocument::ImageHeight, page.imageX, page.imageY,
+                 page.imageWidth, page.imageHeight);
+  return true;
+}
+
+void WebGallery::keep(const GalleryPicture& picture) {
+  std::vector<uint32_t> rgb(picture.pixels.size());
+  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = picture.palette[picture.pixels[i]];
+  pageKeepPicture(rgb.data(), GalleryPicture::Width, GalleryPicture::Height, picture.letter);
+}

@@ -1,0 +1,24 @@
+// Print and keep in the browser: a finished print lays its page document into the browser's
+// print dialog; the gallery keeps the child's pictures in the browser's storage.
+#pragma once
+
+#include "platform/machine.h"
+
+class WebPrinter : public PrinterSink {
+ public:
+  bool send(const uint8_t* data, size_t size) override;
+  bool finishJob(const PrintJob& job) override;
+  // Bytes of a print have gone out since the last finished job.
+  bool jobOpen() const { return jobOpen_; }
+  // The test mode collects every byte for its driver.
+  void collectForTest(bool on) { collect_ = on; }
+
+ private:
+  bool jobOpen_ = false;
+  bool collect_ = false;
+};
+
+class WebGallery : public PictureKeeper {
+ public:
+  void keep(const GalleryPicture& picture) override;
+};

@@ -1,0 +1,202 @@
+// Replay scripts played in the page on Chromium's virtual time give the screens, print bytes and
+// tunes the replay tool gives for the same script; a finished print lays its page document for
+// the print dialog, a coloured picture left goes to the gallery, which keeps it across reloads.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+
+import {launch, readCanvas, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve,
+        ScreenWidth, ScreenHeight} from './support.mjs';
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(() => browser.close());
+
+// The script in the page's test mode, to its end: shots, print bytes, sounds, exit code, and
+// what went to the print dialog.
+async function playInPage(script) {
+  const server = await serve({'/script.json': replayEvents(script)});
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.evaluateOnNewDocument(() => {
+    window.printDialogs = [];
+    window.print = () => window.printDialogs.push(document.getElementById('print-page').innerHTML);
+  });
+  page.goto(`${server.url}/index.html?replay=script.json`).catch(() => {});
+  await runOnVirtualTime(page, () => window.Module && Module.exitCode !== undefined);
+  const result = await page.evaluate(() => {
+    const r = Module.replay, shots = {};
+    for (const [name, shot] of Object.entries(r.shots)) shots[name] = {pixels: Array.from(shot.pixels), pointer: shot.pointer};
+    const printed = [];
+    for (const chunk of r.printed) printed.push(...chunk);
+    return {exit: Module.exitCode, shots, printed, sounds: r.sounds, printDialogs: window.printDialogs};
+  });
+  result.errors = errors;
+  result.page = page;
+  result.close = async () => {
+    await page.close();
+    server.close();
+  };
+  return result;
+}
+
+function assertSameScreens(tool, inPage) {
+  assert.deepEqual(Object.keys(inPage.shots).sort(), Object.keys(tool.shots).sort());
+  for (const [name, expected] of Object.entries(tool.shots)) {
+    const shot = inPage.shots[name];
+    const differing = screenDifferences(expected.pixels, shot.pixels, shot.pointer);
+    assert.equal(differing.length, 0, `${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
+  }
+}
+
+// "28811.600 tune T180 ..." as its time and its sound.
+const timedSound = (line) => {
+  const [time, ...sound] = line.split(' ');
+  return {time: Number(time), sound: sound.join(' ')};
+};
+
+function assertSameSounds(tool, inPage) {
+  const expected = tool.sounds.map(timedSound), got = inPage.sounds.map(timedSound).slice(0, expected.length);
+  assert.deepEqual(got.map((s) => s.sound), expected.map((s) => s.sound));
+  for (let i = 0; i < expected.length; ++i)
+    assert.ok(Math.abs(got[i].time - expected[i].time) < 0.05, `sound ${i} at ${got[i].time}, not ${expected[i].time}`);
+}
+
+describe('a whole session of play', () => {
+  let tool, inPage;
+  before(async () => {
+    tool = replayTool(scriptPath('play.txt'));
+    inPage = await playInPage(scriptPath('play.txt'));
+  });
+  after(() => inPage.close());
+
+  test('ends as under the replay tool, without page errors', () => {
+    assert.equal(tool.status, 3, tool.stderr);
+    assert.equal(inPage.exit, 3);
+    assert.deepEqual(inPage.errors, []);
+  });
+  test('shows the same screens outside the pointer', () => assertSameScreens(tool, inPage));
+  test('plays the same tunes at the same moments', () => {
+    assert.ok(tool.sounds.length >= 10);
+    assertSameSounds(tool, inPage);
+  });
+  test('keeps the coloured picture, once, as the child saw it at the 4:3 look', async () => {
+    const kept = await keptPictures(inPage.page);
+    assert.equal(kept.length, 1);
+    assert.match(kept[0].name, /^L-\d{8}-\d{6}\.png$/);
+    assertFourThreeLook(kept[0], tool.shots['undone.png'].pixels);
+  });
+  test('shows the kept picture after a reload, ready to download', async () => {
+    const page = await browser.newPage();
+    after(() => page.close());
+    await page.goto(inPage.page.url().replace(/\?.*$/, ''));
+    await page.click('#gallery-open');
+    await page.waitForSelector('#gallery figure');
+    const shown = await page.evaluate(() => ({
+      open: document.getElementById('gallery').open,
+      names: Array.from(document.querySelectorAll('#gallery figure a'), (a) => a.download),
+      blobs: Array.from(document.querySelectorAll('#gallery figure a'), (a) => a.href.startsWith('blob:')),
+    }));
+    assert.equal(shown.open, true);
+    assert.deepEqual(shown.names, [(await keptPictures(page))[0].name]);
+    assert.deepEqual(shown.blobs, [true]);
+  });
+});
+
+// The gallery's pictures in the page's storage, decoded: name, width, height, RGBA pixels.
+const keptPictures = (page) =>
+  page.evaluate(async () => {
+    const db = await new Promise((resolve) => {
+      const request = indexedDB.open('zinnaby');
+      request.onsuccess = () => resolve(request.result);
+    });
+    const all = await new Promise((resolve) => {
+      db.transaction('pictures').objectStore('pictures').getAll().onsuccess = (e) => resolve(e.target.result);
+    });
+    const pictures = [];
+    for (const kept of all) {
+      const bitmap = await createImageBitmap(kept.picture), canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      canvas.getContext('2d').drawImage(bitmap, 0, 0);
+      const pixels = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
+      pictures.push({name: kept.name, width: bitmap.width, height: bitmap.height, pixels: Array.from(pixels)});
+    }
+    return pictures;
+  });
+
+// The picture area (28,23)-(429,307) of the screen, each pixel twice as wide and each row shown
+// two or three times in turn, 804 x 782 in all.
+function assertFourThreeLook(picture, screen) {
+  assert.deepEqual([picture.width, picture.height], [804, 782]);
+  const screenRowMatches = (row, y) => {
+    for (let x = 0; x < 804; ++x)
+      for (let c = 0; c < 3; ++c)
+        if (picture.pixels[(row * 804 + x) * 4 + c] !== screen[(y * ScreenWidth + 28 + (x >> 1)) * 3 + c]) return false;
+    return true;
+  };
+  const shown = new Map();
+  let y = 23;
+  for (let row = 0; row < 782; ++row) {
+    while (y <= 307 && !screenRowMatches(row, y)) ++y;
+    assert.ok(y <= 307, `row ${row} of the picture shows no row of the screen in turn`);
+    shown.set(y, (shown.get(y) || 0) + 1);
+  }
+  assert.equal(shown.size, 285);
+  assert.ok([...shown.values()].every((n) => n === 2 || n === 3));
+}
+
+describe('printing', () => {
+  let tool, inPage;
+  before(async () => {
+    tool = replayTool(scriptPath('print.txt'));
+    inPage = await playInPage(scriptPath('print.txt'));
+  });
+  after(() => inPage.close());
+
+  test('ends through the about box as under the replay tool', () => {
+    assert.equal(tool.status, 0, tool.stderr);
+    assert.equal(inPage.exit, 0);
+    assert.deepEqual(inPage.errors, []);
+  });
+  test('shows the same screens outside the pointer', () => assertSameScreens(tool, inPage));
+  test('sends the same bytes of both prints', () => {
+    assert.ok(tool.printed.length > 50000, `only ${tool.printed.length} bytes`);
+    assert.equal(Buffer.from(inPage.printed).compare(tool.printed), 0);
+  });
+  test('opens the print dialog once for each print that ran to its end', () => {
+    assert.equal(inPage.printDialogs.length, 2);
+  });
+  test('lays the page header and the screen turned a quarter turn', async () => {
+    const page = await inPage.page.evaluate(() => {
+      const sheet = document.getElementById('print-page'), image = sheet.querySelector('img');
+      const turned = document.createElement('canvas');
+      turned.width = image.naturalWidth;
+      turned.height = image.naturalHeight;
+      turned.getContext('2d').drawImage(image, 0, 0);
+      return {lines: Array.from(sheet.querySelectorAll('.print-line'), (l) => l.textContent),
+              width: turned.width, height: turned.height,
+              pixels: Array.from(turned.getContext('2d').getImageData(0, 0, turned.width, turned.height).data),
+              shown: [parseFloat(image.style.width), parseFloat(image.style.height)]};
+    });
+    // The last print was the Epson one: no header; the LaserJet dialog had it.
+    assert.deepEqual(page.lines, []);
+    assert.match(inPage.printDialogs[0], /Zinnaby<\/div>.*Version 3\.0<\/div>.*by Ivo Pardle<\/div>/s);
+    assert.deepEqual([page.width, page.height], [ScreenHeight, ScreenWidth]);
+    assert.ok(Math.abs(page.shown[0] / page.shown[1] - 0.75) < 0.001, `shown at ${page.shown}`);
+    const screen = tool.shots['after-epson.png'].pixels;
+    let differing = 0;
+    for (let y = 0; y < ScreenHeight; ++y)
+      for (let x = 0; x < ScreenWidth; ++x) {
+        const from = (y * ScreenWidth + x) * 3, to = (x * ScreenHeight + (ScreenHeight - 1 - y)) * 4;
+        if ([0, 1, 2].some((c) => screen[from + c] !== page.pixels[to + c])) ++differing;
+      }
+    assert.equal(differing, 0);
+  });
+  test('prints only the page document', async () => {
+    await inPage.page.emulateMediaType('print');
+    const shown = await inPage.page.evaluate(() =>
+      ['screen', 'tools', 'print-page'].map((id) => getComputedStyle(document.getElementById(id)).display));
+    assert.deepEqual(shown, ['none', 'none', 'block']);
+  });
+});

@@ -1,0 +1,151 @@
+// What the browser tests share: the built site served locally, Debian's Chromium through
+// puppeteer-core, the replay tool run on the same script, PNG reading, screen comparison.
+import {execFileSync, spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, '../..');
+const fromRoot = (p) => path.resolve(root, p);
+
+// Where the builds are; make test-web names them.
+export const config = {
+  site: fromRoot(process.env.ZINNABY_SITE || 'build-web/site'),
+  replay: fromRoot(process.env.ZINNABY_REPLAY || 'build/zinnaby-replay'),
+  events: fromRoot(process.env.ZINNABY_REPLAY_EVENTS || 'build/tests/web/zinnaby-replay-events'),
+  pictures: fromRoot(process.env.ZINNABY_PICTURES || 'build/run'),
+  chromium: process.env.ZINNABY_CHROMIUM || '/usr/bin/chromium',
+};
+
+export const scriptPath = (name) => path.join(here, 'scripts', name);
+export const ScreenWidth = 640, ScreenHeight = 350;
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
+               '.png': 'image/png'};
+
+// The site over HTTP on a free local port, plus files given by their URL path.
+export async function serve(extra = {}) {
+  const server = http.createServer((request, response) => {
+    const url = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const body = extra[url] ?? readOrNull(path.join(config.site, path.normalize(url === '/' ? '/index.html' : url)));
+    if (body === null) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(url)] || 'application/octet-stream'});
+    response.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {url: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+}
+
+function readOrNull(file) {
+  try {
+    return fs.readFileSync(file);
+  } catch {
+    return null;
+  }
+}
+
+// Chromium as Debian ships it; the sandbox needs a user other than root. `throttled` keeps the
+// browser's own slowing of hidden tabs, which puppeteer turns off by default.
+export function launch({throttled = false} = {}) {
+  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  const ignoreDefaultArgs = throttled
+    ? ['--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+       '--disable-backgrounding-occluded-windows']
+    : [];
+  return puppeteer.launch({executablePath: config.chromium, headless: true, args, ignoreDefaultArgs});
+}
+
+// The pixels of an 8-bit RGB or RGBA PNG without interlacing, as RGB bytes.
+export function readPng(file) {
+  const data = fs.readFileSync(file);
+  let offset = 8, width = 0, height = 0, channels = 3;
+  const compressed = [];
+  while (offset < data.length) {
+    const length = data.readUInt32BE(offset), type = data.toString('latin1', offset + 4, offset + 8);
+    const body = data.subarray(offset + 8, offset + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) || body[12] !== 0) throw new Error(`${file}: unsupported PNG`);
+      channels = body[9] === 6 ? 4 : 3;
+    }
+    if (type === 'IDAT') compressed.push(body);
+    offset += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(compressed)), stride = width * channels;
+  const pixels = Buffer.alloc(width * height * 3), line = Buffer.alloc(stride), previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)], row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (row[i] + predictor) & 255;
+    }
+    for (let x = 0; x < width; ++x) line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
+    line.copy(previous);
+  }
+  return {width, height, pixels};
+}
+
+// Screen pixels that differ between an RGB screen and an RGBA one, outside the pointer's box
+// (11 x 16 from its hot spot) when it is shown.
+export function screenDifferences(rgb, rgba, pointer) {
+  const differing = [];
+  for (let y = 0; y < ScreenHeight; ++y)
+    for (let x = 0; x < ScreenWidth; ++x) {
+      if (pointer && x >= pointer[0] && x < pointer[0] + 11 && y >= pointer[1] && y < pointer[1] + 16) continue;
+      const i = y * ScreenWidth + x;
+      if (rgb[3 * i] !== rgba[4 * i] || rgb[3 * i + 1] !== rgba[4 * i + 1] || rgb[3 * i + 2] !== rgba[4 * i + 2])
+        differing.push([x, y]);
+    }
+  return differing;
+}
+
+// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds and status.
+export function replayTool(script) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
+  const printed = path.join(folder, 'printed.bin');
+  fs.copyFileSync(script, path.join(folder, 'script.txt'));
+  const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, 'script.txt'],
+                        {cwd: folder, encoding: 'utf8'});
+  const shots = {};
+  for (const name of fs.readdirSync(folder).filter((f) => f.endsWith('.png'))) shots[name] = readPng(path.join(folder, name));
+  const soundsFile = path.join(folder, 'sounds.txt');
+  const sounds = fs.existsSync(soundsFile) ? fs.readFileSync(soundsFile, 'utf8').trim().split('\n').filter(Boolean) : [];
+  const result = {status: run.status, stderr: run.stderr, shots, sounds,
+                  printed: fs.existsSync(printed) ? fs.readFileSync(printed) : Buffer.alloc(0)};
+  fs.rmSync(folder, {recursive: true, force: true});
+  return result;
+}
+
+// The script as the timed events of the page's test mode.
+export const replayEvents = (script) => execFileSync(config.events, [script]);
+
+// Grants virtual time in small budgets until `done` holds in the page: the page runs timers
+// only while virtual time runs, and then at once.
+export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000} = {}) {
+  const cdp = await page.createCDPSession();
+  for (let granted = 0; granted < limit; granted += budget) {
+    const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
+    await cdp.send('Emulation.setVirtualTimePolicy', {policy: 'pauseIfNetworkFetchesPending', budget});
+    await expired;
+    if (await page.evaluate(done).catch(() => false)) {
+      // Time runs on from here, so that the page's own work (storage, images) can finish.
+      await cdp.send('Emulation.setVirtualTimePolicy', {policy: 'advance'});
+      return;
+    }
+  }
+  throw new Error(`the page did not finish within ${limit / 1000} s of virtual time`);
+}
+
+// The page's canvas at one pixel per screen pixel (RGBA), as the page itself reads it back.
+export const readCanvas = (page) => page.evaluate(() => Array.from(Page.readCanvas()));
