@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/desktop_printer.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
-#include "platform/spooler_sink.h"
 
 class SdlBackend : public Backend {
  public:
@@ -36,6 +36,10 @@ class SdlBackend : public Backend {
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   PrinterSink& printer() override { return *printer_; }
+  PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
+  // The printer and the gallery the desktop program chose (see main.cpp).
+  void usePrinter(std::unique_ptr<PrinterSink> sink) { printer_ = std::move(sink); }
+  void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }
 
   // The window, for reading back what it shows.
   SDL_Window* window() const { return window_; }
@@ -90,5 +94,6 @@ class SdlBackend : public Backend {
   } shown_;
   bool stale_ = true;  // the window lost its contents (exposed, resized)
 
-  std::unique_ptr<PrinterSink> printer_ = makeSpoolerSink();  // the system's print spooler
+  std::unique_ptr<PrinterSink> printer_ = makeDesktopPrinter();  // the system's printers
+  PictureKeeper* gallery_ = nullptr;
 };
