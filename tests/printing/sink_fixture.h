@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -75,9 +77,10 @@ inline bool Ended(const fs::path& pidFile) {
 
 }  // namespace sink_test
 
-class SinkTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// Stand-in spoolers on a private PATH, no CUPS scheduler, no device; begin() and end() frame a test.
+class StandInPrinting {
+ public:
+  void begin() {
     char pattern[] = "/tmp/zinnaby-spooler-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir = pattern;
@@ -88,7 +91,7 @@ class SinkTest : public ::testing::Test {
     Save("LPDEST", "");
     settings.devices = {};
   }
-  void TearDown() override {
+  void end() {
     for (const auto& [name, value] : saved) {
       if (value)
         setenv(name.c_str(), value->c_str(), 1);
@@ -133,4 +136,10 @@ class SinkTest : public ::testing::Test {
   sink_test::fs::path dir;
   DesktopPrinterSettings settings;
   std::map<std::string, std::optional<std::string>> saved;
+};
+
+class SinkTest : public ::testing::Test, public StandInPrinting {
+ protected:
+  void SetUp() override { begin(); }
+  void TearDown() override { end(); }
 };
