@@ -11,16 +11,18 @@ bad=0
 allowed() {
   case $1 in
     platform) echo "platform" ;;
-    platform/headless | platform/sdl | platform/web) echo "platform $1" ;;
+    platform/desktop) echo "platform platform/desktop" ;;
+    platform/headless | platform/sdl) echo "platform platform/desktop $1" ;;
+    platform/web) echo "platform $1" ;;
     state) echo "platform" ;;
     puzzle | colouring | screens | printing) echo "platform state" ;;
     app) echo "platform state puzzle colouring screens printing" ;;
     art) echo "platform platform/headless state puzzle" ;;
-    tools) echo "platform platform/headless state app" ;;
+    tools) echo "platform platform/headless platform/desktop state app" ;;
   esac
 }
 
-for folder in platform platform/headless platform/sdl platform/web state puzzle colouring screens printing app art tools; do
+for folder in platform platform/desktop platform/headless platform/sdl platform/web state puzzle colouring screens printing app art tools; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)

@@ -1,5 +1,5 @@
-// zinnaby-replay [--pictures DIR] [--printer FILE] SCRIPT: the whole program on the headless
-// machine, driven by a script in virtual time; screenshots, state and sounds on request.
+// zinnaby-replay [--pictures DIR] [--printer FILE] [--gallery DIR] SCRIPT: the whole program on
+// the headless machine, driven by a script in virtual time; screenshots, state and sounds on request.
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/program.h"
+#include "platform/desktop/gallery_folder.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
@@ -109,18 +110,20 @@ void Schedule(HeadlessBackend& headless, const ReplayScript& script, Locks& lock
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: zinnaby-replay [--pictures DIR] [--printer FILE] SCRIPT\n");
+  std::fprintf(stderr, "usage: zinnaby-replay [--pictures DIR] [--printer FILE] [--gallery DIR] SCRIPT\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pictures = ".", printerFile, scriptFile;
+  std::string pictures = ".", printerFile, galleryFolder, scriptFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--pictures" || arg == "--printer") && i + 1 < argc)
       (arg == "--pictures" ? pictures : printerFile) = argv[++i];
+    else if (arg == "--gallery" && i + 1 < argc)
+      galleryFolder = std::filesystem::absolute(argv[++i]).string();
     else if (scriptFile.empty() && arg.rfind("--", 0) != 0)
       scriptFile = arg;
     else
@@ -160,6 +163,8 @@ int main(int argc, char** argv) {
   installBackend(headless);
   resetMachine();
   if (printer) headless.usePrinter(*printer);
+  GalleryFolder gallery(galleryFolder);
+  if (!galleryFolder.empty()) headless.useGallery(&gallery);
   Locks locks;
   Schedule(headless, *script, locks);
   headless.stopAt(script->clock + script->end + 1.0);

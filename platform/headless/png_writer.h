@@ -1,12 +1,10 @@
-// PNG files of pixels: screenshots of the visible page and contact sheets of pictures.
+// Screenshots of the visible page; PNG files themselves are written by platform/desktop/png_file.h.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-// Writes width x height 0xRRGGBB pixels, row by row; false when the file cannot be written.
-bool writePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb);
+#include "platform/desktop/png_file.h"
 
 // The visible page through the current palette.
 std::vector<uint32_t> visiblePageRgb();

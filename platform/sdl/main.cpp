@@ -1,10 +1,13 @@
-// The desktop program: opens the window on the desktop backend, runs the program on it, and
-// shuts the window and sound down when the program has ended.
+// The desktop program: opens the window on the desktop backend with the system's printers and
+// the gallery folder, runs the program on it, and shuts the window and sound down when the
+// program has ended.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/program.h"
+#include "platform/desktop/desktop_printer.h"
+#include "platform/desktop/gallery_folder.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -26,7 +29,16 @@ SdlBackend::Options optionsFromEnvironment() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  bool keepGallery = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) != "--no-gallery") {
+      std::fprintf(stderr, "usage: zinnaby [--no-gallery]\n");
+      return 2;
+    }
+    keepGallery = false;  // no pictures kept, and no page saved when there is no printer
+  }
+  GalleryFolder gallery(GalleryFolder::fromEnvironment());
   int exitCode = 0;
   {
     SdlBackend desktop;
@@ -35,9 +47,13 @@ int main() {
       std::fprintf(stderr, "zinnaby: cannot open the window: %s\n", error.c_str());
       return 1;
     }
+    DesktopPrinterSettings printing;
+    printing.gallery = keepGallery ? &gallery : nullptr;
+    desktop.usePrinter(makeDesktopPrinter(printing));
+    desktop.useGallery(keepGallery ? &gallery : nullptr);
     installBackend(desktop);
     resetMachine();
     exitCode = RunProgram();
-  }  // the backend closes the window and the speaker and shuts SDL down here
+  }  // the backend closes the window and the speaker, ends its printer's deliveries and shuts SDL down here
   return exitCode;
 }

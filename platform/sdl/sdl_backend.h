@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/desktop_printer.h"
 #include "platform/frame.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
-#include "platform/spooler_sink.h"
 
 class SdlBackend : public Backend {
  public:
@@ -37,6 +37,10 @@ class SdlBackend : public Backend {
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   PrinterSink& printer() override { return *printer_; }
+  PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
+  // The printer and the gallery the desktop program chose (see main.cpp).
+  void usePrinter(std::unique_ptr<PrinterSink> sink) { printer_ = std::move(sink); }
+  void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }
 
   // The window, for reading back what it shows.
   SDL_Window* window() const { return window_; }
@@ -83,5 +87,6 @@ class SdlBackend : public Backend {
   ShownFrame shown_;  // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)
 
-  std::unique_ptr<PrinterSink> printer_ = makeSpoolerSink();  // the system's print spooler
+  std::unique_ptr<PrinterSink> printer_ = makeDesktopPrinter();  // the system's printers
+  PictureKeeper* gallery_ = nullptr;
 };

@@ -1,58 +1,33 @@
-// A LaserJet print through a real CUPS queue: a raw queue whose device is a socket this test
-// listens on receives the job byte for byte. Skipped when no CUPS scheduler is running.
+// Prints through a real CUPS queue whose device is a socket this test listens on: a raw queue
+// receives the LaserJet job byte for byte; a queue with a driver (CUPS' generic PDF printer)
+// receives the page document, which poppler draws back into the screen; a print stopped with
+// Esc gives a driver queue no page. Skipped when no CUPS scheduler is running.
 #include <arpa/inet.h>
+#include <cups/cups.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <memory>
-#include <vector>
+#include <fstream>
+#include <thread>
 
-#include "platform/spooler_sink.h"
+#include "platform/desktop/desktop_printer.h"
 #include "tests/printing/print_fixture.h"
+#include "tests/support/page_reader.h"
 
-extern char** environ;
+using page_reader::RunCommand;
 
 namespace {
 
-// Runs a program found on PATH, no shell between; its output (both streams) and whether it exited 0.
-bool RunProgram(const std::vector<std::string>& args, std::string& output) {
-  int ends[2];
-  if (pipe(ends) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-  posix_spawn_file_actions_addclose(&actions, ends[0]);
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(ends[1]);
-  output.clear();
-  char chunk[512];
-  for (ssize_t n; error == 0 && (n = read(ends[0], chunk, sizeof chunk)) > 0;) output.append(chunk, size_t(n));
-  close(ends[0]);
-  if (error != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 bool SchedulerRunning() {
   std::string output;
-  RunProgram({"lpstat", "-r"}, output);
+  RunCommand({"lpstat", "-r"}, output);
   return output.find("scheduler is running") != std::string::npos;
 }
 
 // Everything one connection to the socket delivers, waiting at most `limit` for it to begin and end.
-std::string Receive(int listener, std::chrono::seconds limit, std::string& problem) {
+std::string Receive(int listener, std::chrono::milliseconds limit, std::string& problem) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   auto left = [&] {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -80,9 +55,17 @@ std::string Receive(int listener, std::chrono::seconds limit, std::string& probl
   return received;
 }
 
+int JobsOn(const std::string& queue) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  cupsFreeJobs(count, jobs);
+  return count;
+}
+
 }  // namespace
 
-class CupsRoundTrip : public PrintTest {
+// The queue's model: "raw", or a driver's PPD as `lpinfo -m` names it.
+class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
     PrintTest::SetUp();
@@ -100,40 +83,96 @@ class CupsRoundTrip : public PrintTest {
     queue = "zinnaby-roundtrip-" + std::to_string(getpid());
     const std::string device = "socket://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     std::string output;
-    added = RunProgram({"lpadmin", "-p", queue, "-E", "-v", device, "-m", "raw"}, output);
+    added = RunCommand({"lpadmin", "-p", queue, "-E", "-v", device, "-m", model()}, output);
     if (!added && output.find("Forbidden") != std::string::npos)
       GTEST_SKIP() << "CUPS does not let this user add a queue (lpadmin: Forbidden): run as root or in group lpadmin";
     ASSERT_TRUE(added) << "lpadmin could not add the queue: " << output;
+    settings.destination = queue;
+    sink = makeDesktopPrinter(settings);
+    headless().usePrinter(*sink);
   }
 
   void TearDown() override {
     std::string output;
     if (added) {
-      EXPECT_TRUE(RunProgram({"lpadmin", "-x", queue}, output)) << output;
+      EXPECT_TRUE(RunCommand({"lpadmin", "-x", queue}, output)) << output;
     }
     if (listener >= 0) close(listener);
     PrintTest::TearDown();
   }
 
+  virtual std::string model() const { return GetParam(); }
+
+  // Prints with the menu key and waits for the scheduler's verdict; false when it refused.
+  bool printThroughQueue(PcKey key) {
+    pressAfter(0.05, key);
+    pressAfter(60, print_test::XKey);  // closes the fault box, if the queue refused the job
+    const double start = headless().now();
+    printFromPanel();
+    const bool delivered = [&] {
+      for (int i = 0; i < 5000 && sink->jobOnItsWay(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      return !sink->jobOnItsWay();
+    }();
+    return delivered && headless().now() - start < 60 && !sink->laterRefusal();
+  }
+
   int listener = -1;
   std::string queue;
   bool added = false;
+  DesktopPrinterSettings settings;
+  std::unique_ptr<PrinterSink> sink;
 };
 
-TEST_F(CupsRoundTrip, ALaserJetPrintArrivesByteForByte) {
+using RawQueue = CupsRoundTrip;
+INSTANTIATE_TEST_SUITE_P(Cups, RawQueue, ::testing::Values("raw"));
+
+TEST_P(RawQueue, ALaserJetPrintArrivesByteForByte) {
   paintColouredPicture();
+  headless().usePrinter(printer);
   const std::string expected = printWith(print_test::OneKey);
   ASSERT_EQ(expected.size(), 32190u);
-  auto spooler = makeSpoolerSink(SpoolerSettings{queue});
-  headless().usePrinter(*spooler);
-  const double start = headless().now();
-  pressAfter(0.05, print_test::OneKey);
-  pressAfter(10, print_test::XKey);  // closes the fault box, if the spooler refused the job
-  printFromPanel();
-  ASSERT_LT(headless().now() - start, 10) << "the spooler refused the job";
+  headless().usePrinter(*sink);
+  ASSERT_TRUE(printThroughQueue(print_test::OneKey)) << "the queue refused the job";
   std::string problem;
   const std::string received = Receive(listener, std::chrono::seconds(30), problem);
   EXPECT_EQ(problem, "");
   EXPECT_EQ(received.size(), expected.size());
   EXPECT_TRUE(received == expected) << "the job arrived changed";
+}
+
+using DriverQueue = CupsRoundTrip;
+INSTANTIATE_TEST_SUITE_P(Cups, DriverQueue, ::testing::Values("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"));
+
+TEST_P(DriverQueue, APrintArrivesAsThePageOfTheScreenInItsColours) {
+  paintColouredPicture();
+  const ShownScreen screen = shownScreen();
+  ASSERT_TRUE(printThroughQueue(print_test::OneKey)) << "the queue refused the job";
+  std::string problem;
+  const std::string received = Receive(listener, std::chrono::seconds(60), problem);
+  ASSERT_EQ(problem, "");
+  // The driver wraps the PDF in its printer's job commands.
+  const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
+  ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << "no PDF: " << received.substr(0, 200);
+  const std::string path = "driver-queue-page.pdf";
+  std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+  std::string text;
+  ASSERT_TRUE(RunCommand({"pdftotext", "-layout", path, "-"}, text)) << text;
+  for (const char* line : {"Zinnaby", "Version 3.0", "by Ivo Pardle"})
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+  const page_reader::Drawing drawing = page_reader::DrawPdf(path, 300);
+  ASSERT_GT(drawing.width, 0) << "poppler could not draw the page";
+  EXPECT_GT(page_reader::ShareShown(drawing, screen), 0.995);
+  EXPECT_EQ(sent(), "");  // the capture printer got nothing: the queue's sink had the print
+}
+
+TEST_P(DriverQueue, APrintStoppedWithEscGivesThePrinterNoPage) {
+  paintColouredPicture();
+  pressAfter(0.05, print_test::TwoKey);
+  pressAfter(0.5, print_test::EscKey);  // during the Epson lines
+  printFromPanel();
+  for (int i = 0; i < 5000 && sink->jobOnItsWay(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_FALSE(sink->laterRefusal());
+  EXPECT_EQ(JobsOn(queue), 0);
+  std::string problem;
+  EXPECT_EQ(Receive(listener, std::chrono::milliseconds(1500), problem), "");
 }

@@ -157,3 +157,30 @@ TEST_F(PrintTest, ARefusingPrinterShowsTheConditionUntilAKeyThenThePicture) {
   headless().usePrinter(printer);
   EXPECT_EQ(printWith(OneKey).size(), 32190u);
 }
+
+// What the channel tells the printer of a print besides its bytes: the screen it shows, the
+// page header's lines, and whether it ran to its end.
+TEST_F(PrintTest, APrintTellsItsScreenItsHeaderAndWhetherItWasStopped) {
+  const struct {
+    const char* what;
+    PcKey menuKey;
+    bool esc;  // pressed during the print
+    std::vector<std::string> header;
+  } cases[] = {
+      {"LaserJet", OneKey, false, {"Zinnaby", "Version 3.0", "by Ivo Pardle"}},
+      {"Epson", TwoKey, false, {}},
+      {"LaserJet stopped", OneKey, true, {"Zinnaby", "Version 3.0", "by Ivo Pardle"}},
+      {"Epson stopped", TwoKey, true, {}},
+  };
+  paintColouredPicture();
+  const ShownScreen before = shownScreen();
+  for (const auto& c : cases) {
+    pressAfter(0.05, c.menuKey);
+    if (c.esc) pressAfter(0.3, EscKey);
+    printFromPanel();
+    EXPECT_EQ(printer.lastJob.header, c.header) << c.what;
+    EXPECT_EQ(printer.lastJob.finished, !c.esc) << c.what;
+    EXPECT_TRUE(printer.lastJob.screen.pixels == before.pixels) << c.what << ": not the picture, but the menu";
+    EXPECT_EQ(printer.lastJob.screen.palette, before.palette) << c.what;
+  }
+}

@@ -1,0 +1,15 @@
+// Printing through the CUPS scheduler with libcups: what the destination is (a raw queue gets
+// the print's own bytes, a queue with a driver the page document as a PDF), whether it can take
+// a job now, and the job itself. Every wait for the scheduler ends when patience does.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/desktop/delivery.h"
+#include "platform/machine.h"
+
+// Prints on the destination (empty: PRINTER, LPDEST or the scheduler's default); nothing when
+// no scheduler answers. A print that Esc stopped is not sent to a queue with a driver.
+std::optional<Verdict> printThroughCups(const std::string& destination, const std::string& bytes, const PrintJob& job,
+                                        Patience& patience);

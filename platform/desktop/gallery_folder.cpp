@@ -1,0 +1,130 @@
+// The gallery folder: where it is, creating it, naming each new file after its letter and the
+// local time, and writing it whole or not at all. Trouble never reaches the child: one line on
+// standard error, and play goes on.
+#include "platform/desktop/gallery_folder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include "platform/desktop/png_file.h"
+
+namespace {
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::string homeFolder() {
+  std::string home = environment("HOME");
+  if (home.empty())
+    if (const passwd* user = getpwuid(getuid())) home = user->pw_dir;
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  return home;
+}
+
+// XDG_PICTURES_DIR from user-dirs.dirs: "$HOME/..." or an absolute path; "" when unset or when
+// it names the home folder itself (which the desktop means as "none").
+std::string xdgPicturesFolder(const std::string& home) {
+  std::string config = environment("XDG_CONFIG_HOME");
+  if (config.empty()) config = home + "/.config";
+  std::ifstream dirs(config + "/user-dirs.dirs");
+  for (std::string line; std::getline(dirs, line);) {
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    while (value.size() > 1 && value.back() == '/') value.pop_back();
+    return value.empty() || value[0] != '/' || value == home ? "" : value;
+  }
+  return "";
+}
+
+bool makeFolders(const std::string& path, std::string& error) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+      error = "cannot create " + part + ": " + std::strerror(errno);
+      return false;
+    }
+    if (slash == std::string::npos) break;
+  }
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    error = path + " is not a folder";
+    return false;
+  }
+  return true;
+}
+
+std::string localStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
+}
+
+}  // namespace
+
+std::string GalleryFolder::fromEnvironment() {
+  if (std::string chosen = environment("ZINNABY_GALLERY"); !chosen.empty()) return chosen;
+  const std::string home = homeFolder();
+  const std::string pictures = xdgPicturesFolder(home);
+  return (pictures.empty() ? home + "/Pictures" : pictures) + "/Zinnaby";
+}
+
+std::string GalleryFolder::shownName() const {
+  const std::string home = homeFolder();
+  if (home.size() > 1 && folder_.rfind(home + "/", 0) == 0) return folder_.substr(home.size() + 1);
+  return folder_;
+}
+
+std::string GalleryFolder::save(const std::string& stem, const std::string& ending,
+                                const std::function<bool(FILE*)>& write, std::string& error) {
+  if (!makeFolders(folder_, error)) return "";
+  const std::string base = folder_ + "/" + stem + "-" + localStamp();
+  for (int n = 1; n < 1000; ++n) {
+    const std::string path = base + (n > 1 ? "-" + std::to_string(n) : "") + ending;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;  // never over an earlier one
+    if (fd < 0) {
+      error = "cannot write in " + folder_ + ": " + std::strerror(errno);
+      return "";
+    }
+    FILE* file = fdopen(fd, "wb");
+    errno = 0;
+    const bool written = file != nullptr && write(file);
+    const int writeError = errno;
+    const bool closed = file != nullptr ? std::fclose(file) == 0 : close(fd) == 0;
+    if (written && closed) return path;
+    error = "cannot write in " + folder_ + ": " + std::strerror(writeError != 0 ? writeError : errno);
+    unlink(path.c_str());  // a file cut short is no picture
+    return "";
+  }
+  error = "too many files named " + base + "*" + ending;
+  return "";
+}
+
+void GalleryFolder::keep(const GalleryPicture& picture) {
+  std::string error;
+  const auto png = [&](FILE* file) {
+    return writePalettePng(file, GalleryPicture::Width, GalleryPicture::Height, picture.pixels, picture.palette);
+  };
+  if (!save(std::string(1, picture.letter), ".png", png, error).empty()) {
+    lastComplaint_.clear();
+    return;
+  }
+  if (error == lastComplaint_) return;
+  lastComplaint_ = error;
+  std::fprintf(stderr, "zinnaby: the gallery did not keep the picture: %s\n", error.c_str());
+}

@@ -1,0 +1,13 @@
+// The page document as a one-page PDF, through cairo: what a printer with a driver is given,
+// and what is saved when no printer is set up.
+#pragma once
+
+#include <string>
+
+#include "platform/page_document.h"
+
+// The PDF's bytes; empty when cairo could not make it.
+std::string pdfPage(const PageDocument& page);
+
+// The paper of the user's locale (LC_PAPER), with half-inch margins: Letter or A4.
+Paper localPaper();
