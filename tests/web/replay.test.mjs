@@ -82,11 +82,17 @@ describe('a whole session of play', () => {
     assert.ok(tool.sounds.length >= 10);
     assertSameSounds(tool, inPage);
   });
-  test('keeps the coloured picture, once, as the child saw it at the 4:3 look', async () => {
+  test('keeps the coloured picture once, as the replay tool keeps it', async () => {
     const kept = await keptPictures(inPage.page);
+    assert.equal(tool.kept.length, 1);
     assert.equal(kept.length, 1);
     assert.match(kept[0].name, /^L-\d{8}-\d{6}\.png$/);
-    assertFourThreeLook(kept[0], tool.shots['undone.png'].pixels);
+    const expected = tool.kept[0];
+    assert.deepEqual([kept[0].width, kept[0].height], [expected.width, expected.height]);
+    let differing = 0;
+    for (let i = 0; i < expected.width * expected.height; ++i)
+      if ([0, 1, 2].some((c) => expected.pixels[3 * i + c] !== kept[0].pixels[4 * i + c])) ++differing;
+    assert.equal(differing, 0);
   });
   test('shows the kept picture after a reload, ready to download', async () => {
     const page = await browser.newPage();
@@ -125,27 +131,6 @@ const keptPictures = (page) =>
     return pictures;
   });
 
-// The picture area (28,23)-(429,307) of the screen, each pixel twice as wide and each row shown
-// two or three times in turn, 804 x 782 in all.
-function assertFourThreeLook(picture, screen) {
-  assert.deepEqual([picture.width, picture.height], [804, 782]);
-  const screenRowMatches = (row, y) => {
-    for (let x = 0; x < 804; ++x)
-      for (let c = 0; c < 3; ++c)
-        if (picture.pixels[(row * 804 + x) * 4 + c] !== screen[(y * ScreenWidth + 28 + (x >> 1)) * 3 + c]) return false;
-    return true;
-  };
-  const shown = new Map();
-  let y = 23;
-  for (let row = 0; row < 782; ++row) {
-    while (y <= 307 && !screenRowMatches(row, y)) ++y;
-    assert.ok(y <= 307, `row ${row} of the picture shows no row of the screen in turn`);
-    shown.set(y, (shown.get(y) || 0) + 1);
-  }
-  assert.equal(shown.size, 285);
-  assert.ok([...shown.values()].every((n) => n === 2 || n === 3));
-}
-
 describe('printing', () => {
   let tool, inPage;
   before(async () => {
@@ -160,12 +145,14 @@ describe('printing', () => {
     assert.deepEqual(inPage.errors, []);
   });
   test('shows the same screens outside the pointer', () => assertSameScreens(tool, inPage));
-  test('sends the same bytes of both prints', () => {
+  test('sends the same bytes of all three prints', () => {
     assert.ok(tool.printed.length > 50000, `only ${tool.printed.length} bytes`);
     assert.equal(Buffer.from(inPage.printed).compare(tool.printed), 0);
   });
   test('opens the print dialog once for each print that ran to its end', () => {
     assert.equal(inPage.printDialogs.length, 2);
+    assert.ok(tool.sounds.some((s) => s.endsWith('beep 1000 1')), 'the stopped print beeps');
+    assertSameSounds(tool, inPage);
   });
   test('lays the page header and the screen turned a quarter turn', async () => {
     const page = await inPage.page.evaluate(() => {

@@ -63,35 +63,46 @@ export function launch({throttled = false} = {}) {
   return puppeteer.launch({executablePath: config.chromium, headless: true, args, ignoreDefaultArgs});
 }
 
-// The pixels of an 8-bit RGB or RGBA PNG without interlacing, as RGB bytes.
+// The pixels of a PNG without interlacing (8-bit RGB or RGBA, or a palette of 1 to 8 bits), as
+// RGB bytes.
 export function readPng(file) {
   const data = fs.readFileSync(file);
-  let offset = 8, width = 0, height = 0, channels = 3;
+  let offset = 8, width = 0, height = 0, depth = 8, type = 2, palette = null;
   const compressed = [];
   while (offset < data.length) {
-    const length = data.readUInt32BE(offset), type = data.toString('latin1', offset + 4, offset + 8);
+    const length = data.readUInt32BE(offset), chunk = data.toString('latin1', offset + 4, offset + 8);
     const body = data.subarray(offset + 8, offset + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) || body[12] !== 0) throw new Error(`${file}: unsupported PNG`);
-      channels = body[9] === 6 ? 4 : 3;
+    if (chunk === 'IHDR') {
+      [width, height, depth, type] = [body.readUInt32BE(0), body.readUInt32BE(4), body[8], body[9]];
+      if (body[12] !== 0 || ![2, 3, 6].includes(type) || (type !== 3 && depth !== 8))
+        throw new Error(`${file}: unsupported PNG`);
     }
-    if (type === 'IDAT') compressed.push(body);
+    if (chunk === 'PLTE') palette = body;
+    if (chunk === 'IDAT') compressed.push(body);
     offset += 12 + length;
   }
-  const raw = zlib.inflateSync(Buffer.concat(compressed)), stride = width * channels;
-  const pixels = Buffer.alloc(width * height * 3), line = Buffer.alloc(stride), previous = Buffer.alloc(stride);
+  const channels = {2: 3, 3: 1, 6: 4}[type], bits = channels * depth;
+  const stride = Math.ceil((width * bits) / 8), step = Math.max(1, bits >> 3);
+  const raw = zlib.inflateSync(Buffer.concat(compressed)), pixels = Buffer.alloc(width * height * 3);
+  let line = Buffer.alloc(stride), previous = Buffer.alloc(stride);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)], row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
     for (let i = 0; i < stride; ++i) {
-      const a = i >= channels ? line[i - channels] : 0, b = previous[i], c = i >= channels ? previous[i - channels] : 0;
+      const a = i >= step ? line[i - step] : 0, b = previous[i], c = i >= step ? previous[i - step] : 0;
       const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
       const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
       line[i] = (row[i] + predictor) & 255;
     }
-    for (let x = 0; x < width; ++x) line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
-    line.copy(previous);
+    for (let x = 0; x < width; ++x) {
+      const to = (y * width + x) * 3;
+      if (type === 3) {
+        const index = (line[(x * depth) >> 3] >> (8 - depth - ((x * depth) & 7))) & ((1 << depth) - 1);
+        palette.copy(pixels, to, 3 * index, 3 * index + 3);
+      } else {
+        line.copy(pixels, to, x * channels, x * channels + 3);
+      }
+    }
+    [line, previous] = [previous, line];
   }
   return {width, height, pixels};
 }
@@ -110,18 +121,24 @@ export function screenDifferences(rgb, rgba, pointer) {
   return differing;
 }
 
-// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds and status.
+// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds, gallery
+// pictures and status.
 export function replayTool(script) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
-  const printed = path.join(folder, 'printed.bin');
+  const printed = path.join(folder, 'printed.bin'), gallery = path.join(folder, 'gallery');
   fs.copyFileSync(script, path.join(folder, 'script.txt'));
-  const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, 'script.txt'],
-                        {cwd: folder, encoding: 'utf8'});
-  const shots = {};
-  for (const name of fs.readdirSync(folder).filter((f) => f.endsWith('.png'))) shots[name] = readPng(path.join(folder, name));
+  const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, '--gallery', gallery,
+                                        'script.txt'], {cwd: folder, encoding: 'utf8'});
+  const pngs = (dir) => {
+    const found = {};
+    if (fs.existsSync(dir))
+      for (const name of fs.readdirSync(dir).filter((f) => f.endsWith('.png'))) found[name] = readPng(path.join(dir, name));
+    return found;
+  };
+  const shots = pngs(folder), kept = Object.values(pngs(gallery));
   const soundsFile = path.join(folder, 'sounds.txt');
   const sounds = fs.existsSync(soundsFile) ? fs.readFileSync(soundsFile, 'utf8').trim().split('\n').filter(Boolean) : [];
-  const result = {status: run.status, stderr: run.stderr, shots, sounds,
+  const result = {status: run.status, stderr: run.stderr, shots, sounds, kept,
                   printed: fs.existsSync(printed) ? fs.readFileSync(printed) : Buffer.alloc(0)};
   fs.rmSync(folder, {recursive: true, force: true});
   return result;

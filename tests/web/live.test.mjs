@@ -1,0 +1,114 @@
+// One short run in real time with the real input path: a tab hidden through the mascot pause
+// comes back on time; a key, mouse clicks, a touch tap (one click, never two) and keys with
+// Num Lock on give the screens the replay tool gives; the first key unlocks the speaker, whose
+// tunes are the square wave, one after the other, each its whole length, also in a hidden tab.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {launch, readCanvas, replayTool, scriptPath, screenDifferences, serve} from './support.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const Viewport = {width: 1000, height: 600, hasTouch: true};
+// The screen fills 800 x 600 of it at 4:3, 100 pixels of black on either side; the whole page
+// pixel within screen pixel (x, y).
+const at = (x, y) => [Math.floor(100 + (x + 0.5) * 800 / 640), Math.floor((y + 0.5) * 600 / 350)];
+
+let browser, server, page, tool;
+let pointer = [320, 175];  // where the program puts it at the start
+before(async () => {
+  tool = replayTool(scriptPath('live.txt'));
+  browser = await launch({throttled: true});
+  server = await serve();
+  page = await browser.newPage();
+  await page.setViewport(Viewport);
+  await page.evaluateOnNewDocument(() => {
+    // Every sound the page starts: when, and its samples.
+    window.sounds = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when) {
+      window.sounds.push({when, now: this.context.currentTime, rate: this.buffer.sampleRate,
+                          samples: Array.from(this.buffer.getChannelData(0))});
+      return start.apply(this, arguments);
+    };
+  });
+  await page.goto(`${server.url}/index.html`);
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+// Waits until the canvas shows the replay tool's shot outside the pointer; fails with the
+// number of pixels that still differ.
+async function showsShot(name, within = 3000) {
+  let differing = [];
+  for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
+    differing = screenDifferences(tool.shots[name].pixels, await readCanvas(page), pointer);
+    if (differing.length === 0) return;
+  }
+  await page.screenshot({path: `/tmp/wexp/fail-${name}`});
+  assert.fail(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
+}
+
+async function click(x, y) {
+  pointer = [x, y];
+  await page.mouse.click(...at(x, y));
+}
+
+// A key press made in the page, for a lock state the browser's own keys cannot set.
+const pressWithNumLock = (code, key) =>
+  page.evaluate((code, key) => {
+    window.dispatchEvent(new KeyboardEvent('keydown', {code, key, modifierNumLock: true, bubbles: true}));
+  }, code, key);
+
+test('a tab hidden through the mascot pause shows the title on time', async () => {
+  assert.equal(tool.status, 3, tool.stderr);
+  await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+  const hiddenAt = Date.now(), other = await browser.newPage();
+  await other.bringToFront();
+  assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+  await sleep(10800);
+  await page.bringToFront();
+  await other.close();
+  await showsShot('title.png', 1000);
+  assert.ok(Date.now() - hiddenAt < 13000);
+});
+
+test('a key starts the puzzle; a click and a tap on the arrow go two letters on', async () => {
+  await page.keyboard.press('Space');
+  await showsShot('puzzle-a.png');
+  await click(593, 285);
+  pointer = [593, 285];
+  await page.touchscreen.tap(...at(593, 285));
+  await showsShot('letter-c.png');
+});
+
+test('the keypad arrows and the cursor block follow Num Lock', async () => {
+  await page.keyboard.press('Numpad4');
+  await pressWithNumLock('Numpad4', '4');
+  await pressWithNumLock('ArrowRight', 'ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await showsShot('letter-b.png');
+});
+
+test('two dots play their tunes in turn, whole, as a square wave, and then join', async () => {
+  await click(247, 109);
+  await click(237, 119);
+  const other = await browser.newPage();  // hidden while the tunes play
+  await other.bringToFront();
+  await sleep(2500);
+  await page.bringToFront();
+  await other.close();
+  await showsShot('dots.png', 3000);
+  const sounds = await page.evaluate(() => window.sounds);
+  assert.equal(sounds.length, 2);
+  const [odd, even] = sounds, length = (s) => s.samples.length / s.rate;
+  assert.ok(Math.abs(length(odd) - 2.0) < 0.01 && Math.abs(length(even) - 1.389) < 0.01, 'the tunes\' lengths');
+  assert.ok(even.when >= odd.when + length(odd) - 0.02, 'the second tune waits for the first');
+  assert.deepEqual([...new Set(odd.samples.map((v) => Math.round(v * 32768)))].sort((a, b) => a - b), [-6000, 0, 6000]);
+  // The first G (392 Hz) sounds from 5/6 s for 7/48 s: count its half waves.
+  const first = odd.samples.slice(Math.round(0.84 * odd.rate), Math.round(0.97 * odd.rate));
+  let halves = 0;
+  for (let i = 1; i < first.length; ++i) if (Math.sign(first[i]) !== Math.sign(first[i - 1])) ++halves;
+  assert.ok(Math.abs(halves / 2 / 0.13 - 392) < 10, `${halves / 2 / 0.13} Hz`);
+});
