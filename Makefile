@@ -4,7 +4,8 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 
-.PHONY: deps build run test test-normal test-asan test-asan-build format-check bench fuzz pictures soak install clean
+.PHONY: deps build run test test-normal test-asan test-asan-build test-web web format-check bench bench-web fuzz pictures \
+  soak install clean
 
 deps:
 	@scripts/install-deps.sh
@@ -31,13 +32,38 @@ test-asan: test-asan-build
 format-check: deps
 	@scripts/check-format.sh
 
-test: format-check test-normal test-asan
+test: format-check test-normal test-asan test-web
+
+# The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten from the
+# same sources, with the pictures the native build draws. Emscripten's optimiser needs Debian's
+# acorn, which node finds only on NODE_PATH.
+WEB_BUILD ?= build-web
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+web: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target pictures
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
+	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The browser version is in $(WEB_BUILD)/site; serve it with: python3 -m http.server -d $(WEB_BUILD)/site"
+
+# The page in a real headless Chromium, against the replay tool of the native build.
+WEB_TESTS = ZINNABY_SITE=$(WEB_BUILD)/site ZINNABY_REPLAY=$(BUILD)/zinnaby-replay \
+  ZINNABY_REPLAY_EVENTS=$(BUILD)/tests/web/zinnaby-replay-events ZINNABY_PICTURES=$(BUILD)/run
+test-web: build web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	$(WEB_TESTS) node --test --test-reporter=spec tests/web/replay.test.mjs tests/web/live.test.mjs
 
 bench: build
 	scripts/bench.sh $(BUILD)
 
+# The browser version's figures: the site's size, its first frame, an idle tab's CPU.
+bench-web: web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	ZINNABY_SITE=$(WEB_BUILD)/site node bench/web.mjs
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60

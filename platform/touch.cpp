@@ -38,12 +38,14 @@ void TouchGesture::move(long finger, int x, int y) {
   if (!mine(finger)) return;
   lastX_ = x;
   lastY_ = y;
-  if (!dragging_) {
-    if (!beyondWobble(x - startX_, y - startY_)) return;  // a tap stays where it touched
+  if (dragging_) {
+    pointerMoved(x, y);
+  } else if (beyondWobble(x - startX_, y - startY_)) {
+    // The click where the drag started; the pointer waits there for the next move, so that the
+    // pencil's first sample is where the finger went down.
     dragging_ = true;
-    buttonReleased(0);  // the click where the drag started
+    buttonReleased(0);
   }
-  pointerMoved(x, y);
 }
 
 void TouchGesture::lift(long finger, int x, int y) {

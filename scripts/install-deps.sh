@@ -2,11 +2,14 @@
 # Installs the Debian packages the project needs, when some are missing and we may install them.
 set -eu
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev libpng-dev
-  libsdl2-dev imagemagick xvfb xdotool x11-utils cups cups-client cups-bsd)
+  libsdl2-dev imagemagick xvfb xdotool x11-utils cups cups-client cups-bsd
+  emscripten chromium nodejs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
+# The browser tests install their driver with npm; some node packages bring their own npm.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing packages: ${missing[*]}"

@@ -84,7 +84,7 @@ class SdlBackend : public Backend {
   bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
 
-  ShownFrame shown_;  // what the window shows now
+  ShownFrame shown_;   // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)
 
   std::unique_ptr<PrinterSink> printer_ = makeDesktopPrinter();  // the system's printers

@@ -43,7 +43,8 @@ void WebBackend::ended(int exitCode) {
 }
 
 void WebBackend::pump() {
-  if (replay_) replay_->deliver((lastYield_ - opened_) / 1000, [this](int event) {
+  if (replay_)
+    replay_->deliver((lastYield_ - opened_) / 1000, [this](int event) {
       present();
       pageReplayShot(event, mouseDriver.level == 0, mouseDriver.x, mouseDriver.y);
     });

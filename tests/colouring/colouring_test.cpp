@@ -2,6 +2,7 @@
 #include "colouring/colouring.h"
 
 #include "app/shell.h"
+#include "platform/touch.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 
@@ -154,4 +155,26 @@ TEST_F(ColouringScenario, HelpDuringAStrokeAndTheStrokeGoesOn) {
   Click(done + 3, 360, 280);
   EXPECT_EQ(Run(done + 3.5), 3);
   EXPECT_TRUE(drawnAfterHelp);
+}
+
+// A finger dragged with the pencil on draws along its way: the drag clicks where it starts
+// (the stroke begins), the pointer follows, and its lift clicks again (the stroke ends).
+TEST_F(ColouringScenario, ATouchDragDrawsWithThePencil) {
+  Key(TitleKey, "x");
+  Click(12, 540, 264);
+  ClickDots(13, 'A', 1, 20);
+  const double done = 13 + 2.5 * 20;
+  Click(done + 1, 428, 300);  // ends the stroke that the last dot started
+  TouchGesture finger;
+  At(done + 2, [&] { finger.start(1, 200, 250); });
+  for (int step = 1; step <= 8; ++step) At(done + 2 + 0.05 * step, [&, step] { finger.move(1, 200 + 10 * step, 250); });
+  At(done + 2.5, [&] { finger.lift(1, 280, 250); });
+  At(done + 2.7, [] { pointerMoved(300, 280); });  // after the lift the pencil no longer follows
+  EXPECT_EQ(Run(done + 3), 3);
+  for (int x : {200, 230, 240, 250, 260, 270, 280}) {  // 210 is a wobble; at 220 the drag begins
+    EXPECT_NE(pixel(x - 27, 250 - 22, 1), 0) << x;     // white on the picture itself
+    EXPECT_EQ(pixel(x, 250), 0) << x;
+  }
+  EXPECT_EQ(pixel(300, 280), pixel(300 - 27, 280 - 22, 1));
+  EXPECT_EQ(State.PencilOn, 1);
 }

@@ -83,17 +83,21 @@ test('a key starts the puzzle; a click and a tap on the arrow go two letters on'
   await showsShot('letter-c.png');
 });
 
+// Each screen awaited shows only once all its input has been taken: a screen on the way there
+// would let the next input overtake the program.
 test('the keypad arrows and the cursor block follow Num Lock', async () => {
-  await page.keyboard.press('Numpad4');
-  await pressWithNumLock('Numpad4', '4');
-  await pressWithNumLock('ArrowRight', 'ArrowRight');
-  await page.keyboard.press('ArrowRight');
-  await showsShot('letter-b.png');
+  await pressWithNumLock('Numpad4', '4');  // a letter back, Num Lock or not: B
+  await pressWithNumLock('ArrowRight', 'ArrowRight');  // with Num Lock on no arrow: still B
+  await page.keyboard.press('Numpad4');  // A
+  await page.keyboard.press('ArrowLeft');  // Z
+  await showsShot('letter-z.png');
 });
 
 test('two dots play their tunes in turn, whole, as a square wave, and then join', async () => {
-  await click(247, 109);
-  await click(237, 119);
+  await click(140, 31);
+  // Two releases before the program looks are one click, at the second: let it take the first.
+  await page.waitForFunction(() => window.sounds.length === 1);
+  await click(214, 112);
   const other = await browser.newPage();  // hidden while the tunes play
   await other.bringToFront();
   await sleep(2500);

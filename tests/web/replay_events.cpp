@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
       case ReplayCommand::Sounds: break;  // the page collects its sounds all along
     }
   }
-  std::printf("{\"clock\": %.6f, \"end\": %.6f, \"events\": [%s\n]}\n", script->clock, script->end, w.out.str().c_str());
+  std::printf("{\"clock\": %.6f, \"end\": %.6f, \"events\": [%s\n]}\n", script->clock, script->end,
+              w.out.str().c_str());
   return 0;
 }
