@@ -15,8 +15,12 @@ mergeInto(LibraryManager.library, {
     channel: null,
     replay: null,
 
-    // The first key or tap may start sound: browsers allow it only from a user's action.
+    // The first key or tap may start sound: browsers allow it only from a user's action. Once
+    // started, the speaker sleeps while nothing sounds, which an idle tab would pay for.
+    soundUnlocked: false,
+    soundSleep: 0,
     unlockSound: function () {
+      if (Page.soundUnlocked) return;
       if (!Page.audio) {
         var Context = window.AudioContext || window.webkitAudioContext;
         if (!Context) return;
@@ -26,7 +30,17 @@ mergeInto(LibraryManager.library, {
           return;
         }
       }
-      if (Page.audio.state === 'suspended') Page.audio.resume();
+      Page.audio.resume().then(function () {
+        Page.soundUnlocked = true;
+        Page.sleepSoundAfter(0.5);
+      }, function () {});
+    },
+
+    sleepSoundAfter: function (seconds) {
+      clearTimeout(Page.soundSleep);
+      Page.soundSleep = setTimeout(function () {
+        Page.audio.suspend();
+      }, seconds * 1000);
     },
 
     // A 640 x 350 frame from the program's memory into the source canvas.
@@ -279,7 +293,7 @@ mergeInto(LibraryManager.library, {
 
   pageSoundRate__deps: ['$Page'],
   pageSoundRate: function () {
-    return Page.audio && Page.audio.state === 'running' ? Page.audio.sampleRate : 0;
+    return Page.soundUnlocked ? Page.audio.sampleRate : 0;
   },
 
   pageSound__deps: ['$Page'],
@@ -294,6 +308,8 @@ mergeInto(LibraryManager.library, {
     var at = Math.max(a.currentTime, Page.audioNext);
     source.start(at);
     Page.audioNext = at + count / rate;
+    if (a.state === 'suspended') a.resume();
+    Page.sleepSoundAfter(Page.audioNext - a.currentTime + 0.5);
   },
 
   pagePaperIsLetter: function () {

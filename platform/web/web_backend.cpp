@@ -18,8 +18,12 @@ namespace {
 
 constexpr unsigned PumpsPerClockRead = 128;
 constexpr double BusySliceMs = 12;  // the longest the program keeps the thread while it works
-constexpr double IdleRestMs = 20;   // a rest when a poll finds nothing
-constexpr double FrameMs = 16;      // a rest while a tune sounds
+// A rest when a poll finds nothing; input ends it at once. A program that reads the clock is
+// waiting for time to pass, and looks again soon.
+constexpr double IdleRestMs = 500;
+constexpr double ClockRestMs = 10;
+constexpr double FrameMs = 16;   // a rest while a tune sounds
+constexpr int PollsPerPass = 2;  // the main loop's polls: the keyboard, then the left button
 
 // composeFrame's 0xAARRGGBB as the canvas stores it: red, green, blue, alpha in memory order.
 void toCanvasOrder(std::vector<uint32_t>& frame) {
@@ -43,11 +47,11 @@ void WebBackend::ended(int exitCode) {
 }
 
 void WebBackend::pump() {
-  if (replay_)
-    replay_->deliver((lastYield_ - opened_) / 1000, [this](int event) {
-      present();
-      pageReplayShot(event, mouseDriver.level == 0, mouseDriver.x, mouseDriver.y);
-    });
+  if (replay_ && replay_->deliver((lastYield_ - opened_) / 1000, [this](int event) {
+        present();
+        pageReplayShot(event, mouseDriver.level == 0, mouseDriver.x, mouseDriver.y);
+      }))
+    inputArrived();
   if (++calls_ < PumpsPerClockRead) return;
   calls_ = 0;
   if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
@@ -55,12 +59,21 @@ void WebBackend::pump() {
 
 void WebBackend::idlePoll(bool busy) {
   calls_ = 0;
+  // Input that came during a rest may have been looked for already: the polls of one pass of
+  // the program's loop go round without rest until it has answered.
+  if (busy) unanswered_ = 0;
+  const bool answering = unanswered_ > 0;
+  if (answering) --unanswered_;
   // An open print job is work: the Epson stream reads the keyboard before every byte.
-  if (busy || printer_.jobOpen()) {
+  if (busy || answering || printer_.jobOpen()) {
     if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
     return;
   }
-  giveBack(IdleRestMs);
+  const double rest = clockRead_ ? ClockRestMs : IdleRestMs;
+  clockRead_ = false;
+  // The test mode's input comes at its moments, which no event announces.
+  const double untilNext = replay_ ? replay_->secondsToNext((pageNow() - opened_) / 1000) * 1000 : rest;
+  giveBack(std::clamp(untilNext, 0.0, rest));
 }
 
 void WebBackend::giveBack(double milliseconds) {
@@ -70,6 +83,7 @@ void WebBackend::giveBack(double milliseconds) {
 }
 
 double WebBackend::timeOfDay() {
+  clockRead_ = true;
   const double now = pageNow();
   if (replay_) return replay_->clock() + (now - opened_) / 1000;
   return pageTimeOfDay();
@@ -100,7 +114,10 @@ void WebBackend::toScreen(long clientX, long clientY, int& x, int& y) const {
   windowToScreen(box_, int(clientX * pixelRatio_), int(clientY * pixelRatio_), x, y);
 }
 
-void WebBackend::inputArrived() { pageWake(); }
+void WebBackend::inputArrived() {
+  unanswered_ = PollsPerPass;
+  pageWake();
+}
 
 // ---- speaker ----
 

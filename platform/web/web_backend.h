@@ -39,10 +39,12 @@ class WebBackend : public Backend {
   void queueSound(const std::vector<int16_t>& samples, int rate, double seconds);
   void noteSound(const std::string& sound);
 
-  double opened_ = 0;     // pageNow() when the program started
-  double lastYield_ = 0;  // when the browser last had the thread
-  unsigned calls_ = 0;    // pumps since the clock was last read
-  double soundsEnd_ = 0;  // when the tones and tunes started so far have sounded
+  double opened_ = 0;       // pageNow() when the program started
+  double lastYield_ = 0;    // when the browser last had the thread
+  unsigned calls_ = 0;      // pumps since the clock was last read
+  bool clockRead_ = false;  // since the last empty poll
+  int unanswered_ = 0;      // empty polls still to make without rest since input came
+  double soundsEnd_ = 0;    // when the tones and tunes started so far have sounded
   Letterbox box_{0, 0, 640, 350};
   double pixelRatio_ = 1;  // device pixels per CSS pixel
   ShownFrame shown_;

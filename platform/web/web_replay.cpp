@@ -1,6 +1,8 @@
 // Delivery of the test mode's events: the same machine calls the replay tool makes.
 #include "platform/web/web_replay.h"
 
+#include <algorithm>
+
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/program_end.h"
@@ -20,8 +22,9 @@ std::unique_ptr<WebReplay> WebReplay::fromPage() {
   return replay;
 }
 
-void WebReplay::deliver(double elapsed, const std::function<void(int event)>& shoot) {
+bool WebReplay::deliver(double elapsed, const std::function<void(int event)>& shoot) {
   if (elapsed >= stop_) throw ProgramEnded{3};
+  const size_t first = next_;
   while (next_ < events_.size() && events_[next_].moment <= elapsed) {
     const Event& e = events_[next_];
     const int index = int(next_++);
@@ -34,4 +37,9 @@ void WebReplay::deliver(double elapsed, const std::function<void(int event)>& sh
       default: break;
     }
   }
+  return next_ != first;
+}
+
+double WebReplay::secondsToNext(double elapsed) const {
+  return (next_ < events_.size() ? std::min(events_[next_].moment, stop_) : stop_) - elapsed;
 }

@@ -17,9 +17,11 @@ class WebReplay {
 
   // The time of day at the start, in seconds.
   double clock() const { return clock_; }
-  // Delivers every event due `elapsed` seconds after the start; `shoot` takes the shots.
-  // Throws ProgramEnded (exit code 3) once the script has run out.
-  void deliver(double elapsed, const std::function<void(int event)>& shoot);
+  // Seconds from `elapsed` to the next event, or to the end.
+  double secondsToNext(double elapsed) const;
+  // Delivers every event due `elapsed` seconds after the start, true when there were some;
+  // `shoot` takes the shots. Throws ProgramEnded (exit code 3) once the script has run out.
+  bool deliver(double elapsed, const std::function<void(int event)>& shoot);
 
  private:
   struct Event {

@@ -103,12 +103,20 @@ test('two dots play their tunes in turn, whole, as a square wave, and then join'
   await sleep(2500);
   await page.bringToFront();
   await other.close();
-  await showsShot('dots.png', 3000);
+  // The line joins the dots once the second tune has sounded: not before, though the tab that
+  // was hidden left the program behind the tunes' own times.
+  const joinedAt = await page.waitForFunction(() => {
+    const c = document.getElementById('screen'), tx = c.width / 640, ty = c.height / 350;
+    const on = c.getContext('2d').getImageData(177 * tx, 71 * ty, 1, 1).data[0] === 0;  // on the line
+    return on && Page.audio.currentTime;
+  }, {polling: 10, timeout: 4000});
+  await showsShot('dots.png');
   const sounds = await page.evaluate(() => window.sounds);
   assert.equal(sounds.length, 2);
   const [odd, even] = sounds, length = (s) => s.samples.length / s.rate;
   assert.ok(Math.abs(length(odd) - 2.0) < 0.01 && Math.abs(length(even) - 1.389) < 0.01, 'the tunes\' lengths');
   assert.ok(even.when >= odd.when + length(odd) - 0.02, 'the second tune waits for the first');
+  assert.ok(await joinedAt.jsonValue() >= even.when + length(even) - 0.05, 'the line waits for the second tune');
   assert.deepEqual([...new Set(odd.samples.map((v) => Math.round(v * 32768)))].sort((a, b) => a - b), [-6000, 0, 6000]);
   // The first G (392 Hz) sounds from 5/6 s for 7/48 s: count its half waves.
   const first = odd.samples.slice(Math.round(0.84 * odd.rate), Math.round(0.97 * odd.rate));

@@ -61,7 +61,7 @@ function assertSameSounds(tool, inPage) {
   const expected = tool.sounds.map(timedSound), got = inPage.sounds.map(timedSound).slice(0, expected.length);
   assert.deepEqual(got.map((s) => s.sound), expected.map((s) => s.sound));
   for (let i = 0; i < expected.length; ++i)
-    assert.ok(Math.abs(got[i].time - expected[i].time) < 0.05, `sound ${i} at ${got[i].time}, not ${expected[i].time}`);
+    assert.ok(Math.abs(got[i].time - expected[i].time) < 0.02, `sound ${i} at ${got[i].time}, not ${expected[i].time}`);
 }
 
 describe('a whole session of play', () => {

@@ -1,0 +1,111 @@
+// The browser version's figures against their targets: the whole site's size gzipped, the
+// first frame after navigation from a local server (the README's python3 -m http.server), and
+// the CPU of an idle tab, the puzzle waiting, above a blank page. Run by make bench-web.
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import {config, launch} from '../tests/web/support.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const verdict = (met) => (met ? 'met' : 'MISSED');
+const line = (what, value, target, met) => console.log(`${what.padEnd(44)} ${value.padEnd(22)} target ${target.padEnd(14)} ${verdict(met)}`);
+
+function siteSize() {
+  let raw = 0, gzipped = 0;
+  for (const name of fs.readdirSync(config.site)) {
+    const data = fs.readFileSync(path.join(config.site, name));
+    raw += data.length;
+    gzipped += zlib.gzipSync(data, {level: 9}).length;
+  }
+  return {raw, gzipped};
+}
+
+// python3 -m http.server on a free port, as the README serves the site.
+async function pythonServer() {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '-d', config.site, '0'],
+                       {stdio: ['ignore', 'pipe', 'ignore']});
+  const port = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (d) => {
+      const found = /port (\d+)/.exec(String(d));
+      if (found) resolve(Number(found[1]));
+    });
+    server.on('exit', () => reject(new Error('python3 -m http.server did not start')));
+  });
+  return {url: `http://127.0.0.1:${port}`, close: () => server.kill()};
+}
+
+async function firstFrames(url, loads) {
+  const browser = await launch(), times = [];
+  for (let i = 0; i < loads; ++i) {
+    const page = await browser.newPage();
+    await page.goto(`${url}/index.html`);
+    await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+    times.push(await page.evaluate(() => Module.firstFrame));
+    await page.close();
+  }
+  await browser.close();
+  return times.sort((a, b) => a - b);
+}
+
+// CPU seconds (user and system) of a process and all its descendants.
+function treeCpuSeconds(root) {
+  const tick = 100;  // USER_HZ
+  const children = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8'), fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const parent = Number(fields[1]);
+      children.set(Number(pid), {parent, cpu: (Number(fields[11]) + Number(fields[12])) / tick});
+    } catch {
+      // gone meanwhile
+    }
+  }
+  let total = 0;
+  const walk = (pid) => {
+    total += children.get(pid)?.cpu ?? 0;
+    for (const [child, info] of children) if (info.parent === pid) walk(child);
+  };
+  walk(root);
+  return total;
+}
+
+// The share of one core a browser with this page open uses over `seconds`, once settled.
+async function idleCpu(url, prepare, seconds) {
+  const browser = await launch(), page = await browser.newPage();
+  await page.setViewport({width: 1280, height: 960});
+  await page.goto(url);
+  await prepare(page);
+  await sleep(2000);
+  const pid = browser.process().pid, before = treeCpuSeconds(pid), start = Date.now();
+  await sleep(seconds * 1000);
+  const used = treeCpuSeconds(pid) - before, wall = (Date.now() - start) / 1000;
+  await browser.close();
+  return (100 * used) / wall;
+}
+
+const size = siteSize();
+line('the whole site, gzipped', `${(size.gzipped / 1024).toFixed(0)} KB (${(size.raw / 1024).toFixed(0)} KB raw)`,
+     'at most 400 KB', size.gzipped <= 400 * 1024);
+
+const server = await pythonServer();
+try {
+  const times = await firstFrames(server.url, 10);
+  const median = times[Math.floor(times.length / 2)], worst = times[times.length - 1];
+  line('navigation to first frame, median of 10', `${median.toFixed(0)} ms (worst ${worst.toFixed(0)})`,
+       'under 100 ms', median < 100);
+
+  const seconds = 20;
+  const blank = await idleCpu('about:blank', async () => {}, seconds);
+  const idle = await idleCpu(`${server.url}/index.html`, async (page) => {
+    await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+    await sleep(11000);  // the mascot's pause
+    await page.keyboard.press('Space');  // the puzzle of A, waiting for a click
+  }, seconds);
+  line(`idle tab above a blank page, ${seconds} s`, `${(idle - blank).toFixed(2)} % of a core`, 'at most 1 %',
+       idle - blank <= 1);
+  console.log(`  (the idle tab ${idle.toFixed(2)} %, a blank page ${blank.toFixed(2)} %)`);
+} finally {
+  server.close();
+}
