@@ -1,6 +1,7 @@
 // The browser version's figures against their targets: the whole site's size gzipped, the
-// first frame after navigation from a local server (the README's python3 -m http.server), and
-// the CPU of an idle tab, the puzzle waiting, above a blank page. Run by make bench-web.
+// first frame after navigation from a local server (the README's python3 -m http.server), the
+// CPU of an idle tab, the puzzle waiting, above a blank page, and the time from the Epson key
+// to the print dialog. Run by make bench-web.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -71,6 +72,33 @@ function treeCpuSeconds(root) {
   return total;
 }
 
+// Milliseconds from the menu key of each printer to the print dialog, in a tab at the puzzle.
+async function printTimes(url) {
+  const browser = await launch(), page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.dialogs = [];
+    window.print = () => window.dialogs.push(performance.now());
+    window.addEventListener('keydown', () => (window.lastKey = performance.now()), true);
+  });
+  await page.setViewport({width: 1280, height: 960});
+  await page.goto(`${url}/index.html`);
+  await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+  await sleep(11000);
+  await page.keyboard.press('Space');
+  const times = {};
+  for (const [name, key] of [['LaserJet', '1'], ['Epson', '2']]) {
+    await sleep(500);
+    await page.mouse.click(540 * 2, 105 * 960 / 350);  // Print, at 2 x 960/350 per screen pixel
+    await sleep(300);
+    await page.keyboard.press(key);
+    const count = times.LaserJet === undefined ? 1 : 2;
+    await page.waitForFunction((n) => window.dialogs.length === n, {}, count);
+    times[name] = await page.evaluate(() => window.dialogs[window.dialogs.length - 1] - window.lastKey);
+  }
+  await browser.close();
+  return times;
+}
+
 // The share of one core a browser with this page open uses over `seconds`, once settled.
 async function idleCpu(url, prepare, seconds) {
   const browser = await launch(), page = await browser.newPage();
@@ -95,6 +123,10 @@ try {
   const median = times[Math.floor(times.length / 2)], worst = times[times.length - 1];
   line('navigation to first frame, median of 10', `${median.toFixed(0)} ms (worst ${worst.toFixed(0)})`,
        'under 100 ms', median < 100);
+
+  const prints = await printTimes(server.url);
+  for (const [name, ms] of Object.entries(prints))
+    line(`${name} print, its key to the print dialog`, `${ms.toFixed(0)} ms`, 'under 1 s', ms < 1000);
 
   const seconds = 20;
   const blank = await idleCpu('about:blank', async () => {}, seconds);
