@@ -2,7 +2,8 @@
 # Installs the Debian packages the project needs, when some are missing and we may install them.
 set -eu
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev libpng-dev
-  libsdl2-dev imagemagick xvfb xdotool x11-utils cups cups-client cups-bsd)
+  libsdl2-dev imagemagick xvfb xdotool x11-utils cups cups-client cups-bsd libcups2-dev libcairo2-dev pkg-config
+  cups-filters poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

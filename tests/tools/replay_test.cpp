@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "puzzle/dot_lists.h"
 #include "tools/replay_script.h"
 
 namespace {
@@ -116,4 +117,28 @@ TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
   const std::string printed = Slurp("printed.bin");
   EXPECT_EQ(printed.substr(0, 5), "\x1b@\r\n\r");  // the Epson stream
   EXPECT_EQ(printed.size(), 4 + 12 + 5 + 80 * (11 + 4 + 350 + 2) + 3);
+}
+
+// A coloured picture left by a letter key goes to --gallery DIR; without it nothing is kept.
+TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
+  std::string script = "wait 10\nkey a\nwait 0.5\n";
+  const auto& a = DotList(1);
+  for (int k = 1; k <= 20; ++k)
+    script += "click " + std::to_string(a[2 * k - 2] + 4) + " " + std::to_string(a[2 * k - 1] + 4) + "\nwait 2.5\n";
+  script += "click 60 290\nkey b\nkey c\n";
+  namespace fs = std::filesystem;
+  fs::remove_all("kept");
+  fs::remove_all("home");
+  fs::create_directory("home");
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", fs::absolute("home").c_str(), 1);
+  EXPECT_EQ(Replay(script), 3);
+  setenv("HOME", home.c_str(), 1);
+  EXPECT_TRUE(fs::is_empty("home")) << "a gallery was kept without --gallery";
+  EXPECT_EQ(Replay(script, "--gallery kept"), 3);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("kept")) names.push_back(entry.path().filename().string());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].rfind("A-", 0), 0u);
+  EXPECT_EQ(Slurp("kept/" + names[0]).substr(1, 3), "PNG");
 }
