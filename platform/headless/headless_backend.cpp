@@ -21,7 +21,7 @@ bool CapturePrinter::finishJob(const PrintJob& job) {
 
 int64_t HeadlessBackend::micros(double seconds) { return std::llround(seconds * 1e6); }
 
-HeadlessBackend::HeadlessBackend(double startTime) : micros_(micros(startTime)), printer_(&refusingPrinter_) {
+HeadlessBackend::HeadlessBackend(double startTime) : micros_(micros(startTime)) {
   refusingPrinter_.refuse("Device fault");
 }
 

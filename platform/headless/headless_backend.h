@@ -38,7 +38,7 @@ class HeadlessBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  PrinterSink& printer() override { return *printer_; }
+  PrinterSink& printer() override { return printer_ ? *printer_ : refusingPrinter_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
 
   // Runs the action once virtual time has reached the moment (actions run in moment order).
@@ -61,7 +61,7 @@ class HeadlessBackend : public Backend {
   bool pumping_ = false;
   std::vector<Sound> sounds_;
   CapturePrinter refusingPrinter_;
-  PrinterSink* printer_;
+  PrinterSink* printer_ = nullptr;  // none: a printer that does not accept data (safe to copy)
   PictureKeeper* gallery_ = nullptr;
 };
 
