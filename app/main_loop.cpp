@@ -13,8 +13,8 @@ void MainLoop() {
       ShowLetterPicture();
     }
     State.KeyText = readKey();
-    // An arrow's handler may set KeyText between the read and the test: its letter is then
-    // selected a second time, as it always was.
+    // Kept: an arrow's handler may set KeyText between the read and the test: its letter is
+    // then selected a second time.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
     mouseReleaseCount();
@@ -28,10 +28,10 @@ void ShowLetterPicture() {
   State.LoadPage = 1;
   showPicture(State.PictureFile, State.LoadPage);
   setPages(1, 0);
-  saveBlock(0, 0, 402, 286, State.AreaSave);
+  saveBlock(0, 0, LetterPictureWidth - 1, LetterPictureHeight - 1, State.AreaSave);
   setPages(0, 0);
-  restoreBlock(27, 22, State.AreaSave, BlockCopy);
-  drawBox(27, 22, 430, 308, 0);
+  restoreBlock(Frame.left, Frame.top, State.AreaSave, BlockCopy);
+  drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   State.LoadPage = 0;
   mouseShow();
 }

@@ -63,7 +63,7 @@ void ProgramEntry() {
   setPages(0, 0);
   State.PictureFile = "startup.pcx";
   showPicture(State.PictureFile, State.LoadPage);
-  drawBox(27, 22, 430, 308, 0);
+  drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   do {
     State.StartKey = readKey();
   } while (State.StartKey.empty());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "state/panel_layout.h"
 
 enum Colour {
   Black,
@@ -30,11 +31,6 @@ constexpr double Degree = 3.14159265358979323846 / 180;
 struct Point {
   int x, y;
 };
-
-// Letter pictures are this size; the program shows the block (0,0)-(402,286) in its frame,
-// whose lines cover the block's top row, left column and bottom row.
-constexpr int LetterWidth = 403;
-constexpr int LetterHeight = 287;
 
 // Number of dots of a letter ('A'..'Z').
 int DotCount(char letter);

@@ -9,7 +9,7 @@ int DotCount(char letter) { return int(DotList(letter - 'A' + 1).size() / 2); }
 
 Point DotCentre(char letter, int k) {
   const auto& list = DotList(letter - 'A' + 1);
-  return {list[2 * (k - 1)] + 4 - 27, list[2 * (k - 1) + 1] + 4 - 22};
+  return {list[2 * (k - 1)] + 4 - Frame.left, list[2 * (k - 1) + 1] + 4 - Frame.top};
 }
 
 void DrawDotPath(char letter, int first, int last) {

@@ -114,7 +114,7 @@ using ColouringScenario = ScenarioTest;
 
 TEST_F(ColouringScenario, TheLastDotClickGoesStraightOnToAFill) {
   Key(TitleKey, "x");
-  Click(12, 560, 180);  // crayon 11
+  Click(12, CrayonPoint(1, 2));  // crayon 11
   ClickDots(13, 'A', 1, 20);
   EXPECT_EQ(Run(13 + 2.5 * 20 + 1), 3);
   EXPECT_EQ(State.PaintColour, 11);
@@ -128,14 +128,14 @@ TEST_F(ColouringScenario, TheLastDotClickGoesStraightOnToAFill) {
 
 TEST_F(ColouringScenario, AStrokeEndedOnTheUndoControlIsUndone) {
   Key(TitleKey, "x");
-  Click(12, 540, 264);  // pencil on
+  Click(12, Middle(PencilZone));  // pencil on
   ClickDots(13, 'A', 1, 20);
   const double done = 13 + 2.5 * 20;
   Click(done + 1, 428, 300);  // ends the stroke that the last dot started
   Click(done + 2, 300, 250);  // starts a new stroke on A's picture
   At(done + 2.2, [] { pointerMoved(310, 250); });
   At(done + 2.3, [] { pointerMoved(320, 250); });
-  Click(done + 2.5, 500, 125);  // ends it on the undo control, which undoes it
+  Click(done + 2.5, Middle(UndoZone));  // ends it on the undo control, which undoes it
   EXPECT_EQ(Run(done + 3), 3);
   for (int y = 23; y <= 307; ++y)
     for (int x = 28; x <= 429; ++x) ASSERT_EQ(pixel(x, y), pixel(x - 27, y - 22, 1)) << x << "," << y;
@@ -143,7 +143,7 @@ TEST_F(ColouringScenario, AStrokeEndedOnTheUndoControlIsUndone) {
 
 TEST_F(ColouringScenario, HelpDuringAStrokeAndTheStrokeGoesOn) {
   Key(TitleKey, "x");
-  Click(12, 540, 264);
+  Click(12, Middle(PencilZone));
   ClickDots(13, 'A', 1, 20);
   const double done = 13 + 2.5 * 20;
   Key(done + 1, "f1");

@@ -129,7 +129,7 @@ using HelpScenario = ScenarioTest;
 TEST_F(HelpScenario, F1OverTheAboutBoxLeavesThePictureIntact) {
   bool aboutUnderHelp = false, aboutBack = false;
   Key(TitleKey, "x");
-  Click(12, 500, 50);  // about box
+  Click(12, Middle(AboutZone));  // about box
   Key(13, "f1");
   At(13.5, [&] { aboutUnderHelp = CellText(4, 5, 49) == HelpText()[1]; });
   Key(14, "a");  // closes help: the about box is back

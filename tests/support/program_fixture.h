@@ -22,7 +22,7 @@ class ProgramTest : public MachineTest {
     mouseRangeX();
     mouseRangeY();
     mouseSetPosition();
-    drawBox(27, 22, 430, 308, 0);
+    drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   }
 
   // Fills the picture area with a test pattern of every colour and a few black lines.
