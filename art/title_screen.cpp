@@ -42,20 +42,9 @@ void DrawShadowedText(int centreX, int y, const std::string& text, int colour, i
   DrawCentredText(centreX, y, text, colour);
 }
 
-// Points along an ellipse arc; angles in degrees, counter-clockwise from the right.
-std::vector<Point> Arc(int cx, int cy, int rx, int ry, double from, double to) {
-  std::vector<Point> points;
-  const int steps = 32;
-  for (int i = 0; i <= steps; ++i) {
-    const double a = (from + (to - from) * i / steps) * Degree;
-    points.push_back({int(std::lround(cx + rx * std::cos(a))), int(std::lround(cy - ry * std::sin(a)))});
-  }
-  return points;
-}
-
 // A round brush of radius r dragged along the path: the title's bubble letters.
 void Stroke(const std::vector<Point>& path, int r, int colour) {
-  const int ry = r * 187 / 256;
+  const int ry = int(r * Squash);
   for (size_t i = 0; i < path.size(); ++i) {
     const Point a = path[i], b = path[std::min(i + 1, path.size() - 1)];
     const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
@@ -65,15 +54,6 @@ void Stroke(const std::vector<Point>& path, int r, int colour) {
 }
 
 // ---- the scene around the frame ----
-
-void DrawFlower(int x, int y, int petals) {
-  drawLine(x, y, x, y + 9, Green);
-  for (int a = 0; a < 360; a += 72) {
-    const double r = a * Degree;
-    FillEllipse(x + int(std::lround(4 * std::cos(r))), y - int(std::lround(3 * std::sin(r))), 2, 2, petals);
-  }
-  FillEllipse(x, y, 1, 1, Yellow);
-}
 
 void DrawBalloon(int x, int y, int colour) {
   DrawPolyline({{x, y + 10}, {x - 2, y + 16}, {x + 2, y + 22}, {x, y + 28}}, DarkGrey);
@@ -98,7 +78,7 @@ void DrawBackground() {
   fillBox(0, 340, 639, 349, Green);
   // The sun peeps out from behind the frame's corner.
   for (int a = 200; a <= 340; a += 28) {
-    const double r = a * Degree;
+    const double r = Radians(a);
     drawLine(12, 8, 12 - int(48 * std::cos(r)), 8 - int(36 * std::sin(r)), Yellow);
   }
   FillEllipse(12, 8, 26, 19, Yellow);
@@ -106,8 +86,9 @@ void DrawBackground() {
   DrawCloud(610, 6);
   const int colours[] = {LightRed, LightMagenta, White, Yellow, LightBlue, Red};
   int k = 0;
-  for (int x = 8; x < 180; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6]), ++k;
-  for (int x = 326; x < 440; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6]), ++k;
+  const FlowerShape daisy{9, 5, 4, 3, 2, 2, 1};
+  for (int x = 8; x < 180; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6], daisy), ++k;
+  for (int x = 326; x < 440; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6], daisy), ++k;
   for (int y = 70; y < 270; y += 50) DrawBalloon(13, y, colours[k % 6]), ++k;
 }
 
@@ -133,19 +114,19 @@ int TitleLetter(char letter, int x, std::vector<std::vector<Point>>& strokes) {
       strokes.push_back({{x, top - 20}});
       return 0;
     case 'n': {
-      std::vector<Point> arch = Arc(x + 17, top + 16, 17, 16, 180, 0);
+      std::vector<Point> arch = ArcPoints({x + 17, top + 16}, 17, 16, 180, 0, 32);
       arch.push_back({x + 34, b});
       strokes.push_back({{x, top}, {x, b}});
       strokes.push_back(arch);
       return 34;
     }
     case 'a':
-      strokes.push_back(Arc(x + 17, b - XHeight / 2, 17, XHeight / 2, 0, 360));
+      strokes.push_back(ArcPoints({x + 17, b - XHeight / 2}, 17, XHeight / 2, 0, 360, 32));
       strokes.push_back({{x + 34, top}, {x + 34, b}});
       return 34;
     case 'b':
       strokes.push_back({{x, b - Ascender}, {x, b}});
-      strokes.push_back(Arc(x + 17, b - XHeight / 2, 17, XHeight / 2, 0, 360));
+      strokes.push_back(ArcPoints({x + 17, b - XHeight / 2}, 17, XHeight / 2, 0, 360, 32));
       return 34;
     case 'y':
       strokes.push_back({{x, top}, {x + 18, b}});
@@ -181,10 +162,10 @@ void DrawTitle() {
 
 // A pencil lying along the angle (degrees) from its point at tip, length px long.
 void DrawBigPencil(Point tip, double angle, int length) {
-  const double c = std::cos(angle * Degree), s = std::sin(angle * Degree), half = 6;
+  const double c = std::cos(Radians(angle)), s = std::sin(Radians(angle)), half = 6;
   // u runs from the point back along the pencil, v across it.
   auto at = [&](double u, double v) {
-    return Point{int(std::lround(tip.x + u * c + v * s)), int(std::lround(tip.y - (u * s - v * c) * 187 / 256))};
+    return Point{int(std::lround(tip.x + u * c + v * s)), int(std::lround(tip.y - (u * s - v * c) * Squash))};
   };
   auto band = [&](double from, double to, int colour) {
     OutlinedPolygon({at(from, -half), at(to, -half), at(to, half), at(from, half)}, colour, 1);
@@ -202,9 +183,9 @@ void DrawDotStar() {
   const int cx = 222, cy = 206, outer = 82, inner = 34, drawnTo = 7;
   std::vector<Point> dots;
   for (int k = 0; k < 10; ++k) {
-    const double a = (90 + 36 * k) * Degree;
+    const double a = Radians(90 + 36 * k);
     const int r = k % 2 ? inner : outer;
-    dots.push_back({cx + int(std::lround(r * std::cos(a))), cy - int(std::lround(r * std::sin(a) * 187 / 256))});
+    dots.push_back({cx + int(std::lround(r * std::cos(a))), cy - int(std::lround(r * std::sin(a) * Squash))});
   }
   // The lines drawn so far, and a faint dotted promise of the rest.
   for (int k = 0; k < 10; ++k) {
@@ -219,7 +200,7 @@ void DrawDotStar() {
   }
   for (int k = 0; k < 10; ++k) {
     FillEllipse(dots[k].x, dots[k].y, 3, 2, White);
-    const double a = (90 + 36 * k) * Degree;
+    const double a = Radians(90 + 36 * k);
     const std::string number = std::to_string(k + 1);
     DrawText(dots[k].x + int(14 * std::cos(a)) - 4 * int(number.size()), dots[k].y - int(12 * std::sin(a)) - 7, number,
              LightGrey);
@@ -227,19 +208,12 @@ void DrawDotStar() {
   DrawBigPencil(dots[drawnTo - 1], 25, 90);
 }
 
-void DrawTwinkle(int x, int y, int colour) {
-  drawLine(x - 4, y, x + 4, y, colour);
-  drawLine(x, y - 3, x, y + 3, colour);
-  setPixel(x - 1, y - 1, colour), setPixel(x + 1, y - 1, colour);
-  setPixel(x - 1, y + 1, colour), setPixel(x + 1, y + 1, colour);
-}
-
 void DrawFrameInside() {
   DrawTitle();
   DrawDotStar();
   const Point twinkles[] = {{200, 36}, {410, 34}, {70, 200}, {390, 190}, {110, 270}, {350, 262}, {40, 150}};
   const int colours[] = {Yellow, White, LightCyan, LightMagenta, Yellow, LightGreen, White};
-  for (int i = 0; i < 7; ++i) DrawTwinkle(twinkles[i].x, twinkles[i].y, colours[i]);
+  for (int i = 0; i < 7; ++i) DrawTwinkle(twinkles[i].x, twinkles[i].y, colours[i], 4, true);
   DrawShadowedText((Frame.left + Frame.right) / 2, 278, "Press any key to start", Yellow, Red);
 }
 
