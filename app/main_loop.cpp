@@ -5,6 +5,8 @@
 #include "screens/screens.h"
 #include "state/program_state.h"
 
+// Running is 1 from start-up on and no step clears it: the loop ends only through ExitProgram,
+// which unwinds out of it.
 void MainLoop() {
   while (State.Running != 0) {
     if (State.ReloadPicture == 1) {
@@ -13,8 +15,8 @@ void MainLoop() {
       ShowLetterPicture();
     }
     State.KeyText = readKey();
-    // Kept: an arrow's handler may set KeyText between the read and the test: its letter is
-    // then selected a second time.
+    // Changed: no hot-key handler runs between this read and the test, since the step boundaries
+    // are the services; the letter an arrow chose is never selected a second time here.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
     mouseReleaseCount();

@@ -53,26 +53,20 @@ TEST_F(DispatchTest, LabelStyleButtonsLeaveTheDotsAsDrawn) {
   drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   FillDotTable();
   DrawDots();
-  auto area = [] {
-    std::vector<uint8_t> pixels;
-    for (int y = AreaTop; y <= AreaBottom; ++y)
-      for (int x = AreaLeft; x <= AreaRight; ++x) pixels.push_back(pixel(x, y));
-    return pixels;
-  };
-  const auto numbered = area();
+  const auto numbered = areaPixels();
   ClickAt(Middle(AbcZone));
   EXPECT_EQ(State.NumberLabels, 0);
   EXPECT_EQ(pixel(AbcSeeds[3].x, AbcSeeds[3].y), ChosenColour);
   EXPECT_EQ(pixel(NumbersSeed.x, NumbersSeed.y), NotChosenColour);
-  EXPECT_TRUE(area() == numbered) << "the dots were drawn again";
+  EXPECT_TRUE(areaPixels() == numbered) << "the dots were drawn again";
   ClickAt(Middle(LetterDisplayZone));  // the puzzle drawn again: now with letters
-  const auto lettered = area();
+  const auto lettered = areaPixels();
   EXPECT_TRUE(lettered != numbered);
   ClickAt(Middle(NumbersZone));
   EXPECT_EQ(State.NumberLabels, 1);
   EXPECT_EQ(pixel(AbcSeeds[3].x, AbcSeeds[3].y), NotChosenColour);
   EXPECT_EQ(pixel(NumbersSeed.x, NumbersSeed.y), ChosenColour);
-  EXPECT_TRUE(area() == lettered) << "the dots were drawn again";
+  EXPECT_TRUE(areaPixels() == lettered) << "the dots were drawn again";
 }
 
 TEST_F(DispatchTest, UndoAndClearDoNothingOnAnUnfinishedPuzzle) {
