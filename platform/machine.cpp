@@ -46,6 +46,8 @@ void stepBoundary() {
 
 void noteWork() { busy = true; }
 
+// Changed: a poll that finds nothing after no work lets the backend rest, so an idle program costs
+// almost nothing.
 void noteEmptyPoll() {
   const bool wasBusy = busy;
   busy = false;

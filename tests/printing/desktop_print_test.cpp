@@ -33,7 +33,7 @@ class DesktopPrint : public PrintTest {
   void boxAfter(double seconds) {
     box = std::make_shared<std::string>();
     after(seconds, [text = box] {
-      for (int row = 2; row <= 22; ++row) *text += textRow(row).substr(3, 50) + "\n";
+      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
     });
   }
 
