@@ -3,7 +3,7 @@
 
 void MainLoop();
 void ShowLetterPicture();
-[[noreturn]] void ExitProgram();
+void ExitProgram();  // returns only where the platform keeps the program running
 
 void ArmHotKeys();
 void KeySelect();
