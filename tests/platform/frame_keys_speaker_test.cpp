@@ -63,7 +63,7 @@ TEST(Letterbox, WindowPositionsMapBackToTheScreenPixelsShownThere) {
 // One white screen pixel on black, scaled into windows of several ratios: black bars, the same
 // share of the window for every screen pixel, and whole window pixels of pure white inside it.
 TEST(Letterbox, ScalingGivesEveryScreenPixelAnEvenSharpShare) {
-  const std::pair<int, int> windows[] = {{1280, 960}, {1920, 1080}, {1280, 1024}, {800, 480}, {1366, 768}, {640, 350}};
+  const std::pair<int, int> windows[] = {{1280, 960}, {1920, 1080}, {1280, 1024}, {800, 480}, {1366, 768}, {700, 525}};
   const std::pair<int, int> pixels[] = {{0, 0}, {639, 349}, {247, 109}, {320, 175}, {1, 348}};
   for (auto [width, height] : windows) {
     const Letterbox box = fitLetterbox(width, height);
