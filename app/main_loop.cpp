@@ -43,6 +43,8 @@ void ShowLetterPicture() {
   State.PictureColoured = 0;  // Changed: the picture has appeared, nothing is coloured on it yet
 }
 
+// A platform that keeps the program running (a kiosk) turns the end into a return, with the
+// picture back as the about box left it; the caller then carries on as after the panel's box.
 void ExitProgram() {
   KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
   ShowAbout();

@@ -110,6 +110,8 @@ void awaitVerdict(PrinterSink& sink) {
 
 void resetPrinter() { channel = Channel{}; }
 
+bool printJobOpen() { return channel.jobOpen; }
+
 void printerWrite(const std::string& bytes) {
   stepBoundary();
   for (char byte : bytes) put(byte);
