@@ -141,13 +141,14 @@ TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
   EXPECT_EQ(printed.size(), 4 + 12 + 5 + 80 * (11 + 4 + 350 + 2) + 3);
 }
 
-// A coloured picture left by a letter key goes to --gallery DIR; without it nothing is kept.
+// A coloured picture left by a letter key goes to --gallery DIR; without it nothing is kept; a
+// folder that cannot be made is one line on standard error and changes nothing else.
 TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
   std::string script = "wait 10\nkey a\nwait 0.5\n";
   const auto& a = DotList(1);
   for (int k = 1; k <= 20; ++k)
     script += "click " + std::to_string(a[2 * k - 2] + 4) + " " + std::to_string(a[2 * k - 1] + 4) + "\nwait 2.5\n";
-  script += "click 60 290\nkey b\nkey c\n";
+  script += "click 60 290\nkey b\nkey c\nstate after.txt\nshot after.png\nsounds sounds.txt\n";
   namespace fs = std::filesystem;
   fs::remove_all("kept");
   fs::remove_all("home");
@@ -157,6 +158,15 @@ TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
   EXPECT_EQ(Replay(script), 3);
   setenv("HOME", home.c_str(), 1);
   EXPECT_TRUE(fs::is_empty("home")) << "a gallery was kept without --gallery";
+  const std::string state = Slurp("after.txt"), shot = Slurp("after.png"), sounds = Slurp("sounds.txt");
+  std::ofstream("a-file").close();
+  EXPECT_EQ(Replay(script, "--gallery a-file/kept"), 3);
+  const std::string said = Slurp("TheGalleryOnlyWithItsFolder.stderr");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("a-file"), std::string::npos) << said;
+  EXPECT_EQ(Slurp("after.txt"), state) << "an unwritable gallery changed the program";
+  EXPECT_TRUE(Slurp("after.png") == shot) << "an unwritable gallery changed the screen";
+  EXPECT_EQ(Slurp("sounds.txt"), sounds);
   EXPECT_EQ(Replay(script, "--gallery kept"), 3);
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator("kept")) names.push_back(entry.path().filename().string());
