@@ -148,29 +148,30 @@ TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
   const auto& a = DotList(1);
   for (int k = 1; k <= 20; ++k)
     script += "click " + std::to_string(a[2 * k - 2] + 4) + " " + std::to_string(a[2 * k - 1] + 4) + "\nwait 2.5\n";
-  script += "click 60 290\nkey b\nkey c\nstate after.txt\nshot after.png\nsounds sounds.txt\n";
+  script += "click 60 290\nkey b\nkey c\nstate gallery-state.txt\nshot gallery-shot.png\nsounds gallery-sounds.txt\n";
   namespace fs = std::filesystem;
-  fs::remove_all("kept");
-  fs::remove_all("home");
-  fs::create_directory("home");
+  fs::remove_all("gallery-kept");
+  fs::remove_all("gallery-home");
+  fs::create_directory("gallery-home");
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-  setenv("HOME", fs::absolute("home").c_str(), 1);
+  setenv("HOME", fs::absolute("gallery-home").c_str(), 1);
   EXPECT_EQ(Replay(script), 3);
   setenv("HOME", home.c_str(), 1);
-  EXPECT_TRUE(fs::is_empty("home")) << "a gallery was kept without --gallery";
-  const std::string state = Slurp("after.txt"), shot = Slurp("after.png"), sounds = Slurp("sounds.txt");
-  std::ofstream("a-file").close();
-  EXPECT_EQ(Replay(script, "--gallery a-file/kept"), 3);
+  EXPECT_TRUE(fs::is_empty("gallery-home")) << "a gallery was kept without --gallery";
+  const std::string state = Slurp("gallery-state.txt"), shot = Slurp("gallery-shot.png"),
+                    sounds = Slurp("gallery-sounds.txt");
+  std::ofstream("gallery-file").close();
+  EXPECT_EQ(Replay(script, "--gallery gallery-file/kept"), 3);
   const std::string said = Slurp("TheGalleryOnlyWithItsFolder.stderr");
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_NE(said.find("a-file"), std::string::npos) << said;
-  EXPECT_EQ(Slurp("after.txt"), state) << "an unwritable gallery changed the program";
-  EXPECT_TRUE(Slurp("after.png") == shot) << "an unwritable gallery changed the screen";
-  EXPECT_EQ(Slurp("sounds.txt"), sounds);
-  EXPECT_EQ(Replay(script, "--gallery kept"), 3);
+  EXPECT_NE(said.find("gallery-file"), std::string::npos) << said;
+  EXPECT_EQ(Slurp("gallery-state.txt"), state) << "an unwritable gallery changed the program";
+  EXPECT_TRUE(Slurp("gallery-shot.png") == shot) << "an unwritable gallery changed the screen";
+  EXPECT_EQ(Slurp("gallery-sounds.txt"), sounds);
+  EXPECT_EQ(Replay(script, "--gallery gallery-kept"), 3);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator("kept")) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator("gallery-kept")) names.push_back(entry.path().filename().string());
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].rfind("A-", 0), 0u);
-  EXPECT_EQ(Slurp("kept/" + names[0]).substr(1, 3), "PNG");
+  EXPECT_EQ(Slurp("gallery-kept/" + names[0]).substr(1, 3), "PNG");
 }
