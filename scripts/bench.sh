@@ -10,3 +10,5 @@ status=0
 kb=$(cat "$build/session-memory.txt" | tail -1)
 verdict=$([ "$kb" -lt 65536 ] && echo met || echo MISSED)
 echo "replay session                       $((kb / 1024)) MB (exit $status) target under 64 MB $verdict"
+printf '\n'
+bench/desktop.sh "$build"
