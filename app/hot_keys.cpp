@@ -21,10 +21,10 @@ void StepLetter(int step) {
 }  // namespace
 
 void ArmHotKeys() {
-  defineHotKey(15, 128, 75);
+  defineHotKey(15, CursorBlockKey, 75);
   onHotKey(15, PreviousLetterKey);
   enableHotKey(15);
-  defineHotKey(16, 128, 77);
+  defineHotKey(16, CursorBlockKey, 77);
   onHotKey(16, NextLetterKey);
   enableHotKey(16);
   onHotKey(13, NextLetterKey);
@@ -52,7 +52,7 @@ void KeySelect() {
     State.LastClickLetter = 0;
     State.PuzzleFinished = 0;
     State.CurrentLetter = c;
-    printAt(21, 69, std::string(1, char(State.CurrentLetter)));
+    printAt(LetterDisplayRow, LetterDisplayColumn, std::string(1, char(State.CurrentLetter)));
     FillDotTable();
     DrawDots();
   }

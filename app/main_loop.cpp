@@ -5,6 +5,8 @@
 #include "screens/screens.h"
 #include "state/program_state.h"
 
+// Running is 1 from start-up on and no step clears it: the loop ends only through ExitProgram,
+// which unwinds out of it.
 void MainLoop() {
   while (State.Running != 0) {
     if (State.ReloadPicture == 1) {
@@ -13,8 +15,8 @@ void MainLoop() {
       ShowLetterPicture();
     }
     State.KeyText = readKey();
-    // An arrow's handler may set KeyText between the read and the test: its letter is then
-    // selected a second time, as it always was.
+    // Changed: no hot-key handler runs between this read and the test, since the step boundaries
+    // are the services; the letter an arrow chose is never selected a second time here.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
     mouseReleaseCount();
@@ -28,10 +30,10 @@ void ShowLetterPicture() {
   State.LoadPage = 1;
   showPicture(State.PictureFile, State.LoadPage);
   setPages(1, 0);
-  saveBlock(0, 0, 402, 286, State.AreaSave);
+  saveBlock(0, 0, LetterPictureWidth - 1, LetterPictureHeight - 1, State.AreaSave);
   setPages(0, 0);
-  restoreBlock(27, 22, State.AreaSave, BlockCopy);
-  drawBox(27, 22, 430, 308, 0);
+  restoreBlock(Frame.left, Frame.top, State.AreaSave, BlockCopy);
+  drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   State.LoadPage = 0;
   mouseShow();
 }

@@ -41,7 +41,8 @@ void PencilStroke() {
   }
 }
 
-// UndoSave stays as it is: a second undo puts back the same copy, and clear keeps it too.
+// Kept: one undo copy. UndoSave stays as it is: a second undo puts back the same copy, and clear
+// keeps it too, so undo after clear brings the coloured picture back over the fresh one.
 void UndoColouring() {
   mouseHide();
   restoreBlock(AreaLeft, AreaTop, State.UndoSave, BlockCopy);

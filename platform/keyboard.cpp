@@ -112,7 +112,7 @@ void enableHotKey(double n) {
 void serviceHotKeys() { stepBoundary(); }
 
 void runPendingHotKeys() {
-  // A handler that draws would draw on the hidden page while page 1 is active: wait for page 0.
+  // Changed: no handler runs while page 1 is active, where it would draw on the hidden page.
   if (display.activePage != 0) return;
   for (;;) {
     auto& order = keyboard.pendingOrder;

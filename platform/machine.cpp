@@ -42,8 +42,9 @@ void stepBoundary() {
 
 void noteWork() { busy = true; }
 
-// A print that tests Esc before every byte finds no key thousands of times: an open print job
-// is work, so the backend does not rest on those polls.
+// Changed: a poll that finds nothing after no work lets the backend rest, so an idle program costs
+// almost nothing. A print that tests Esc before every byte finds no key thousands of times: an
+// open print job is work, so the backend does not rest on those polls.
 void noteEmptyPoll() {
   const bool wasBusy = busy || printJobOpen();
   busy = false;

@@ -96,16 +96,11 @@ int16_t displayFile(const PictureBytes& file, int page) {
 
 }  // namespace
 
+// The kit decodes straight into the page, so it needs no off-screen buffer of its own.
 void initPictureKit(int memoryKind, int displayType, int width, int height) {
   stepBoundary();
-  static std::vector<uint8_t> offScreen;
-  if (memoryKind != 1 || displayType != EgaDisplay || width != ScreenWidth || height != ScreenHeight) {
-    setStatus(Kit.KitAllocStatus, KitBadDisplay);
-    return;
-  }
-  offScreen.assign(size_t(width) * height / 2, 0);  // four bit-planes
-  Kit.KitScreenBuffer = reinterpret_cast<uintptr_t>(offScreen.data());
-  setStatus(Kit.KitAllocStatus, KitOk);
+  const bool known = memoryKind == 1 && displayType == EgaDisplay && width == ScreenWidth && height == ScreenHeight;
+  setStatus(Kit.KitAllocStatus, known ? KitOk : KitBadDisplay);
 }
 
 void showPicture(const std::string& pictureFile, int loadPage) {

@@ -36,7 +36,8 @@ void SendPageHeader() {
   printerLine(std::string(39, ' ') + "by Ivo Pardle");
 }
 
-// The print stops; the child reads the condition, presses a key and has the picture back.
+// Changed: a printer that does not accept data no longer ends the program. The print stops; the
+// child reads the condition, presses a key and has the picture back.
 void ShowPrinterFault(const std::string& condition) {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   printAt(9, 13, Padded(2, "The printer does not answer:", 32));
@@ -54,7 +55,8 @@ void PrintPicture() {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
-  while (key.empty()) key = readKey();  // the mouse is not read: a click waits for the main loop
+  // Kept: the menu ignores the mouse; the driver counts a click for the main loop.
+  while (key.empty()) key = readKey();
   std::string PrinterCode;
   if (key == "1")
     PrinterCode = "HPL";

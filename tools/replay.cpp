@@ -33,10 +33,20 @@ class FilePrinter : public PrinterSink {
   std::ofstream out_;
 };
 
+// A shot, state or sounds file that cannot be written is said at once and ends the run with 4.
+bool outputFailed = false;
+
+void Written(bool ok, const std::string& path) {
+  if (ok) return;
+  std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
+  outputFailed = true;
+}
+
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path);
   out << text;
-  if (!out) std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
+  out.close();
+  Written(bool(out), path);
 }
 
 std::string StateDump() {
@@ -97,11 +107,7 @@ void Schedule(HeadlessBackend& headless, const ReplayScript& script, Locks& lock
           buttonReleased(0);
         };
         break;
-      case ReplayCommand::Shot:
-        action = [path = c.name] {
-          if (!writeScreenshot(path)) std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
-        };
-        break;
+      case ReplayCommand::Shot: action = [path = c.name] { Written(writeScreenshot(path), path); }; break;
       case ReplayCommand::State: action = [path = c.name] { WriteText(path, StateDump()); }; break;
       case ReplayCommand::Sounds: action = [&headless, path = c.name] { WriteText(path, SoundsDump(headless)); }; break;
     }
@@ -166,6 +172,9 @@ int main(int argc, char** argv) {
   if (printer) headless.usePrinter(*printer);
   Locks locks;
   Schedule(headless, *script, locks);
-  headless.stopAt(script->clock + script->end + 1.0);
-  return RunProgram();
+  // Every command runs, however far a tune carries the program past the script's end, and the
+  // program runs on for a second after the last.
+  headless.stopAt(script->clock + script->end + 1.0, 1.0);
+  const int status = RunProgram();
+  return outputFailed && (status == 0 || status == 3) ? 4 : status;
 }

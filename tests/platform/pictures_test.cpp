@@ -191,10 +191,10 @@ TEST_F(PictureKitTest, AFileRewrittenWhileItIsReadNeverBreaksTheProgram) {
   EXPECT_GT(failed, 0) << "the reads never met a file cut short: the test proves nothing";
 }
 
-TEST_F(PictureKitTest, InitReservesTheOffScreenBuffer) {
+TEST_F(PictureKitTest, InitKnowsOnlyTheSixteenColourDisplay) {
   initPictureKit(1, 5, 640, 350);
   EXPECT_EQ(Kit.KitAllocStatus, KitOk);
-  EXPECT_NE(Kit.KitScreenBuffer, 0u);
+  EXPECT_EQ(Kit.KitStatus, KitOk);
   initPictureKit(1, 7, 640, 350);
   EXPECT_EQ(Kit.KitAllocStatus, KitBadDisplay);
   EXPECT_EQ(Kit.KitStatus, KitBadDisplay);
