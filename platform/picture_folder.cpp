@@ -37,6 +37,8 @@ PictureFolderPlaces placesOfThisProgram(const std::string& given) {
   return places;
 }
 
+// Changed: the program read its pictures from the current folder only; started anywhere else it
+// showed bare dots. The current folder still comes first.
 PictureFolder findPictureFolder(const PictureFolderPlaces& places) {
   if (!places.given.empty()) return {places.given, ""};
   const fs::path programFolder = fs::path(places.executable).parent_path();

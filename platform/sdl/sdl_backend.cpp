@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 constexpr unsigned PumpsPerClockRead = 128;
 constexpr auto EventInterval = 2ms;
-constexpr auto IdleRest = 10ms;
+constexpr auto IdleRest = 50ms;  // input ends a rest at once: only the clock waits this long
 
 uint16_t modifiersOf(Uint16 m) {
   return uint16_t((m & KMOD_SHIFT ? ModShift : 0) | (m & KMOD_CTRL ? ModCtrl : 0) | (m & KMOD_ALT ? ModAlt : 0) |
