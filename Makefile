@@ -1,21 +1,30 @@
-# Set-up and everyday commands. `make run` plays, `make test` builds and runs every test.
+# Set-up and everyday commands. `make run` builds and plays (ARGS="--windowed" passes options),
+# `make test` builds and runs every test. Each installs the Debian packages it needs first.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
+ARGS ?=
 
-.PHONY: deps build run test test-normal test-asan test-asan-build format-check bench fuzz pictures soak install clean
+.PHONY: deps deps-run build configure run test test-normal test-asan test-asan-build format-check bench fuzz \
+  pictures soak install uninstall clean
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh test
 
-build: deps
+deps-run:
+	@scripts/install-deps.sh run
+
+configure:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/zinnaby ]; then cd $(BUILD)/run && ../zinnaby; \
-	else echo "The desktop program is not built yet: only the tests and the replay tool exist so far."; fi
+# Only the program and its pictures: no test tools are needed.
+run: deps-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target zinnaby
+	$(BUILD)/zinnaby $(ARGS)
 
 test-normal: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
@@ -61,5 +70,9 @@ soak: build test-asan-build
 	  UBSAN_OPTIONS=halt_on_error=1 ./soak_tests
 
 PREFIX ?= /usr/local
-install: build
+install: deps-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target zinnaby zinnaby-replay
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall: configure
+	cmake -DPREFIX=$(PREFIX) -P $(BUILD)/uninstall.cmake

@@ -38,6 +38,8 @@ void ShowLetterPicture() {
   mouseShow();
 }
 
+// A platform that keeps the program running (a kiosk) turns the end into a return, with the
+// picture back as the about box left it; the caller then carries on as after the panel's box.
 void ExitProgram() {
   ShowAbout();
   mouseHide();

@@ -8,7 +8,7 @@ void SetInitialValues();
 
 void MainLoop();
 void ShowLetterPicture();
-[[noreturn]] void ExitProgram();
+void ExitProgram();  // returns only where the platform keeps the program running
 
 void ArmHotKeys();
 void KeySelect();

@@ -12,6 +12,8 @@ struct PcKey {
 
 // Examines a press as it happens: consumed as a hot key, or queued for readKey.
 void keyPressed(const PcKey& key);
+// Queues an Esc that asks the program to end on a grown-up's behalf (see endRequestTaken).
+void queueEndRequest();
 void resetKeyboard();
 // Runs the handlers of pending hot keys in press order; the second half of every step boundary.
 void runPendingHotKeys();

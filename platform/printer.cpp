@@ -10,6 +10,7 @@ struct Channel {
   int width = 80;
   int column = 0;  // printable bytes since the last line end
   std::string pending;
+  bool jobOpen = false;  // bytes went out since the print began and it has not finished
 };
 
 Channel channel;
@@ -19,6 +20,7 @@ void flush() {
   PrinterSink& sink = backend().printer();
   const bool accepted = sink.send(reinterpret_cast<const uint8_t*>(channel.pending.data()), channel.pending.size());
   channel.pending.clear();
+  channel.jobOpen = accepted;  // a refused print is over
   if (!accepted) throw PrinterFault{sink.condition()};
   noteWork();
 }
@@ -37,6 +39,9 @@ void put(char byte) {
 }  // namespace
 
 void resetPrinter() { channel = Channel{}; }
+
+// Changed: a print under way is work, so the polls of its Esc tests never let the machine rest.
+bool printJobOpen() { return channel.jobOpen; }
 
 void printerWrite(const std::string& bytes) {
   stepBoundary();
@@ -77,5 +82,6 @@ void setPrinterWidth(double width) {
 void finishPrintJob() {
   stepBoundary();
   PrinterSink& sink = backend().printer();
+  channel.jobOpen = false;
   if (!sink.finishJob()) throw PrinterFault{sink.condition()};
 }

@@ -12,3 +12,5 @@ script=$(pwd)/bench/session.txt
 kb=$(tail -1 "$build/session-memory.txt")
 verdict=$([ "$kb" -lt 65536 ] && echo met || echo MISSED)
 echo "replay session                       $((kb / 1024)) MB (exit $status) target under 64 MB $verdict"
+printf '\n'
+bench/desktop.sh "$build"

@@ -12,6 +12,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/mouse_machine.h"
+#include "platform/picture_folder.h"
 #include "state/program_state.h"
 #include "tools/replay_script.h"
 
@@ -122,7 +123,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pictures = ".", printerFile, scriptFile;
+  std::string pictures, printerFile, scriptFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--pictures" || arg == "--printer") && i + 1 < argc)
@@ -158,8 +159,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (chdir(pictures.c_str()) != 0) {
-    std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", pictures.c_str());
+  // Without --pictures the folder is found as the desktop program finds it.
+  const PictureFolder found = findPictureFolder(placesOfThisProgram(pictures));
+  if (found.folder.empty()) std::fprintf(stderr, "zinnaby-replay: %s\n", found.problem.c_str());
+  if (!found.folder.empty() && chdir(found.folder.c_str()) != 0) {
+    std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", found.folder.c_str());
     return 2;
   }
   HeadlessBackend headless(script->clock);
