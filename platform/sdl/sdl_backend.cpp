@@ -4,8 +4,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <ctime>
 
 #include "platform/display.h"

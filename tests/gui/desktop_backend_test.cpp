@@ -47,6 +47,15 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
     for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;) desktop.idlePoll(false);
   }
 
+  // All buttons up, one left release at dot 1 of B (247,109), and this many right releases.
+  static void expectOneLeftClickAtDotOne(int rightReleases) {
+    EXPECT_EQ(mouseDriver.buttons, 0);
+    EXPECT_EQ(mouseDriver.releases[0], 1);
+    EXPECT_EQ(mouseDriver.releaseX[0], 247);
+    EXPECT_EQ(mouseDriver.releaseY[0], 109);
+    EXPECT_EQ(mouseDriver.releases[1], rightReleases);
+  }
+
   // Idles until the window shows the colour at (x, y), for at most a second.
   bool shows(int x, int y, uint32_t rgb) {
     for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
@@ -103,11 +112,7 @@ TEST_P(DesktopBackendTest, ClicksAreMappedThroughTheLetterbox) {
   queueButton(1, false, 10, 479);
   queueButton(2, true, 100, 100);  // the middle button is not the program's
   idle();
-  EXPECT_EQ(mouseDriver.buttons, 0);
-  EXPECT_EQ(mouseDriver.releases[0], 1);
-  EXPECT_EQ(mouseDriver.releaseX[0], 247);
-  EXPECT_EQ(mouseDriver.releaseY[0], 109);
-  EXPECT_EQ(mouseDriver.releases[1], 1);
+  expectOneLeftClickAtDotOne(1);
   EXPECT_EQ(mouseDriver.releaseX[1], 0);
   EXPECT_EQ(mouseDriver.releaseY[1], 349);
 }
@@ -123,11 +128,7 @@ TEST_P(DesktopBackendTest, ATapIsOneClickWhereItTouched) {
   queueTouch(desktop, Touch::Up, 8, 500, 400, false);
   queueTouch(desktop, Touch::Up, 7, 80 + 247, 150);
   idle();
-  EXPECT_EQ(mouseDriver.buttons, 0);
-  EXPECT_EQ(mouseDriver.releases[0], 1);
-  EXPECT_EQ(mouseDriver.releaseX[0], 247);
-  EXPECT_EQ(mouseDriver.releaseY[0], 109);
-  EXPECT_EQ(mouseDriver.releases[1], 0);
+  expectOneLeftClickAtDotOne(0);
 }
 
 TEST_P(DesktopBackendTest, ADragWithThePencilOnDraws) {
