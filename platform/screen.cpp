@@ -223,10 +223,8 @@ void setPixel(double x, double y, double colour) {
   drew();
 }
 
-// Reading the screen is work too: a print's key checks between its reads are not a wait.
 int readPixel(double x, double y) {
   stepBoundary();
-  noteWork();
   int px = roundHalfEven(x), py = roundHalfEven(y);
   if (!onScreen(px, py)) return -1;
   return display.activeRow(py)[px];
