@@ -1,22 +1,33 @@
-# Set-up and everyday commands. `make run` plays, `make test` builds and runs every test.
+# Set-up and everyday commands. `make run` builds and plays (ARGS="--windowed" passes options),
+# `make test` builds and runs every test. Each installs the Debian packages it needs first.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
+ARGS ?=
 
-.PHONY: deps build run test test-normal test-asan test-asan-build test-web web format-check bench bench-web fuzz pictures \
-  soak install clean
+.PHONY: deps deps-run deps-web build configure run test test-normal test-asan test-asan-build test-web web \
+  format-check bench bench-web fuzz pictures soak install uninstall clean
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh test
 
-build: deps
+deps-run:
+	@scripts/install-deps.sh run
+
+deps-web:
+	@scripts/install-deps.sh web
+
+configure:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/zinnaby ]; then cd $(BUILD)/run && ../zinnaby; \
-	else echo "The desktop program is not built yet: only the tests and the replay tool exist so far."; fi
+# Only the program and its pictures: no test tools are needed.
+run: deps-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target zinnaby
+	$(BUILD)/zinnaby $(ARGS)
 
 test-normal: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
@@ -27,6 +38,7 @@ test-asan-build: deps
 
 test-asan: test-asan-build
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
 	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
 
 format-check: deps
@@ -39,8 +51,7 @@ test: format-check test-normal test-asan test-web
 # acorn, which node finds only on NODE_PATH.
 WEB_BUILD ?= build-web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
-web: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+web: deps-web configure
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
 	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run >/dev/null
@@ -58,7 +69,7 @@ bench: build
 	scripts/bench.sh $(BUILD)
 
 # The browser version's figures: the site's size, its first frame, an idle tab's CPU.
-bench-web: web
+bench-web: deps web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	ZINNABY_SITE=$(WEB_BUILD)/site node bench/web.mjs
 
@@ -87,5 +98,9 @@ soak: build test-asan-build
 	  UBSAN_OPTIONS=halt_on_error=1 ./soak_tests
 
 PREFIX ?= /usr/local
-install: build
+install: deps-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target zinnaby zinnaby-replay
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall: configure
+	cmake -DPREFIX=$(PREFIX) -P $(BUILD)/uninstall.cmake

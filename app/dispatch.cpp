@@ -10,96 +10,96 @@
 
 namespace {
 
-bool InZone(int left, int right, int top, int bottom) {
-  return Mouse.MouseX >= left && Mouse.MouseX <= right && Mouse.MouseY >= top && Mouse.MouseY <= bottom;
-}
+bool Clicked(const Zone& zone) { return InZone(zone, Mouse.MouseX, Mouse.MouseY); }
 
-void ShowLetterDisplay() { printAt(21, 69, std::string(1, char(State.CurrentLetter))); }
+void ShowLetterDisplay() { printAt(LetterDisplayRow, LetterDisplayColumn, std::string(1, char(State.CurrentLetter))); }
 
 void RedrawPuzzle() {
-  KeepColouredPicture();
+  KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
   FillDotTable();
   DrawDots();
   for (int i = 0; i < 10; ++i) mouseShow();
 }
 
-// The crayon colour of a y within a column whose first band has colour `first`; 0 between bands.
-int CrayonBand(int y, int first) {
-  static const int bands[7][2] = {{142, 148}, {160, 166}, {177, 184}, {195, 202}, {213, 220}, {231, 238}, {249, 256}};
-  for (int b = 0; b < 7; ++b)
-    if (y >= bands[b][0] && y <= bands[b][1]) return first + b;
-  return 0;
+// Kept: the panel arrows leave LastClickLetter alone, unlike a selection from the keyboard, so
+// with exactly one dot reached the next click is tested against dot 2 of the new letter.
+void PreviousLetterArrow() {
+  if (--State.CurrentLetter < 65) State.CurrentLetter = 90;
+  // Kept: this arrow prints the letter without hiding the pointer first; the next one hides it.
+  ShowLetterDisplay();
+  RedrawPuzzle();
 }
 
-void PickCrayon(int first) {
-  const int colour = CrayonBand(Mouse.MouseY, first);
-  if (colour != 0) State.PaintColour = colour;
+void NextLetterArrow() {
+  if (++State.CurrentLetter > 90) State.CurrentLetter = 65;
+  mouseHide();
+  ShowLetterDisplay();
+  mouseShow();
+  RedrawPuzzle();
+}
+
+void PickCrayon(const CrayonColumn& column) {
+  for (int b = 0; b < 7; ++b)
+    if (Mouse.MouseY >= CrayonBands[b].top && Mouse.MouseY <= CrayonBands[b].bottom)
+      State.PaintColour = column.firstColour + b;
 }
 
 void TogglePencil() {
   mouseHide();
   const bool on = State.PencilOn == 0;
   State.PencilOn = on ? 1 : 0;
-  drawLine(523, 263, 559, 263, on ? 12 : 0);
-  drawLine(523, 265, 559, 265, on ? 12 : 0);
-  floodFill(567, 262, on ? 12 : 6, 0);
+  for (int y : PencilLineRows) drawLine(PencilLineLeft, y, PencilLineRight, y, on ? PencilOnColour : PencilOffLines);
+  floodFill(PencilTip.x, PencilTip.y, on ? PencilOnColour : PencilOffTip, 0);
   mouseShow();
 }
 
+// Kept: the new label style shows only when the dots are next drawn.
 void ChooseLabels(int numberLabels) {
   mouseHide();
-  const int abc = numberLabels == 0 ? 14 : 15, digits = numberLabels == 0 ? 15 : 14;
-  floodFill(196, 326, abc, 0);
-  floodFill(209, 324, abc, 0);
-  floodFill(208, 329, abc, 0);
-  floodFill(183, 320, abc, 0);
-  floodFill(247, 320, digits, 0);
+  const int abc = numberLabels == 0 ? ChosenColour : NotChosenColour;
+  for (const Seed& seed : AbcSeeds) floodFill(seed.x, seed.y, abc, 0);
+  floodFill(NumbersSeed.x, NumbersSeed.y, numberLabels == 0 ? NotChosenColour : ChosenColour, 0);
   State.NumberLabels = numberLabels;
+  mouseShow();
+}
+
+void PictureClick() {
+  if (State.PuzzleFinished == 0) ConnectDotClick();
+  // Kept: a click that reaches the last dot goes straight on to colour the finished puzzle, so
+  // the undo copy then holds the joined puzzle.
+  if (State.PuzzleFinished == 1) ColourClick();
+}
+
+void PrintClick() {
+  mouseHide();
+  PrintPicture();
+  restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
+  mouseShow();
   mouseShow();
 }
 
 }  // namespace
 
+// Each zone is tested on its own, with the pointer position as it stands at that test.
 void DispatchClick() {
   mouseStatus();
-  if (InZone(479, 617, 304, 326)) ExitProgram();
-  // The panel arrows leave LastClickLetter alone, unlike a selection from the keyboard.
-  if (InZone(477, 526, 274, 296)) {
-    if (--State.CurrentLetter < 65) State.CurrentLetter = 90;
-    ShowLetterDisplay();
-    RedrawPuzzle();
-  }
-  if (InZone(570, 616, 274, 296)) {
-    if (++State.CurrentLetter > 90) State.CurrentLetter = 65;
-    mouseHide();
-    ShowLetterDisplay();
-    mouseShow();
-    RedrawPuzzle();
-  }
-  if (InZone(533, 563, 274, 296)) RedrawPuzzle();
-  if (InZone(488, 535, 142, 256)) PickCrayon(2);
-  if (InZone(548, 596, 142, 256)) PickCrayon(9);
-  if (InZone(517, 571, 261, 267)) TogglePencil();
-  // The click that closes the about box is tested against the later zones at its own position.
-  if (InZone(449, 623, 21, 81)) ShowAbout();
-  // The new label style shows only when the dots are next drawn.
-  if (InZone(183, 244, 320, 334)) ChooseLabels(0);
-  if (InZone(247, 308, 320, 334)) ChooseLabels(1);
-  if (InZone(AreaLeft, AreaRight, AreaTop, AreaBottom)) {
-    if (State.PuzzleFinished == 0) ConnectDotClick();
-    // A click that reaches the last dot goes straight on to colour the finished puzzle.
-    if (State.PuzzleFinished == 1) ColourClick();
-  }
-  if (InZone(488, 539, 120, 132) && State.PuzzleFinished == 1) UndoColouring();
-  if (InZone(540, 591, 120, 132) && State.PuzzleFinished == 1) ClearPicture();
-  if (InZone(476, 616, 97, 113)) {
-    mouseHide();
-    PrintPicture();
-    restoreBlock(28, 23, State.AreaSave, BlockCopy);
-    mouseShow();
-    mouseShow();
-  }
+  if (Clicked(ExitZone)) ExitProgram();
+  if (Clicked(PreviousLetterZone)) PreviousLetterArrow();
+  if (Clicked(NextLetterZone)) NextLetterArrow();
+  // Kept: the letter display redraws the puzzle without resetting the count of dots reached.
+  if (Clicked(LetterDisplayZone)) RedrawPuzzle();
+  for (const CrayonColumn& column : CrayonColumns)
+    if (Clicked(column.zone)) PickCrayon(column);
+  if (Clicked(PencilZone)) TogglePencil();
+  // Kept: the click that closes the about box is tested against the later zones at its own position.
+  if (Clicked(AboutZone)) ShowAbout();
+  if (Clicked(AbcZone)) ChooseLabels(0);
+  if (Clicked(NumbersZone)) ChooseLabels(1);
+  if (Clicked(PictureArea)) PictureClick();
+  if (Clicked(UndoZone) && State.PuzzleFinished == 1) UndoColouring();
+  if (Clicked(ClearZone) && State.PuzzleFinished == 1) ClearPicture();
+  if (Clicked(PrintZone)) PrintClick();
   mouseHide();
-  floodFill(538, 137, State.PaintColour, 0);
+  floodFill(ColourIndicator.x, ColourIndicator.y, State.PaintColour, 0);
   mouseShow();
 }

@@ -22,10 +22,10 @@ void StepLetter(int step) {
 }  // namespace
 
 void ArmHotKeys() {
-  defineHotKey(15, 128, 75);
+  defineHotKey(15, CursorBlockKey, 75);
   onHotKey(15, PreviousLetterKey);
   enableHotKey(15);
-  defineHotKey(16, 128, 77);
+  defineHotKey(16, CursorBlockKey, 77);
   onHotKey(16, NextLetterKey);
   enableHotKey(16);
   onHotKey(13, NextLetterKey);
@@ -50,11 +50,11 @@ void KeySelect() {
   if (c == 27) ExitProgram();
   if (c >= 97 && c <= 122) c += -32;
   if (c >= 65 && c <= 90) {
-    KeepColouredPicture();
+    KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
     State.LastClickLetter = 0;
     State.PuzzleFinished = 0;
     State.CurrentLetter = c;
-    printAt(21, 69, std::string(1, char(State.CurrentLetter)));
+    printAt(LetterDisplayRow, LetterDisplayColumn, std::string(1, char(State.CurrentLetter)));
     FillDotTable();
     DrawDots();
   }

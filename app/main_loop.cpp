@@ -1,4 +1,4 @@
-// The main loop: the letter's picture when asked for, a key, the hot keys, a click (and, added,
+// The main loop: the letter's picture when asked for, a key, the hot keys, a click (and, changed,
 // a print refused after it was handed over). Its polls let the processor rest when they find
 // nothing, so the idle program costs almost nothing.
 #include "app/shell.h"
@@ -8,6 +8,8 @@
 #include "screens/screens.h"
 #include "state/program_state.h"
 
+// Running is 1 from start-up on and no step clears it: the loop ends only through ExitProgram,
+// which unwinds out of it.
 void MainLoop() {
   while (State.Running != 0) {
     if (State.ReloadPicture == 1) {
@@ -15,10 +17,10 @@ void MainLoop() {
       State.PictureFile = std::string(1, char(State.CurrentLetter)) + ".pcc";
       ShowLetterPicture();
     }
-    ReportRefusedPrint();
+    ReportRefusedPrint();  // Changed: a print refused after it was handed over says so here
     State.KeyText = readKey();
-    // An arrow's handler may set KeyText between the read and the test: its letter is then
-    // selected a second time, as it always was.
+    // Changed: no hot-key handler runs between this read and the test, since the step boundaries
+    // are the services; the letter an arrow chose is never selected a second time here.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
     mouseReleaseCount();
@@ -32,17 +34,19 @@ void ShowLetterPicture() {
   State.LoadPage = 1;
   showPicture(State.PictureFile, State.LoadPage);
   setPages(1, 0);
-  saveBlock(0, 0, 402, 286, State.AreaSave);
+  saveBlock(0, 0, LetterPictureWidth - 1, LetterPictureHeight - 1, State.AreaSave);
   setPages(0, 0);
-  restoreBlock(27, 22, State.AreaSave, BlockCopy);
-  drawBox(27, 22, 430, 308, 0);
+  restoreBlock(Frame.left, Frame.top, State.AreaSave, BlockCopy);
+  drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   State.LoadPage = 0;
   mouseShow();
-  State.PictureColoured = 0;  // the picture has appeared: nothing coloured on it yet
+  State.PictureColoured = 0;  // Changed: the picture has appeared, nothing is coloured on it yet
 }
 
+// A platform that keeps the program running (a kiosk) turns the end into a return, with the
+// picture back as the about box left it; the caller then carries on as after the panel's box.
 void ExitProgram() {
-  KeepColouredPicture();
+  KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
   ShowAbout();
   mouseHide();
   clearScreen();

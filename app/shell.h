@@ -1,9 +1,14 @@
 // The program shell's procedures: main loop, exit, hot keys, keyboard selection, click dispatch.
 #pragma once
 
+// Start-up's preparation of the state, shared with the tests: entry steps 1 to 3 on fresh fields
+// (buffers, picture kit), and SetInitialState's values, pages and mouse without its pause.
+void CreateProgramState();
+void SetInitialValues();
+
 void MainLoop();
 void ShowLetterPicture();
-[[noreturn]] void ExitProgram();
+void ExitProgram();  // returns only where the platform keeps the program running
 
 void ArmHotKeys();
 void KeySelect();

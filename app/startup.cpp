@@ -10,9 +10,11 @@
 #include "puzzle/puzzle.h"
 #include "state/program_state.h"
 
-namespace {
-
-void CreateBuffers() {
+// Entry steps 1 to 3 on fresh fields: the buffers, then the picture kit.
+void CreateProgramState() {
+  State = ProgramState{};
+  Kit = PictureKit{};
+  Mouse = MouseRegisters{};
   State.AreaSave = PixelBlock(58800);
   State.UndoSave = PixelBlock(58800);
   State.LabelBuffer = PixelBlock(140);
@@ -20,22 +22,14 @@ void CreateBuffers() {
   State.LabelPos.fill(0);
   Kit.KitWorkBuffer.assign(10001, 0);
   State.HelpSave = PixelBlock(58800);
+  initPictureKit(1, 5, 640, 350);
+  Kit.DisplayType = 5;
+  Kit.PictureHeader.assign(401, 0);
+  Kit.KitStatus = -999;
+  State.LoadPage = 0;
 }
 
-void StartupPause() {
-  setPages(0, 0);
-  printAt(2, 55, "ZINNABY Version 3.0");
-  printAt(3, 57, "by Ivo Pardle");
-  printAt(1, 1, std::string("   Bix the Moose says, ") + '"' + " Just a minute please... " + '"');
-  const double start = std::floor(secondsSinceMidnight());
-  for (;;) {
-    double elapsed = std::floor(secondsSinceMidnight()) - start;
-    if (elapsed < 0) elapsed += 86400;  // the time of day starts again at midnight
-    if (elapsed >= 10) break;
-  }
-}
-
-void SetInitialState() {
+void SetInitialValues() {
   State.CurrentLetter = 65;
   State.PaintColour = 15;
   State.Running = 1;
@@ -47,16 +41,30 @@ void SetInitialState() {
   mouseRangeY();
   mouseSetPosition();
   mouseHide();
+}
+
+namespace {
+
+void StartupPause() {
+  setPages(0, 0);
+  printAt(2, 55, "ZINNABY Version 3.0");
+  printAt(3, 57, "by Ivo Pardle");
+  printAt(1, 1, std::string("   Bix the Moose says, ") + '"' + " Just a minute please... " + '"');
+  const double start = std::floor(secondsSinceMidnight());
+  for (;;) {
+    double elapsed = std::floor(secondsSinceMidnight()) - start;
+    if (elapsed < 0) elapsed += 86400;  // Changed: the pause ends even when it spans midnight
+    if (elapsed >= 10) break;
+  }
+}
+
+void SetInitialState() {
+  SetInitialValues();
   StartupPause();
 }
 
 void ProgramEntry() {
-  CreateBuffers();
-  initPictureKit(1, 5, 640, 350);
-  Kit.DisplayType = 5;
-  Kit.PictureHeader.assign(401, 0);
-  Kit.KitStatus = -999;
-  State.LoadPage = 0;
+  CreateProgramState();
   initScreen();
   State.PictureFile = "bix.pcc";
   showPicture(State.PictureFile, State.LoadPage);
@@ -64,7 +72,9 @@ void ProgramEntry() {
   setPages(0, 0);
   State.PictureFile = "startup.pcx";
   showPicture(State.PictureFile, State.LoadPage);
-  drawBox(27, 22, 430, 308, 0);
+  drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
+  // Kept: only a key ends the title wait. The mouse driver counts a click made meanwhile, and the
+  // first pass of the main loop dispatches it wherever the pointer then is.
   do {
     State.StartKey = readKey();
   } while (State.StartKey.empty());
@@ -72,19 +82,18 @@ void ProgramEntry() {
   DrawDots();
   for (int i = 0; i < 3; ++i) mouseShow();
   MainLoop();
+  // MainLoop returns only if Running becomes 0, which no step makes it: this is never reached,
+  // and stays as the program's own structure has it.
   ExitProgram();
 }
 
 }  // namespace
 
 int RunProgram() {
-  State = ProgramState{};
-  Kit = PictureKit{};
-  Mouse = MouseRegisters{};
   try {
     ProgramEntry();
   } catch (const ProgramEnded& end) {
-    KeepColouredPicture();  // also when the window is closed or the program is asked to end
+    KeepColouredPicture();  // Changed: the gallery keeps the picture however the program ends
     return end.exitCode;
   } catch (const CallingError& error) {
     std::fprintf(stderr, "zinnaby: %s\n", error.message.c_str());

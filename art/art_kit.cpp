@@ -1,4 +1,5 @@
-// Drawing helpers shared by the pictures: the letters' dot paths in picture pixels.
+// The drawing kit shared by the pictures: the letters' dot paths in picture pixels, arcs, filled
+// and outlined shapes, and the little things of the scenes.
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +10,7 @@ int DotCount(char letter) { return int(DotList(letter - 'A' + 1).size() / 2); }
 
 Point DotCentre(char letter, int k) {
   const auto& list = DotList(letter - 'A' + 1);
-  return {list[2 * (k - 1)] + 4 - 27, list[2 * (k - 1) + 1] + 4 - 22};
+  return {list[2 * (k - 1)] + 4 - Frame.left, list[2 * (k - 1) + 1] + 4 - Frame.top};
 }
 
 void DrawDotPath(char letter, int first, int last) {
@@ -20,10 +21,55 @@ void DrawDotPath(char letter, int first, int last) {
   }
 }
 
-void DrawPolyline(const std::vector<Point>& points, int colour, bool closed) {
-  for (size_t i = 0; i + 1 < points.size(); ++i)
-    drawLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, colour);
-  if (closed && points.size() > 2) drawLine(points.back().x, points.back().y, points[0].x, points[0].y, colour);
+void Ring(Place c, double radius) { drawCircle(c.x, c.y, radius, Black); }
+
+void Spot(Point c, int radius) {
+  const int ry = std::max(1, int(std::lround(radius * Squash)));
+  for (int dy = -ry; dy <= ry; ++dy) {
+    const int half = int(std::lround(radius * std::sqrt(1.0 - double(dy * dy) / (ry * ry))));
+    drawLine(c.x - half, c.y + dy, c.x + half, c.y + dy, Black);
+  }
+}
+
+std::vector<Place> ArcPlaces(Place c, double rx, double ry, double from, double to, int steps) {
+  if (steps <= 0) steps = std::max(2, int(std::ceil(std::abs(to - from) / 5)));
+  std::vector<Place> places;
+  for (int i = 0; i <= steps; ++i) {
+    const double a = Radians(from + (to - from) * i / steps);
+    places.push_back({c.x + rx * std::cos(a), c.y - ry * std::sin(a)});
+  }
+  return places;
+}
+
+std::vector<Point> ArcPoints(Point c, int rx, int ry, double from, double to, int steps) {
+  if (steps <= 0) steps = std::max(3, int(std::abs(to - from) / 180 * Pi * std::max(rx, ry) / 4));
+  std::vector<Point> points;
+  for (const Place& p : ArcPlaces(c, rx, ry, from, to, steps))
+    points.push_back({int(std::lround(p.x)), int(std::lround(p.y))});
+  return points;
+}
+
+void Arc(Point c, int rx, int ry, double from, double to) { Lines(ArcPoints(c, rx, ry, from, to)); }
+
+void Oval(Place c, double rx, double ry) { Lines(ArcPlaces(c, rx, ry, 0, 360)); }
+
+void DrawFlower(int x, int y, int colour, const FlowerShape& shape) {
+  drawLine(x, y, x, y + shape.stem, Green);
+  for (int a = 0; a < 360; a += 360 / shape.petals) {
+    const double r = Radians(a);
+    FillEllipse(x + int(std::lround(shape.reachX * std::cos(r))), y - int(std::lround(shape.reachY * std::sin(r))),
+                shape.petalRx, shape.petalRy, colour);
+  }
+  FillEllipse(x, y, shape.heart, shape.heart, Yellow);
+}
+
+void DrawTwinkle(int x, int y, int colour, int reach, bool glints) {
+  const int up = int(std::lround(reach * Squash));
+  drawLine(x - reach, y, x + reach, y, colour);
+  drawLine(x, y - up, x, y + up, colour);
+  if (!glints) return;
+  setPixel(x - 1, y - 1, colour), setPixel(x + 1, y - 1, colour);
+  setPixel(x - 1, y + 1, colour), setPixel(x + 1, y + 1, colour);
 }
 
 void FillEllipse(int cx, int cy, int rx, int ry, int colour) {

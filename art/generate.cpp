@@ -29,8 +29,8 @@ std::vector<Picture> allPictures() {
       {"bix.pcc", 640, 300, 0, DrawMascot},
   };
   for (char letter = 'A'; letter <= 'Z'; ++letter)
-    pictures.push_back(
-        {std::string(1, letter) + ".pcc", LetterWidth, LetterHeight, 15, [letter] { DrawLetterPicture(letter); }});
+    pictures.push_back({std::string(1, letter) + ".pcc", LetterPictureWidth, LetterPictureHeight, 15,
+                        [letter] { DrawLetterPicture(letter); }});
   return pictures;
 }
 

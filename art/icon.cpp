@@ -17,7 +17,7 @@ constexpr int IconSize = 64;
 std::vector<Point> StarCorners(Point centre, double outer, double inner) {
   std::vector<Point> corners;
   for (int k = 0; k < 10; ++k) {
-    const double angle = -M_PI / 2 + k * M_PI / 5, radius = k % 2 == 0 ? outer : inner;
+    const double angle = -Pi / 2 + k * Pi / 5, radius = k % 2 == 0 ? outer : inner;
     corners.push_back(
         {int(std::lround(centre.x + radius * std::cos(angle))), int(std::lround(centre.y + radius * std::sin(angle)))});
   }

@@ -1,12 +1,10 @@
 // Letter pictures A to I: black outlines on white, each built around its letter's dot path.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "art/art.h"
 #include "art/letters.h"
-#include "art/line_art.h"
 
 namespace {
 
@@ -26,24 +24,13 @@ void Span(Point a, Point b) {
   Line(Along(a, b, -1.5 / length), Along(a, b, 1 + 1.5 / length));
 }
 
-// Part of an ellipse, anticlockwise from fromDeg to toDeg (0 = right, 90 = up).
-void Arc(Point c, int rx, int ry, double fromDeg, double toDeg) {
-  const int steps = std::max(3, int(std::abs(toDeg - fromDeg) / 360 * 2 * std::numbers::pi * std::max(rx, ry) / 4));
-  std::vector<Point> points;
-  for (int i = 0; i <= steps; ++i) {
-    const double a = (fromDeg + (toDeg - fromDeg) * i / steps) * std::numbers::pi / 180;
-    points.push_back({int(std::lround(c.x + rx * std::cos(a))), int(std::lround(c.y - ry * std::sin(a)))});
-  }
-  Lines(points);
-}
-
 void Eye(Point c, int radius) {
   Ring(c, radius);
   Spot(c, std::max(2, radius / 2));
 }
 
 // An upright ellipse, round on the screen when ry = rx * Squash.
-struct Oval {
+struct Ellipse {
   double x, y, rx, ry;
   bool contains(int px, int py) const {
     const double dx = (px - x) / rx, dy = (py - y) / ry;
@@ -51,7 +38,7 @@ struct Oval {
   }
 };
 
-Oval Round(double x, double y, double r) { return {x, y, r, r * Squash}; }
+Ellipse Round(double x, double y, double r) { return {x, y, r, r * Squash}; }
 
 // Blackens the edge of a shape given by inside(x, y) within the box from..to: its pixels that
 // touch the outside, which no fill can slip through.
@@ -65,12 +52,12 @@ void OutlineShape(Inside inside, Point from, Point to) {
 
 // A puffy cloud around c: three round puffs cut flat at the bottom.
 void Cloud(Point c, int size) {
-  const Oval puffs[] = {Round(c.x - 0.9 * size, c.y + 0.1 * size, 0.6 * size), Round(c.x, c.y, size),
-                        Round(c.x + 0.95 * size, c.y + 0.05 * size, 0.7 * size)};
+  const Ellipse puffs[] = {Round(c.x - 0.9 * size, c.y + 0.1 * size, 0.6 * size), Round(c.x, c.y, size),
+                           Round(c.x + 0.95 * size, c.y + 0.05 * size, 0.7 * size)};
   const int bottom = c.y + int(0.4 * size);
   auto inside = [&](int x, int y) {
     return y <= bottom &&
-           std::any_of(std::begin(puffs), std::end(puffs), [&](const Oval& p) { return p.contains(x, y); });
+           std::any_of(std::begin(puffs), std::end(puffs), [&](const Ellipse& p) { return p.contains(x, y); });
   };
   OutlineShape(inside, {c.x - 2 * size, c.y - size}, {c.x + 2 * size, bottom});
 }
@@ -78,11 +65,11 @@ void Cloud(Point c, int size) {
 // A dog's bone lying from left to right: a bar with two knobs at each end.
 void Bone(Point left, Point right) {
   const double r = 9, knobGap = 5;
-  const Oval knobs[] = {Round(left.x, left.y - knobGap, r), Round(left.x, left.y + knobGap, r),
-                        Round(right.x, right.y - knobGap, r), Round(right.x, right.y + knobGap, r)};
+  const Ellipse knobs[] = {Round(left.x, left.y - knobGap, r), Round(left.x, left.y + knobGap, r),
+                           Round(right.x, right.y - knobGap, r), Round(right.x, right.y + knobGap, r)};
   auto inside = [&](int x, int y) {
     return (x >= left.x && x <= right.x && std::abs(y - left.y) <= knobGap) ||
-           std::any_of(std::begin(knobs), std::end(knobs), [&](const Oval& k) { return k.contains(x, y); });
+           std::any_of(std::begin(knobs), std::end(knobs), [&](const Ellipse& k) { return k.contains(x, y); });
   };
   OutlineShape(inside, {left.x - 12, left.y - 14}, {right.x + 12, right.y + 14});
 }

@@ -1,12 +1,10 @@
 // Letter pictures J to R: black outlines on white, each built around its letter's dot path.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "art/art.h"
 #include "art/letters.h"
-#include "art/line_art.h"
 
 namespace {
 
@@ -14,18 +12,6 @@ namespace {
 constexpr int Scratch = 7;
 
 using Stroke = std::vector<Point>;
-
-// Points along an ellipse from fromDeg to toDeg (0 = right, 90 = down, as y grows downwards).
-Stroke ArcPoints(Point c, int rx, int ry, double fromDeg, double toDeg) {
-  const double length = std::abs(toDeg - fromDeg) / 180 * std::numbers::pi * std::max(rx, ry);
-  const int steps = std::max(3, int(length / 4));
-  Stroke points;
-  for (int i = 0; i <= steps; ++i) {
-    const double a = (fromDeg + (toDeg - fromDeg) * i / steps) * std::numbers::pi / 180;
-    points.push_back({int(std::lround(c.x + rx * std::cos(a))), int(std::lround(c.y + ry * std::sin(a)))});
-  }
-  return points;
-}
 
 // Points along a gentle curve from a to b, bowed by bend pixels at the middle (to the left of a->b).
 Stroke CurvePoints(Point a, Point b, int bend) {
@@ -41,14 +27,14 @@ Stroke CurvePoints(Point a, Point b, int bend) {
 }
 
 void Curve(Point a, Point b, int bend) { Lines(CurvePoints(a, b, bend)); }
-void Arc(Point c, int rx, int ry, double fromDeg, double toDeg) { Lines(ArcPoints(c, rx, ry, fromDeg, toDeg)); }
-void Oval(Point c, int rx, int ry) { Arc(c, rx, ry, 0, 360); }
+// A whole oval traced clockwise from the right, a point about every 4 pixels.
+void Loop(Point c, int rx, int ry) { Arc(c, rx, ry, 0, -360); }
 
 // A five-pointed star standing upright, looking round-cornered on the screen.
 void Star(Point c, int radius) {
   Stroke points;
   for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 ? radius * 0.45 : radius, a = i * std::numbers::pi / 5;
+    const double r = i % 2 ? radius * 0.45 : radius, a = i * Pi / 5;
     points.push_back({int(std::lround(c.x + r * std::sin(a))), int(std::lround(c.y - r * std::cos(a) * Squash))});
   }
   Lines(points, true);
@@ -67,15 +53,15 @@ std::vector<Stroke> LetterStrokes(char letter, Point corner, int w, int h) {
   auto at = [&](double fx, double fy) { return Point{corner.x + int(fx * w), corner.y + int(fy * h)}; };
   const Stroke bowl = [&] {
     Stroke s = {at(0, 0), at(0.5, 0)};
-    for (Point p : ArcPoints(at(0.5, 0.27), w / 2, int(0.27 * h), -90, 90)) s.push_back(p);
+    for (Point p : ArcPoints(at(0.5, 0.27), w / 2, int(0.27 * h), 90, -90)) s.push_back(p);
     s.push_back(at(0, 0.54));
     return s;
   }();
-  const Stroke ring = ArcPoints(at(0.5, 0.5), w / 2, h / 2, 0, 360);
+  const Stroke ring = ArcPoints(at(0.5, 0.5), w / 2, h / 2, 0, -360);
   switch (letter) {
     case 'J': {
       Stroke hook = {at(0.8, 0), at(0.8, 0.65)};
-      for (Point p : ArcPoints(at(0.45, 0.65), int(0.35 * w), int(0.35 * h), 0, 170)) hook.push_back(p);
+      for (Point p : ArcPoints(at(0.45, 0.65), int(0.35 * w), int(0.35 * h), 0, -170)) hook.push_back(p);
       return {{at(0.35, 0), at(1, 0)}, hook};
     }
     case 'K': return {{at(0, 0), at(0, 1)}, {at(1, 0), at(0, 0.6)}, {at(0.3, 0.4), at(1, 1)}};
@@ -127,7 +113,7 @@ void DrawJ() {
   Spot({231, 40}, 3);
   Spot({246, 43}, 3);
   Ring({238, 50}, 4);
-  Arc({237, 51}, 10, 7, 30, 150);
+  Arc({237, 51}, 10, 7, -30, -150);
   Line(dot(3), dot(18));
   // Ruff collar, sleeves and body sitting on the spring.
   Lines({dot(4), {198, 76}, {206, 66}, {214, 80}, {222, 70}, {230, 83}, {238, 74}, {246, 86}, {254, 79}, dot(17)});
@@ -204,7 +190,7 @@ void DrawL() {
   Line(dot(1), {121, 152});
   Ring({93, 108}, 10);
   Spot({90, 109}, 4);
-  Arc({94, 124}, 10, 8, 20, 150);
+  Arc({94, 124}, 10, 8, -20, -150);
   Lines({{84, 88}, {72, 70}, {62, 60}});
   Ring({60, 58}, 5);
   Lines({{101, 83}, {104, 64}, {110, 50}});
@@ -247,16 +233,16 @@ void DrawM() {
   Ring({346, 126}, 16);
   Spot({302, 128}, 6);
   Spot({350, 128}, 6);
-  Arc({322, 168}, 36, 24, 0, 180);
+  Arc({322, 168}, 36, 24, 0, -180);
   Line({286, 168}, {358, 168});
   Lines({{298, 168}, {304, 180}, {310, 168}});
   Lines({{334, 168}, {340, 180}, {346, 168}});
   // Tummy, spots and feet.
-  Oval({322, 224}, 30, 22);
+  Loop({322, 224}, 30, 22);
   Ring({286, 95}, 6);
   Ring({362, 196}, 7);
   Ring({284, 208}, 6);
-  Arc({318, 277}, 9, 20, 180, 360);
+  Arc({318, 277}, 9, 20, -180, -360);
 }
 
 // A bird sitting on its nest of twigs, up on a branch.
@@ -290,7 +276,7 @@ void DrawN() {
   Line({30, 210}, {12, 200});
   Lines({{402, 244}, {227, 253}});
   Lines({{402, 262}, {203, 275}});
-  Oval({397, 253}, 4, 9);
+  Loop({397, 253}, 4, 9);
   Lines({{330, 248}, {350, 226}, {378, 222}, {362, 240}, {330, 248}});
   Line({336, 243}, {366, 230});
 }
@@ -316,8 +302,8 @@ void DrawO() {
   }
   // It sits on a nest of straw, keeping two big eggs warm.
   Line(dot(14), dot(8));
-  Oval({118, 232}, 13, 15);
-  Oval({152, 236}, 13, 15);
+  Loop({118, 232}, 13, 15);
+  Loop({152, 236}, 13, 15);
   Curve({72, 242}, {98, 238}, 4);
   Curve({110, 258}, {140, 256}, -4);
   Curve({170, 234}, {198, 232}, 4);
@@ -359,18 +345,18 @@ void DrawQ() {
   Ring({286, 50}, 5);
   Ring({312, 62}, 4);
   // Face framed by her hair: eyes, nose, smile and rosy cheeks.
-  Oval({290, 140}, 42, 44);
+  Loop({290, 140}, 42, 44);
   Ring({272, 128}, 7);
   Ring({308, 128}, 7);
   Spot({273, 129}, 3);
   Spot({309, 129}, 3);
-  Arc({290, 146}, 5, 6, 200, 340);
-  Arc({290, 158}, 16, 10, 20, 160);
+  Arc({290, 146}, 5, 6, -200, -340);
+  Arc({290, 158}, 16, 10, -20, -160);
   Ring({260, 156}, 6);
   Ring({320, 156}, 6);
   // Gown: neckline, necklace, belt and folds.
   Line(dot(11), dot(4));
-  Arc({287, 198}, 20, 12, 10, 170);
+  Arc({287, 198}, 20, 12, -10, -170);
   Line(dot(10), dot(5));
   Line({268, 229}, {250, 277});
   Line({294, 231}, {292, 280});

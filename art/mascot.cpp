@@ -144,20 +144,6 @@ void DrawHead() {
   drawLine(Middle - 27, 166, Middle + 27, 166, Black);
 }
 
-void DrawFlower(int x, int y, int petals) {
-  drawLine(x, y, x, y + 12, Green);
-  for (int a = 0; a < 360; a += 60) {
-    const double r = a * Degree;
-    FillEllipse(x + int(std::lround(6 * std::cos(r))), y - int(std::lround(4 * std::sin(r))), 3, 2, petals);
-  }
-  FillEllipse(x, y, 2, 2, Yellow);
-}
-
-void DrawTwinkle(int x, int y, int colour) {
-  drawLine(x - 5, y, x + 5, y, colour);
-  drawLine(x, y - 4, x, y + 4, colour);
-}
-
 // A green hill with flowers, and stars in the night sky.
 void DrawScenery() {
   FillEllipse(Middle, 330, 300, 52, Green);
@@ -165,10 +151,11 @@ void DrawScenery() {
   const Point flowers[] = {{90, 292},  {140, 284}, {190, 290}, {450, 288},
                            {500, 284}, {550, 292}, {240, 294}, {400, 294}};
   const int colours[] = {LightRed, LightMagenta, White, Yellow, LightBlue, LightRed, Yellow, LightMagenta};
-  for (int i = 0; i < 8; ++i) DrawFlower(flowers[i].x, flowers[i].y, colours[i]);
+  const FlowerShape cosmos{12, 6, 6, 4, 3, 2, 2};
+  for (int i = 0; i < 8; ++i) DrawFlower(flowers[i].x, flowers[i].y, colours[i], cosmos);
   const Point twinkles[] = {{60, 70}, {130, 130}, {90, 200}, {560, 80}, {600, 170}, {510, 220}, {160, 52}, {545, 128}};
   const int sparkles[] = {Yellow, LightCyan, White, LightMagenta, Yellow, LightCyan, White, LightGreen};
-  for (int i = 0; i < 8; ++i) DrawTwinkle(twinkles[i].x, twinkles[i].y, sparkles[i]);
+  for (int i = 0; i < 8; ++i) DrawTwinkle(twinkles[i].x, twinkles[i].y, sparkles[i], 5, false);
 }
 
 }  // namespace

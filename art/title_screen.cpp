@@ -8,11 +8,10 @@
 
 #include "art/art.h"
 #include "platform/font.h"
+#include "state/panel_layout.h"
 
 namespace {
 
-// The puzzle area's outline, drawn by the program too.
-constexpr int FrameLeft = 27, FrameTop = 22, FrameRight = 430, FrameBottom = 308;
 constexpr int PanelLeft = 440, PanelTop = 15, PanelRight = 635, PanelBottom = 340;
 
 // ---- drawing helpers ----
@@ -43,20 +42,9 @@ void DrawShadowedText(int centreX, int y, const std::string& text, int colour, i
   DrawCentredText(centreX, y, text, colour);
 }
 
-// Points along an ellipse arc; angles in degrees, counter-clockwise from the right.
-std::vector<Point> Arc(int cx, int cy, int rx, int ry, double from, double to) {
-  std::vector<Point> points;
-  const int steps = 32;
-  for (int i = 0; i <= steps; ++i) {
-    const double a = (from + (to - from) * i / steps) * Degree;
-    points.push_back({int(std::lround(cx + rx * std::cos(a))), int(std::lround(cy - ry * std::sin(a)))});
-  }
-  return points;
-}
-
 // A round brush of radius r dragged along the path: the title's bubble letters.
 void Stroke(const std::vector<Point>& path, int r, int colour) {
-  const int ry = r * 187 / 256;
+  const int ry = int(r * Squash);
   for (size_t i = 0; i < path.size(); ++i) {
     const Point a = path[i], b = path[std::min(i + 1, path.size() - 1)];
     const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
@@ -66,15 +54,6 @@ void Stroke(const std::vector<Point>& path, int r, int colour) {
 }
 
 // ---- the scene around the frame ----
-
-void DrawFlower(int x, int y, int petals) {
-  drawLine(x, y, x, y + 9, Green);
-  for (int a = 0; a < 360; a += 72) {
-    const double r = a * Degree;
-    FillEllipse(x + int(std::lround(4 * std::cos(r))), y - int(std::lround(3 * std::sin(r))), 2, 2, petals);
-  }
-  FillEllipse(x, y, 1, 1, Yellow);
-}
 
 void DrawBalloon(int x, int y, int colour) {
   DrawPolyline({{x, y + 10}, {x - 2, y + 16}, {x + 2, y + 22}, {x, y + 28}}, DarkGrey);
@@ -99,7 +78,7 @@ void DrawBackground() {
   fillBox(0, 340, 639, 349, Green);
   // The sun peeps out from behind the frame's corner.
   for (int a = 200; a <= 340; a += 28) {
-    const double r = a * Degree;
+    const double r = Radians(a);
     drawLine(12, 8, 12 - int(48 * std::cos(r)), 8 - int(36 * std::sin(r)), Yellow);
   }
   FillEllipse(12, 8, 26, 19, Yellow);
@@ -107,17 +86,18 @@ void DrawBackground() {
   DrawCloud(610, 6);
   const int colours[] = {LightRed, LightMagenta, White, Yellow, LightBlue, Red};
   int k = 0;
-  for (int x = 8; x < 180; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6]), ++k;
-  for (int x = 326; x < 440; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6]), ++k;
+  const FlowerShape daisy{9, 5, 4, 3, 2, 2, 1};
+  for (int x = 8; x < 180; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6], daisy), ++k;
+  for (int x = 326; x < 440; x += 22) DrawFlower(x, 325 + (k % 2) * 8, colours[k % 6], daisy), ++k;
   for (int y = 70; y < 270; y += 50) DrawBalloon(13, y, colours[k % 6]), ++k;
 }
 
 // A golden picture frame around the puzzle area, whose own outline the program draws in black.
 void DrawFrame() {
-  fillBox(FrameLeft - 6, FrameTop - 6, FrameRight + 6, FrameBottom + 6, Brown);
-  fillBox(FrameLeft - 4, FrameTop - 4, FrameRight + 4, FrameBottom + 4, Yellow);
-  drawBox(FrameLeft - 1, FrameTop - 1, FrameRight + 1, FrameBottom + 1, Brown);
-  fillBox(FrameLeft, FrameTop, FrameRight, FrameBottom, Black);
+  fillBox(Frame.left - 6, Frame.top - 6, Frame.right + 6, Frame.bottom + 6, Brown);
+  fillBox(Frame.left - 4, Frame.top - 4, Frame.right + 4, Frame.bottom + 4, Yellow);
+  drawBox(Frame.left - 1, Frame.top - 1, Frame.right + 1, Frame.bottom + 1, Brown);
+  fillBox(Frame.left, Frame.top, Frame.right, Frame.bottom, Black);
 }
 
 // ---- inside the frame ----
@@ -134,19 +114,19 @@ int TitleLetter(char letter, int x, std::vector<std::vector<Point>>& strokes) {
       strokes.push_back({{x, top - 20}});
       return 0;
     case 'n': {
-      std::vector<Point> arch = Arc(x + 17, top + 16, 17, 16, 180, 0);
+      std::vector<Point> arch = ArcPoints({x + 17, top + 16}, 17, 16, 180, 0, 32);
       arch.push_back({x + 34, b});
       strokes.push_back({{x, top}, {x, b}});
       strokes.push_back(arch);
       return 34;
     }
     case 'a':
-      strokes.push_back(Arc(x + 17, b - XHeight / 2, 17, XHeight / 2, 0, 360));
+      strokes.push_back(ArcPoints({x + 17, b - XHeight / 2}, 17, XHeight / 2, 0, 360, 32));
       strokes.push_back({{x + 34, top}, {x + 34, b}});
       return 34;
     case 'b':
       strokes.push_back({{x, b - Ascender}, {x, b}});
-      strokes.push_back(Arc(x + 17, b - XHeight / 2, 17, XHeight / 2, 0, 360));
+      strokes.push_back(ArcPoints({x + 17, b - XHeight / 2}, 17, XHeight / 2, 0, 360, 32));
       return 34;
     case 'y':
       strokes.push_back({{x, top}, {x + 18, b}});
@@ -163,7 +143,7 @@ void DrawTitle() {
   std::vector<std::vector<std::vector<Point>>> letters(title.size());
   int x = 0;
   for (size_t i = 0; i < title.size(); ++i) x += TitleLetter(title[i], x, letters[i]) + gap;
-  const int width = x - gap, left = (FrameLeft + FrameRight - width) / 2;
+  const int width = x - gap, left = (Frame.left + Frame.right - width) / 2;
   for (auto& letter : letters)
     for (auto& stroke : letter)
       for (Point& p : stroke) p.x += left;
@@ -182,10 +162,10 @@ void DrawTitle() {
 
 // A pencil lying along the angle (degrees) from its point at tip, length px long.
 void DrawBigPencil(Point tip, double angle, int length) {
-  const double c = std::cos(angle * Degree), s = std::sin(angle * Degree), half = 6;
+  const double c = std::cos(Radians(angle)), s = std::sin(Radians(angle)), half = 6;
   // u runs from the point back along the pencil, v across it.
   auto at = [&](double u, double v) {
-    return Point{int(std::lround(tip.x + u * c + v * s)), int(std::lround(tip.y - (u * s - v * c) * 187 / 256))};
+    return Point{int(std::lround(tip.x + u * c + v * s)), int(std::lround(tip.y - (u * s - v * c) * Squash))};
   };
   auto band = [&](double from, double to, int colour) {
     OutlinedPolygon({at(from, -half), at(to, -half), at(to, half), at(from, half)}, colour, 1);
@@ -203,9 +183,9 @@ void DrawDotStar() {
   const int cx = 222, cy = 206, outer = 82, inner = 34, drawnTo = 7;
   std::vector<Point> dots;
   for (int k = 0; k < 10; ++k) {
-    const double a = (90 + 36 * k) * Degree;
+    const double a = Radians(90 + 36 * k);
     const int r = k % 2 ? inner : outer;
-    dots.push_back({cx + int(std::lround(r * std::cos(a))), cy - int(std::lround(r * std::sin(a) * 187 / 256))});
+    dots.push_back({cx + int(std::lround(r * std::cos(a))), cy - int(std::lround(r * std::sin(a) * Squash))});
   }
   // The lines drawn so far, and a faint dotted promise of the rest.
   for (int k = 0; k < 10; ++k) {
@@ -220,7 +200,7 @@ void DrawDotStar() {
   }
   for (int k = 0; k < 10; ++k) {
     FillEllipse(dots[k].x, dots[k].y, 3, 2, White);
-    const double a = (90 + 36 * k) * Degree;
+    const double a = Radians(90 + 36 * k);
     const std::string number = std::to_string(k + 1);
     DrawText(dots[k].x + int(14 * std::cos(a)) - 4 * int(number.size()), dots[k].y - int(12 * std::sin(a)) - 7, number,
              LightGrey);
@@ -228,20 +208,13 @@ void DrawDotStar() {
   DrawBigPencil(dots[drawnTo - 1], 25, 90);
 }
 
-void DrawTwinkle(int x, int y, int colour) {
-  drawLine(x - 4, y, x + 4, y, colour);
-  drawLine(x, y - 3, x, y + 3, colour);
-  setPixel(x - 1, y - 1, colour), setPixel(x + 1, y - 1, colour);
-  setPixel(x - 1, y + 1, colour), setPixel(x + 1, y + 1, colour);
-}
-
 void DrawFrameInside() {
   DrawTitle();
   DrawDotStar();
   const Point twinkles[] = {{200, 36}, {410, 34}, {70, 200}, {390, 190}, {110, 270}, {350, 262}, {40, 150}};
   const int colours[] = {Yellow, White, LightCyan, LightMagenta, Yellow, LightGreen, White};
-  for (int i = 0; i < 7; ++i) DrawTwinkle(twinkles[i].x, twinkles[i].y, colours[i]);
-  DrawShadowedText((FrameLeft + FrameRight) / 2, 278, "Press any key to start", Yellow, Red);
+  for (int i = 0; i < 7; ++i) DrawTwinkle(twinkles[i].x, twinkles[i].y, colours[i], 4, true);
+  DrawShadowedText((Frame.left + Frame.right) / 2, 278, "Press any key to start", Yellow, Red);
 }
 
 // ---- the control panel ----
@@ -257,53 +230,59 @@ void DrawPanelBoard() {
 
 // Uncle Ivo in an oval frame, with his sign "Uncle Ivo's Zinnaby".
 void DrawAbout() {
-  OutlinedEllipse(478, 51, 26, 28, Brown, 1);
-  FillEllipse(478, 51, 23, 25, Yellow);
-  FillEllipse(478, 51, 21, 23, LightBlue);
+  const Point face{AboutZone.left + 29, AboutZone.top + 30};
+  OutlinedEllipse(face.x, face.y, 26, 28, Brown, 1);
+  FillEllipse(face.x, face.y, 23, 25, Yellow);
+  FillEllipse(face.x, face.y, 21, 23, LightBlue);
   // Shoulders in a green jacket, a red bow tie.
-  FillEllipse(478, 70, 12, 5, Green);
-  OutlinedPolygon({{472, 61}, {478, 64}, {472, 67}}, LightRed, 1);
-  OutlinedPolygon({{484, 61}, {478, 64}, {484, 67}}, LightRed, 1);
+  FillEllipse(face.x, face.y + 19, 12, 5, Green);
+  for (int side : {-1, 1})
+    OutlinedPolygon({{face.x + 6 * side, face.y + 10}, {face.x, face.y + 13}, {face.x + 6 * side, face.y + 16}},
+                    LightRed, 1);
   // A round head, bald on top, with white tufts at the sides.
-  OutlinedEllipse(466, 44, 4, 6, White, 1);
-  OutlinedEllipse(490, 44, 4, 6, White, 1);
-  OutlinedEllipse(478, 46, 12, 13, Yellow, 1);
-  FillEllipse(470, 51, 2, 1, LightRed), FillEllipse(486, 51, 2, 1, LightRed);
+  OutlinedEllipse(face.x - 12, face.y - 7, 4, 6, White, 1);
+  OutlinedEllipse(face.x + 12, face.y - 7, 4, 6, White, 1);
+  OutlinedEllipse(face.x, face.y - 5, 12, 13, Yellow, 1);
+  FillEllipse(face.x - 8, face.y, 2, 1, LightRed), FillEllipse(face.x + 8, face.y, 2, 1, LightRed);
   // Round glasses, a big white moustache and a smile.
-  for (int ex : {473, 483}) {
-    drawCircle(ex, 43, 4, Black);
-    setPixel(ex, 43, Black);
+  for (int ex : {face.x - 5, face.x + 5}) {
+    drawCircle(ex, face.y - 8, 4, Black);
+    setPixel(ex, face.y - 8, Black);
   }
-  drawLine(477, 43, 479, 43, Black);
-  OutlinedEllipse(478, 51, 6, 2, White, 1);
-  DrawPolyline({{474, 55}, {476, 57}, {480, 57}, {482, 55}}, Black);
+  drawLine(face.x - 1, face.y - 8, face.x + 1, face.y - 8, Black);
+  OutlinedEllipse(face.x, face.y, 6, 2, White, 1);
+  DrawPolyline({{face.x - 4, face.y + 4}, {face.x - 2, face.y + 6}, {face.x + 2, face.y + 6}, {face.x + 4, face.y + 4}},
+               Black);
   // The sign.
-  Button(509, 25, 618, 62, Blue);
-  DrawShadowedText(563, 28, "Uncle Ivo's", White, Black);
-  DrawShadowedText(563, 44, "Zinnaby", Yellow, Black);
+  const Zone sign{AboutZone.left + 60, AboutZone.top + 4, AboutZone.right - 5, AboutZone.top + 41};
+  Button(sign.left, sign.top, sign.right, sign.bottom, Blue);
+  DrawShadowedText((sign.left + sign.right) / 2, sign.top + 3, "Uncle Ivo's", White, Black);
+  DrawShadowedText((sign.left + sign.right) / 2, sign.top + 19, "Zinnaby", Yellow, Black);
 }
 
 // A printer with a page coming out, and the word.
 void DrawPrintButton() {
-  Button(476, 97, 616, 113, LightCyan);
-  Button(493, 99, 503, 104, White);
-  Button(486, 103, 510, 110, DarkGrey);
-  fillBox(488, 105, 508, 106, LightGrey);
-  setPixel(506, 108, LightGreen);
-  DrawCentredText(558, 98, "Print", Black);
+  const int x = PrintZone.left, y = PrintZone.top;
+  Button(PrintZone.left, PrintZone.top, PrintZone.right, PrintZone.bottom, LightCyan);
+  Button(x + 17, y + 2, x + 27, y + 7, White);
+  Button(x + 10, y + 6, x + 34, y + 13, DarkGrey);
+  fillBox(x + 12, y + 8, x + 32, y + 9, LightGrey);
+  setPixel(x + 30, y + 11, LightGreen);
+  DrawCentredText(x + 82, y + 1, "Print", Black);
 }
 
+// The two buttons leave a gap of two pixels between them, one of each zone.
 void DrawUndoClear() {
-  Button(488, 120, 538, 132, Yellow);
-  DrawCentredText(513, 120, "Undo", Black);
-  Button(541, 120, 591, 132, LightRed);
-  DrawCentredText(566, 120, "Clear", Black);
+  Button(UndoZone.left, UndoZone.top, UndoZone.right - 1, UndoZone.bottom, Yellow);
+  DrawCentredText((UndoZone.left + UndoZone.right - 1) / 2, UndoZone.top, "Undo", Black);
+  Button(ClearZone.left + 1, ClearZone.top, ClearZone.right, ClearZone.bottom, LightRed);
+  DrawCentredText((ClearZone.left + 1 + ClearZone.right) / 2, ClearZone.top, "Clear", Black);
 }
 
 // The swatch the program floods with the chosen colour.
 void DrawColourIndicator() {
-  drawBox(500, 134, 576, 140, Black);
-  floodFill(538, 137, White, Black);
+  drawBox(ColourIndicator.x - 38, ColourIndicator.y - 3, ColourIndicator.x + 38, ColourIndicator.y + 3, Black);
+  floodFill(ColourIndicator.x, ColourIndicator.y, White, Black);
 }
 
 // One crayon lying across its band: a round end, a wrapper, a sharpened tip at the right.
@@ -324,76 +303,97 @@ void DrawCrayon(int left, int right, int top, int bottom, int colour) {
 }
 
 void DrawCrayons() {
-  fillBox(484, 141, 600, 258, Blue);
-  const int bands[7][2] = {{142, 148}, {160, 166}, {177, 184}, {195, 202}, {213, 220}, {231, 238}, {249, 256}};
-  for (int k = 0; k < 7; ++k) {
-    DrawCrayon(488, 535, bands[k][0], bands[k][1], 2 + k);
-    DrawCrayon(548, 596, bands[k][0], bands[k][1], 9 + k);
-  }
+  fillBox(CrayonColumns[0].zone.left - 4, CrayonBands[0].top - 1, CrayonColumns[1].zone.right + 4,
+          CrayonBands[6].bottom + 2, Blue);
+  for (int k = 0; k < 7; ++k)
+    for (const CrayonColumn& column : CrayonColumns)
+      DrawCrayon(column.zone.left, column.zone.right, CrayonBands[k].top, CrayonBands[k].bottom,
+                 column.firstColour + k);
 }
 
 // A yellow pencil lying to the right, switched off: black stripes, a brown wooden tip.
 void DrawPencil() {
-  Button(517, 262, 522, 266, LightMagenta);
-  Button(522, 261, 560, 267, Yellow);
-  drawLine(523, 263, 559, 263, Black);
-  drawLine(523, 265, 559, 265, Black);
-  DrawPolyline({{560, 261}, {568, 261}, {571, 264}, {568, 267}, {560, 267}}, Black, true);
-  floodFill(567, 262, Brown, Black);
+  const Zone& z = PencilZone;
+  Button(z.left, z.top + 1, z.left + 5, z.bottom - 1, LightMagenta);
+  Button(z.left + 5, z.top, z.right - 11, z.bottom, Yellow);
+  for (int y : PencilLineRows) drawLine(PencilLineLeft, y, PencilLineRight, y, PencilOffLines);
+  DrawPolyline({{z.right - 11, z.top},
+                {z.right - 3, z.top},
+                {z.right, z.top + 3},
+                {z.right - 3, z.bottom},
+                {z.right - 11, z.bottom}},
+               Black, true);
+  floodFill(PencilTip.x, PencilTip.y, PencilOffTip, Black);
 }
 
-void DrawLetterArrows() {
-  OutlinedPolygon({{478, 285}, {497, 275}, {497, 280}, {525, 280}, {525, 290}, {497, 290}, {497, 295}}, Red, 1);
-  OutlinedPolygon({{615, 285}, {596, 275}, {596, 280}, {571, 280}, {571, 290}, {596, 290}, {596, 295}}, Red, 1);
+// A red arrow filling its zone, pointing left (direction -1) or right (+1).
+void DrawArrow(const Zone& z, int direction) {
+  const int mid = (z.top + z.bottom) / 2, tip = direction < 0 ? z.left + 1 : z.right - 1;
+  const int head = tip - 19 * direction, tail = direction < 0 ? z.right - 1 : z.left + 1;
+  OutlinedPolygon({{tip, mid},
+                   {head, z.top + 1},
+                   {head, mid - 5},
+                   {tail, mid - 5},
+                   {tail, mid + 5},
+                   {head, mid + 5},
+                   {head, z.bottom - 1}},
+                  Red, 1);
 }
 
 // A frame around the text cell where the program shows the letter.
 void DrawLetterDisplay() {
-  Button(535, 275, 560, 296, Yellow);
-  Button(539, 277, 556, 295, Black);
+  const int left = 8 * (LetterDisplayColumn - 1), top = 14 * (LetterDisplayRow - 1), right = left + 7,
+            bottom = top + 13;
+  Button(left - 9, top - 5, right + 9, bottom + 3, Yellow);
+  Button(left - 5, top - 3, right + 5, bottom + 2, Black);
 }
 
 // A door on a green sign, and the word.
 void DrawExitButton() {
-  Button(480, 305, 616, 325, LightGreen);
-  Button(490, 307, 506, 324, Brown);
-  fillBox(493, 310, 503, 316, Yellow);
-  drawBox(493, 310, 503, 316, Black);
-  FillEllipse(503, 319, 1, 1, Yellow);
-  DrawCentredText(560, 308, "Exit", Black);
+  const int x = ExitZone.left, y = ExitZone.top;
+  Button(ExitZone.left + 1, ExitZone.top + 1, ExitZone.right - 1, ExitZone.bottom - 1, LightGreen);
+  Button(x + 11, y + 3, x + 27, ExitZone.bottom - 2, Brown);
+  fillBox(x + 14, y + 6, x + 24, y + 12, Yellow);
+  drawBox(x + 14, y + 6, x + 24, y + 12, Black);
+  FillEllipse(x + 24, y + 15, 1, 1, Yellow);
+  DrawCentredText(x + 81, y + 4, "Exit", Black);
 }
 
-// A black line two pixels thick each way: the mode buttons' letters and digits.
-void BoldPolyline(const std::vector<Point>& points) {
+// A black line two pixels thick each way, its points counted from the zone's corner: the mode
+// buttons' letters and digits.
+void BoldPolyline(const Zone& in, const std::vector<Point>& points) {
   for (int d = 0; d < 4; ++d) {
     std::vector<Point> shifted = points;
-    for (Point& p : shifted) p.x += d % 2, p.y += d / 2;
+    for (Point& p : shifted) p.x += in.left + d % 2, p.y += in.top + d / 2;
     DrawPolyline(shifted, Black);
   }
 }
 
 // "A", "B", "C", whose closed holes hold the seed points the program floods.
 void DrawAbcLetters() {
-  BoldPolyline({{189, 332}, {196, 321}, {203, 332}});
-  BoldPolyline({{191, 328}, {201, 328}});
-  BoldPolyline({{205, 332}, {205, 321}, {211, 321}, {213, 323}, {213, 324}, {211, 326}, {205, 326}});
-  BoldPolyline({{211, 326}, {214, 328}, {214, 330}, {212, 332}, {205, 332}});
-  BoldPolyline({{230, 323}, {228, 321}, {223, 321}, {220, 324}, {220, 329}, {223, 332}, {228, 332}, {230, 330}});
+  const Zone& z = AbcZone;
+  BoldPolyline(z, {{6, 12}, {13, 1}, {20, 12}});
+  BoldPolyline(z, {{8, 8}, {18, 8}});
+  BoldPolyline(z, {{22, 12}, {22, 1}, {28, 1}, {30, 3}, {30, 4}, {28, 6}, {22, 6}});
+  BoldPolyline(z, {{28, 6}, {31, 8}, {31, 10}, {29, 12}, {22, 12}});
+  BoldPolyline(z, {{47, 3}, {45, 1}, {40, 1}, {37, 4}, {37, 9}, {40, 12}, {45, 12}, {47, 10}});
 }
 
 void DrawDigits() {
-  BoldPolyline({{261, 324}, {264, 321}, {264, 332}});
-  BoldPolyline({{261, 332}, {267, 332}});
-  BoldPolyline({{271, 323}, {273, 321}, {278, 321}, {280, 323}, {280, 325}, {271, 332}, {281, 332}});
-  BoldPolyline({{285, 322}, {287, 321}, {292, 321}, {294, 323}, {294, 325}, {292, 326}, {289, 326}});
-  BoldPolyline({{292, 326}, {295, 328}, {295, 330}, {293, 332}, {287, 332}, {285, 331}});
+  const Zone& z = NumbersZone;
+  BoldPolyline(z, {{14, 4}, {17, 1}, {17, 12}});
+  BoldPolyline(z, {{14, 12}, {20, 12}});
+  BoldPolyline(z, {{24, 3}, {26, 1}, {31, 1}, {33, 3}, {33, 5}, {24, 12}, {34, 12}});
+  BoldPolyline(z, {{38, 2}, {40, 1}, {45, 1}, {47, 3}, {47, 5}, {45, 6}, {42, 6}});
+  BoldPolyline(z, {{45, 6}, {48, 8}, {48, 10}, {46, 12}, {40, 12}, {38, 11}});
 }
 
-// The two mode buttons below the frame, with "123" chosen.
+// The two mode buttons below the frame, a pixel outside their zones, with "123" chosen as the
+// program starts.
 void DrawModeButtons() {
-  Button(182, 319, 245, 335, White);
+  Button(AbcZone.left - 1, AbcZone.top - 1, AbcZone.right + 1, AbcZone.bottom + 1, NotChosenColour);
   DrawAbcLetters();
-  Button(246, 319, 309, 335, Yellow);
+  Button(NumbersZone.left - 1, NumbersZone.top - 1, NumbersZone.right + 1, NumbersZone.bottom + 1, ChosenColour);
   DrawDigits();
 }
 
@@ -410,7 +410,8 @@ void DrawTitleScreen() {
   DrawColourIndicator();
   DrawCrayons();
   DrawPencil();
-  DrawLetterArrows();
+  DrawArrow(PreviousLetterZone, -1);
+  DrawArrow(NextLetterZone, +1);
   DrawLetterDisplay();
   DrawExitButton();
   DrawModeButtons();

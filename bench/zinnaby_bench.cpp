@@ -1,12 +1,16 @@
-// Speed of the print streams, the flood fill and the block save and restore on the headless
-// machine, each shown against its target: a time, or a ratio to memset or memcpy in the same run.
+// Speed of the print streams, the page document, the gallery's picture, the flood fill and the
+// block save and restore on the headless machine, each shown against its target: a time, or a
+// ratio to memset or memcpy in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#include "platform/desktop/gallery_folder.h"
+#include "platform/desktop/pdf_page.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services.h"
 #include "printing/printing.h"
@@ -47,6 +51,32 @@ void PrintStream(benchmark::State& state, void (*stream)()) {
 
 void LaserJetStream(benchmark::State& state) { PrintStream(state, LaserJetRaster); }
 void EpsonStream(benchmark::State& state) { PrintStream(state, EpsonRaster); }
+
+// What a queue with a driver gets: the screen as it is, laid out on the page, made a PDF.
+void PageDocumentPdf(benchmark::State& state) {
+  ColouredScreen();
+  const std::vector<std::string> header = {"Zinnaby", "Version 3.0", "by Ivo Pardle"};
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string pdf = pdfPage(makePageDocument(shownScreen(), header, PaperA4));
+    bytes = pdf.size();
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.counters["bytes"] = double(bytes);
+}
+
+// A picture kept: the picture area at the 4:3 look, written as a new PNG file in the folder.
+void GalleryPng(benchmark::State& state) {
+  ColouredScreen();
+  const auto folder = std::filesystem::temp_directory_path() / "zinnaby-bench-gallery";
+  GalleryFolder gallery(folder.string());
+  for (auto _ : state) {
+    gallery.keep(galleryPicture(shownScreen(), 'A'));
+    state.PauseTiming();
+    std::filesystem::remove_all(folder);
+    state.ResumeTiming();
+  }
+}
 
 void FloodFillArea(benchmark::State& state) {
   FreshScreen();
@@ -110,6 +140,8 @@ void LetterChange(benchmark::State& state) {
 BENCHMARK(LetterChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LaserJetStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(EpsonStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(PageDocumentPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(GalleryPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloodFillArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemsetArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SaveBlock)->Unit(benchmark::kMicrosecond);
@@ -159,6 +191,8 @@ int main(int argc, char** argv) {
   Verdict("letter change (table, dots, labels)", recorder.seconds("LetterChange") * 1e3, "ms", 1);
   Verdict("LaserJet stream, printer excluded", recorder.seconds("LaserJetStream") * 1e3, "ms", 5);
   Verdict("Epson stream, printer excluded", recorder.seconds("EpsonStream") * 1e3, "ms", 5);
+  Verdict("page document made as a PDF", recorder.seconds("PageDocumentPdf") * 1e3, "ms", 50);
+  Verdict("gallery picture saved as a PNG", recorder.seconds("GalleryPng") * 1e3, "ms", 20);
   Verdict("flood fill of the area / memset", ratio("FloodFillArea", "MemsetArea"), "x", 10);
   Verdict("save 403 x 287 block / memcpy", ratio("SaveBlock", "MemcpyBlock"), "x", 4);
   Verdict("restore 403 x 287 block / memcpy", ratio("RestoreBlock", "MemcpyBlock"), "x", 4);

@@ -1,5 +1,5 @@
 // Colouring: every fill and stroke first keeps the picture area in UndoSave, so undo puts back
-// the picture from before the last action (one copy, no history). Added: the gallery's copy of
+// the picture from before the last action (one copy, no history). Changed: the gallery's copy of
 // a coloured picture follows every fill, stroke and undo until the picture is left.
 #include "colouring/colouring.h"
 
@@ -44,7 +44,8 @@ void PencilStroke() {
   NoteColouring();
 }
 
-// UndoSave stays as it is: a second undo puts back the same copy, and clear keeps it too.
+// Kept: one undo copy. UndoSave stays as it is: a second undo puts back the same copy, and clear
+// keeps it too, so undo after clear brings the coloured picture back over the fresh one.
 void UndoColouring() {
   mouseHide();
   restoreBlock(AreaLeft, AreaTop, State.UndoSave, BlockCopy);

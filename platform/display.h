@@ -36,6 +36,8 @@ uint32_t registerToRgb(uint8_t value);
 inline uint32_t colourRgb(int c) { return registerToRgb(display.paletteRegisters[c & 15]); }
 
 void resetDisplay();
+// Puts back the page the last clearScreen wiped, and the text cursor of that moment.
+void undoLastClear();
 
 inline bool onScreen(int x, int y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
 

@@ -49,6 +49,7 @@ struct Filler {
       const int right = rightBorder ? int(static_cast<const uint8_t*>(rightBorder) - row) - 1 : ScreenWidth - 1;
       bool changed = false;
       for (int x = left; x <= right && !changed; ++x) changed = row[x] != paint;
+      // Kept: a run that already has the paint colour passes nothing on, even with white beyond.
       if (!changed && !first) continue;
       first = false;
       std::memset(row + left, paint, right - left + 1);

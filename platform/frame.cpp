@@ -3,6 +3,7 @@
 #include "platform/frame.h"
 
 #include <algorithm>
+#include <cstring>
 
 Letterbox fitLetterbox(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 1);
@@ -22,11 +23,6 @@ void windowToScreen(const Letterbox& box, int windowX, int windowY, int& screenX
   const int64_t dy = (2 * int64_t(windowY - box.y) + 1) * ScreenHeight;
   screenX = int(std::clamp<int64_t>(dx / (2 * std::max(box.width, 1)), 0, ScreenWidth - 1));
   screenY = int(std::clamp<int64_t>(dy / (2 * std::max(box.height, 1)), 0, ScreenHeight - 1));
-}
-
-void sharpScale(const Letterbox& box, int& timesX, int& timesY) {
-  timesX = std::max(1, (box.width + ScreenWidth - 1) / ScreenWidth);
-  timesY = std::max(1, (box.height + ScreenHeight - 1) / ScreenHeight);
 }
 
 const char* const ArrowShape[ArrowHeight] = {
@@ -49,6 +45,75 @@ void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointer
       if (p == '.' || !onScreen(x, y)) continue;
       frame[size_t(y) * ScreenWidth + x] = p == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
     }
+}
+
+namespace {
+
+constexpr uint32_t Opaque = 0xFF000000u;
+constexpr uint32_t Whole = 256;  // a share in 1/256
+
+// The screen pixel (along one axis) a window pixel starts in, and that pixel's share of it; the
+// rest of the window pixel belongs to the next screen pixel.
+struct Share {
+  int first;
+  uint32_t part;
+};
+
+std::vector<Share> sharesAlong(int screenSize, int windowSize) {
+  std::vector<Share> shares(size_t(std::max(windowSize, 0)));
+  for (int i = 0; i < windowSize; ++i) {
+    // Positions in 1/windowSize of a screen pixel: the window pixel spans [start, start + screenSize).
+    const int64_t start = int64_t(i) * screenSize, border = (start / windowSize + 1) * windowSize;
+    const int first = int(start / windowSize);
+    shares[i] = start + screenSize <= border ? Share{first, Whole}
+                                             : Share{first, uint32_t((border - start) * Whole / screenSize)};
+  }
+  return shares;
+}
+
+uint32_t mix(uint32_t a, uint32_t b, uint32_t part) {
+  const uint32_t rest = Whole - part;
+  const uint32_t redBlue = (((a & 0xFF00FF) * part + (b & 0xFF00FF) * rest) >> 8) & 0xFF00FF;
+  const uint32_t green = (((a & 0x00FF00) * part + (b & 0x00FF00) * rest) >> 8) & 0x00FF00;
+  return Opaque | redBlue | green;
+}
+
+}  // namespace
+
+void scaleFrame(const std::vector<uint32_t>& frame, int width, int height, uint32_t* window, int pitch) {
+  const Letterbox box = fitLetterbox(width, height);
+  const std::vector<Share> columns = sharesAlong(ScreenWidth, box.width), rows = sharesAlong(ScreenHeight, box.height);
+  // Screen rows scaled across, two at a time: a window row needs at most rows q and q + 1.
+  std::vector<uint32_t> scaled[2] = {std::vector<uint32_t>(box.width), std::vector<uint32_t>(box.width)};
+  int scaledRow[2] = {-1, -1};
+  auto across = [&](int q) -> const uint32_t* {
+    std::vector<uint32_t>& out = scaled[q & 1];
+    if (scaledRow[q & 1] == q) return out.data();
+    scaledRow[q & 1] = q;
+    const uint32_t* in = frame.data() + size_t(q) * ScreenWidth;
+    for (int i = 0; i < box.width; ++i) {
+      const Share s = columns[i];
+      out[i] = s.part == Whole ? in[s.first] : mix(in[s.first], in[s.first + 1], s.part);
+    }
+    return out.data();
+  };
+  for (int y = 0; y < height; ++y) {
+    uint32_t* row = window + size_t(y) * pitch;
+    if (y < box.y || y >= box.y + box.height) {
+      std::fill_n(row, width, Opaque);
+      continue;
+    }
+    std::fill_n(row, box.x, Opaque);
+    std::fill_n(row + box.x + box.width, width - box.x - box.width, Opaque);
+    const Share s = rows[y - box.y];
+    const uint32_t* upper = across(s.first);
+    if (s.part == Whole) {
+      std::memcpy(row + box.x, upper, box.width * sizeof(uint32_t));
+      continue;
+    }
+    const uint32_t* lower = across(s.first + 1);
+    for (int i = 0; i < box.width; ++i) row[box.x + i] = mix(upper[i], lower[i], s.part);
+  }
 }
 
 bool ShownFrame::differs(const Display& d, const MouseDriver& mouse) const {

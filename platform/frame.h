@@ -1,5 +1,5 @@
 // What a window shows, worked out apart from any window library: the 4:3 letterbox the screen
-// is scaled into, window positions mapped back to screen pixels, and the frame.
+// is scaled into, window positions mapped back to screen pixels, the frame and its scaling.
 #pragma once
 
 #include <array>
@@ -20,9 +20,6 @@ Letterbox fitLetterbox(int windowWidth, int windowHeight);
 // The screen pixel under a window position; positions in the bars go to the nearest edge.
 void windowToScreen(const Letterbox& box, int windowX, int windowY, int& screenX, int& screenY);
 
-// Whole-number scale factors that first enlarge the screen to at least the letterbox's size.
-void sharpScale(const Letterbox& box, int& timesX, int& timesY);
-
 // Pointer shape: 'B' black edge, 'W' white body, '.' see-through; the hot spot is its top left.
 constexpr int ArrowWidth = 11;
 constexpr int ArrowHeight = 16;
@@ -30,6 +27,12 @@ extern const char* const ArrowShape[ArrowHeight];
 
 // The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown.
 void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame);
+
+// Scales the frame into the letterbox of a window of width x height pixels (0xAARRGGBB, `pitch`
+// pixels a row), with black bars. Every screen pixel covers the same share of the window, and a
+// window pixel on the border of two screen pixels mixes them by their shares: sharp, evenly
+// sized pixels at any ratio.
+void scaleFrame(const std::vector<uint32_t>& frame, int width, int height, uint32_t* window, int pitch);
 
 // What a window shows now, so that it presents again only after a change.
 struct ShownFrame {

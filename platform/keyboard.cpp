@@ -22,10 +22,15 @@ struct HotKey {
   int shiftFlags = -1, scanCode = -1;  // user keys only
 };
 
+struct QueuedKey {
+  std::string text;
+  bool endRequest = false;  // the Esc of a grown-up's end (a kiosk's own exit)
+};
+
 struct Keyboard {
   std::array<HotKey, HotKeyCount + 1> keys{};  // 1-based
   std::vector<int> pendingOrder;               // pending keys in the order of their presses
-  std::deque<std::string> queue;
+  std::deque<QueuedKey> queue;
 };
 
 Keyboard keyboard;
@@ -68,12 +73,14 @@ void keyPressed(const PcKey& key) {
     return;
   }
   if (key.character != 0)
-    keyboard.queue.push_back(std::string(1, char(key.character)));
+    keyboard.queue.push_back({std::string(1, char(key.character))});
   else
-    keyboard.queue.push_back(std::string{'\0', char(key.scanCode)});
+    keyboard.queue.push_back({std::string{'\0', char(key.scanCode)}});
 }
 
 bool keyWaiting() { return !keyboard.queue.empty(); }
+
+void queueEndRequest() { keyboard.queue.push_back({"\x1b", true}); }
 
 std::string readKey() {
   stepBoundary();
@@ -81,9 +88,10 @@ std::string readKey() {
     noteEmptyPoll();
     return "";
   }
-  std::string text = keyboard.queue.front();
+  QueuedKey key = std::move(keyboard.queue.front());
   keyboard.queue.pop_front();
-  return text;
+  noteInputTaken(key.endRequest);
+  return key.text;
 }
 
 void defineHotKey(double n, double shiftFlags, double scanCode) {
@@ -106,7 +114,7 @@ void enableHotKey(double n) {
 void serviceHotKeys() { stepBoundary(); }
 
 void runPendingHotKeys() {
-  // A handler that draws would draw on the hidden page while page 1 is active: wait for page 0.
+  // Changed: no handler runs while page 1 is active, where it would draw on the hidden page.
   if (display.activePage != 0) return;
   for (;;) {
     auto& order = keyboard.pendingOrder;

@@ -12,6 +12,8 @@ struct PcKey {
 
 // Examines a press as it happens: consumed as a hot key, or queued for readKey.
 void keyPressed(const PcKey& key);
+// Queues an Esc that asks the program to end on a grown-up's behalf (see endRequestTaken).
+void queueEndRequest();
 void resetKeyboard();
 // True when a key waits for readKey.
 bool keyWaiting();

@@ -13,6 +13,7 @@
 namespace {
 Backend* current = nullptr;
 bool busy = false;
+int inputsSinceEndRequest = -1;  // -1: no grown-up's Esc taken
 }  // namespace
 
 void installBackend(Backend& b) { current = &b; }
@@ -35,6 +36,7 @@ void resetMachine() {
   resetPrinter();
   resetGallery();
   busy = false;
+  inputsSinceEndRequest = -1;
 }
 
 // Every service starts here: input that has arrived reaches the machine (and the visible page is
@@ -46,13 +48,31 @@ void stepBoundary() {
 
 void noteWork() { busy = true; }
 
+// Changed: a poll that finds nothing after no work lets the backend rest, so an idle program costs
+// almost nothing. A print that tests Esc before every byte finds no key thousands of times: an
+// open print job is work, so the backend does not rest on those polls.
 void noteEmptyPoll() {
-  const bool wasBusy = busy;
+  const bool wasBusy = busy || printJobOpen();
   busy = false;
   backend().idlePoll(wasBusy);
 }
 
-void endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
+void noteInputTaken(bool endRequest) {
+  if (endRequest)
+    inputsSinceEndRequest = 0;
+  else if (inputsSinceEndRequest >= 0)
+    ++inputsSinceEndRequest;
+}
+
+bool endRequestTaken() { return inputsSinceEndRequest >= 0 && inputsSinceEndRequest <= 1; }
+
+// A platform that keeps the program (a kiosk) undoes its farewell, the one hide of the pointer
+// and the cleared screen, so that the child is back at the picture as after the panel's about box.
+void endProgram(int exitCode) {
+  if (backend().endAllowed()) throw ProgramEnded{exitCode};
+  undoLastClear();
+  if (mouseDriver.level < 0) ++mouseDriver.level;
+}
 
 void callingError(const char* operation, const std::string& what) {
   throw CallingError{std::string(operation) + ": " + what};

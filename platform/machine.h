@@ -62,6 +62,8 @@ class Backend {
   virtual PrinterSink& printer() = 0;
   // Where the gallery's pictures go; this one keeps none.
   virtual PictureKeeper& gallery();
+  // Whether the program may end now; a kiosk keeps it running unless a grown-up asked.
+  virtual bool endAllowed() { return true; }
 };
 
 void installBackend(Backend& backend);
@@ -73,6 +75,12 @@ void resetMachine();
 
 // Runs at the start of every service: pumps the backend, then runs pending hot-key handlers.
 void stepBoundary();
+
+// Counts the keys and clicks the program takes; `endRequest` marks the Esc of a grown-up's end.
+void noteInputTaken(bool endRequest = false);
+// Whether the program took a grown-up's Esc and at most one key or click since (the one that
+// closes the about box): the end that follows is the one that was asked for.
+bool endRequestTaken();
 
 // Marks that the program did real work (drew, printed) since the last empty poll.
 void noteWork();

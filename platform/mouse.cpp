@@ -78,7 +78,10 @@ void mouseCall() {
       const int count = d.releases[b];
       d.releases[b] = 0;
       answer(d.buttons, count, d.releaseX[b], d.releaseY[b]);
-      if (count == 0) noteEmptyPoll();
+      if (count == 0)
+        noteEmptyPoll();
+      else if (b == 0)
+        noteInputTaken();
       break;
     }
     case 7: setRange(d.minX, d.maxX, Mouse.MouseX, Mouse.MouseY); break;

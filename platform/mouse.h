@@ -13,12 +13,14 @@ struct MouseRegisters {
 
 extern MouseRegisters Mouse;
 
+// Button bits: 1 left, 2 right, 4 middle. Functions 1, 2, 4, 7 and 8 leave the registers alone.
 void mouseCall();          // hands the registers to the driver and takes its answers back
-void mouseReset();         // function 0
-void mouseShow();          // function 1
-void mouseHide();          // function 2
-void mouseStatus();        // function 3
-void mouseSetPosition();   // function 4: (320, 175)
-void mouseReleaseCount();  // function 6: left-button releases since the last poll
+void mouseReset();         // function 0: MouseFunction -1 (0 with no driver), MouseButtons 2
+void mouseShow();          // function 1: the pointer one level nearer visible, at most visible
+void mouseHide();          // function 2: one level further hidden
+void mouseStatus();        // function 3: MouseButtons the buttons held, MouseX, MouseY the pointer
+void mouseSetPosition();   // function 4: the pointer to (320, 175)
+void mouseReleaseCount();  // function 6: MouseButtons left releases since the last poll, MouseX, MouseY
+                           // where the last of them was, MouseFunction the buttons held now
 void mouseRangeX();        // function 7: x 1 to 638
 void mouseRangeY();        // function 8: y 1 to 348

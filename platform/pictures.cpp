@@ -4,11 +4,11 @@
 #include "platform/pictures.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/display.h"
 #include "platform/machine.h"
@@ -20,41 +20,40 @@ namespace {
 
 constexpr int EgaDisplay = 5;
 
-// A picture file mapped read-only; empty when it cannot be opened as a regular file.
-class MappedFile {
+// The bytes of a picture file, read into memory: nothing is mapped, so a file that shrinks or
+// changes while it is read gives fewer or other bytes (a failed picture), never a fault. Only a
+// regular file is read; a FIFO or a device fails at once, like a missing file.
+class PictureBytes {
  public:
-  explicit MappedFile(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  explicit PictureBytes(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-      opened_ = true;
-      size_ = size_t(info.st_size);
-      if (size_ > 0) {
-        void* p = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
-        if (p == MAP_FAILED) {
-          opened_ = false;
-          size_ = 0;
-        } else {
-          data_ = static_cast<const uint8_t*>(p);
-        }
-      }
-    }
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) opened_ = readAll(fd);
     ::close(fd);
   }
-  ~MappedFile() {
-    if (data_) ::munmap(const_cast<uint8_t*>(data_), size_);
-  }
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
   bool opened() const { return opened_; }
-  const uint8_t* data() const { return data_; }
-  size_t size() const { return size_; }
+  const uint8_t* data() const { return bytes_.data(); }
+  size_t size() const { return bytes_.size(); }
 
  private:
+  // Reads to the end of the file, up to a size far beyond any picture the screen can show.
+  bool readAll(int fd) {
+    while (bytes_.size() < MostBytes) {
+      const size_t old = bytes_.size();
+      bytes_.resize(std::min(MostBytes, old + ReadChunk));
+      const ssize_t n = ::read(fd, bytes_.data() + old, bytes_.size() - old);
+      bytes_.resize(old + size_t(std::max<ssize_t>(n, 0)));
+      if (n == 0) return true;
+      if (n < 0 && errno != EINTR) return false;  // a read error (a pulled stick): cannot be read
+    }
+    return true;
+  }
+
+  static constexpr size_t MostBytes = 16 << 20;
+  static constexpr size_t ReadChunk = 64 * 1024;
   bool opened_ = false;
-  const uint8_t* data_ = nullptr;
-  size_t size_ = 0;
+  std::vector<uint8_t> bytes_;
 };
 
 int16_t setStatus(int16_t& field, int16_t status) {
@@ -75,7 +74,7 @@ int16_t egaRegister(const uint8_t* rgb) {
   return value;
 }
 
-int16_t readHeaderPalette(const MappedFile& file) {
+int16_t readHeaderPalette(const PictureBytes& file) {
   if (!file.opened() || file.size() < 64) return KitNoFile;
   if (Kit.PictureHeader.size() < 17) Kit.PictureHeader.assign(401, 0);
   for (int c = 0; c < 16; ++c) Kit.PictureHeader[c] = egaRegister(file.data() + 16 + 3 * c);
@@ -83,7 +82,7 @@ int16_t readHeaderPalette(const MappedFile& file) {
   return KitOk;
 }
 
-int16_t displayFile(const MappedFile& file, int page) {
+int16_t displayFile(const PictureBytes& file, int page) {
   if (!file.opened()) return KitNoFile;
   const auto picture = decodePcx(file.data(), file.size(), ScreenWidth, ScreenHeight);
   if (!picture) return KitBadFile;
@@ -97,16 +96,11 @@ int16_t displayFile(const MappedFile& file, int page) {
 
 }  // namespace
 
+// The kit decodes straight into the page, so it needs no off-screen buffer of its own.
 void initPictureKit(int memoryKind, int displayType, int width, int height) {
   stepBoundary();
-  static std::vector<uint8_t> offScreen;
-  if (memoryKind != 1 || displayType != EgaDisplay || width != ScreenWidth || height != ScreenHeight) {
-    setStatus(Kit.KitAllocStatus, KitBadDisplay);
-    return;
-  }
-  offScreen.assign(size_t(width) * height / 2, 0);  // four bit-planes
-  Kit.KitScreenBuffer = reinterpret_cast<uintptr_t>(offScreen.data());
-  setStatus(Kit.KitAllocStatus, KitOk);
+  const bool known = memoryKind == 1 && displayType == EgaDisplay && width == ScreenWidth && height == ScreenHeight;
+  setStatus(Kit.KitAllocStatus, known ? KitOk : KitBadDisplay);
 }
 
 void showPicture(const std::string& pictureFile, int loadPage) {
@@ -116,7 +110,7 @@ void showPicture(const std::string& pictureFile, int loadPage) {
   if (setStatus(Kit.DisplayStatus, Kit.DisplayType == EgaDisplay ? KitOk : KitBadDisplay) != KitOk) return;
   if (!display.graphicsMode) initScreen();
   setStatus(Kit.ModeStatus, KitOk);
-  const MappedFile file(pictureFile);
+  const PictureBytes file(pictureFile);
   if (setStatus(Kit.HeaderStatus, readHeaderPalette(file)) == KitOk) {
     for (int c = 0; c < 16; ++c) display.paletteRegisters[c] = uint8_t(Kit.PictureHeader[c] & 0x3F);
     ++display.visibleChanges;

@@ -27,7 +27,8 @@ void saveBlock(double x1, double y1, double x2, double y2, PixelBlock& block) {
   block.width_ = width;
   block.height_ = height;
   for (int y = 0; y < height; ++y)
-    std::memcpy(block.pixels_.data() + size_t(y) * width, display.activeRow(top + y) + left, width);
+    // A library copy: GCC makes this row's memcpy an inline string move, twice as slow here.
+    std::copy_n(display.activeRow(top + y) + left, width, block.pixels_.data() + size_t(y) * width);
 }
 
 void restoreBlock(double x, double y, const PixelBlock& block, int mode) {

@@ -110,6 +110,9 @@ void awaitVerdict(PrinterSink& sink) {
 
 void resetPrinter() { channel = Channel{}; }
 
+// Changed: a print under way is work, so the polls of its Esc tests never let the machine rest.
+bool printJobOpen() { return channel.jobOpen; }
+
 void printerWrite(const std::string& bytes) {
   stepBoundary();
   for (char byte : bytes) put(byte);

@@ -17,6 +17,6 @@ void printerLine(const std::string& text);    // each CR gets an LF; then CR LF
 void printerTab(double column);               // blanks up to the column
 void setPrinterWidth(double width);           // 1-255; 255 = no automatic line ends
 void finishPrintJob();                        // the print so far is one job for the printer
-// Added: the message of a print handed over earlier that the printer has refused since, once;
+// The message of a print handed over earlier that the printer has refused since, once;
 // empty when there is none.
 std::vector<std::string> laterPrinterRefusal();

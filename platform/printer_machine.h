@@ -1,4 +1,6 @@
-// Resets the printer channel: width 80, column 0.
+// The printer channel as the machine sees it: its reset, and whether a print is under way.
 #pragma once
 
-void resetPrinter();
+void resetPrinter();  // width 80, column 0, no print under way
+// Whether a print has sent bytes and not finished: its waits for Esc are work, not idling.
+bool printJobOpen();

@@ -53,8 +53,9 @@ std::vector<std::string> FaultLines(const std::vector<std::string>& message) {
   return lines;
 }
 
-// The print stops; a parent reads the lines, presses a key and the child has the picture back.
-// Keys typed before the box appeared do not close it.
+// Changed: a printer that does not accept data no longer ends the program. The print stops; a
+// parent reads the lines, presses a key and the child has the picture back. Changed: keys typed
+// before the box appeared do not close it.
 void ShowPrinterFault(const std::vector<std::string>& message) {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   const std::vector<std::string> lines = FaultLines(message);
@@ -75,7 +76,8 @@ void PrintPicture() {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
-  while (key.empty()) key = readKey();  // the mouse is not read: a click waits for the main loop
+  // Kept: the menu ignores the mouse; the driver counts a click for the main loop.
+  while (key.empty()) key = readKey();
   std::string PrinterCode;
   if (key == "1")
     PrinterCode = "HPL";
@@ -96,7 +98,7 @@ void PrintPicture() {
   }
 }
 
-// Added: a print handed over earlier that the printer refused since is told where the child is.
+// Changed: a print handed over earlier that the printer refused since is told where the child is.
 void ReportRefusedPrint() {
   const std::vector<std::string> message = laterPrinterRefusal();
   if (message.empty()) return;

@@ -5,4 +5,4 @@ void PrintPicture();        // menu, then a LaserJet or Epson print of the scree
 void LaserJetRaster();      // PCL raster at 75 dpi, the screen turned a quarter turn
 void EpsonRaster();         // ESC/P single-density bit image, the screen turned a quarter turn
 void PrintAbort();          // Esc during a print: form feed, beep, width 80
-void ReportRefusedPrint();  // added: the box for a print the printer refused after it was handed over
+void ReportRefusedPrint();  // Changed: the box for a print refused after it was handed over

@@ -32,7 +32,7 @@ void LaserJetRaster() {
   printerLine(Esc + "*rB" + Esc + "E");
 }
 
-// Every pixel that is not black prints: the negative of the LaserJet printout.
+// Kept: every pixel that is not black prints, the negative of the LaserJet printout.
 void EpsonRaster() {
   setPrinterWidth(255);
   printerLine(Esc + "@");
@@ -59,6 +59,7 @@ void EpsonRaster() {
   printerWrite(Esc + "A\x0c");
 }
 
+// Kept: nothing restores the Epson line spacing, which an aborted Epson print leaves at 8/72 inch.
 void PrintAbort() {
   printerWrite("\x0c");
   beep(1000, 1);

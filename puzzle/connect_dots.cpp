@@ -24,7 +24,7 @@ void ConnectDotClick() {
   const int mx = Mouse.MouseX, my = Mouse.MouseY;
   if (x <= mx && mx <= x + 8 && y <= my && my <= y + 8) {
     if (State.SoundOff == 0) playTune(k % 2 == 1 ? OddTune : EvenTune);
-    // Keys pressed during the tune are served here. A letter chosen that way has drawn a fresh
+    // Changed: keys pressed during the tune are served here. A letter chosen that way has drawn a fresh
     // puzzle: this click's line and completion belong to the old one.
     serviceHotKeys();
     if (State.LastClickLetter != State.CurrentLetter) return;

@@ -18,6 +18,7 @@ void DrawDots() {
     if (table[i] > 0) DrawDotLabel(i);
   for (int i = 1; i <= 99; i += 2) {
     if (table[i] <= 0) continue;
+    // Kept: the rings restore a dot's outline that a neighbour's label covered, not its centre.
     for (int radius = 1; radius <= 4; ++radius) drawCircle(table[i] + 4, table[i + 1] + 4, radius, 0);
   }
 }

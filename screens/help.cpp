@@ -39,6 +39,7 @@ const std::vector<std::string>& HelpText() {
   return lines;
 }
 
+// Changed: the help box puts back what it covered even when it opened over another box.
 void ShowHelp() {
   mouseHide();
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.HelpSave);

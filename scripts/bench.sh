@@ -5,8 +5,12 @@ build=${1:-build}
 "$build/bench/zinnaby-bench" --benchmark_repetitions=3
 printf '\nPeak memory of a whole replay session (bench/session.txt):\n'
 status=0
-/usr/bin/time -f "%M" -o "$build/session-memory.txt" \
-  "$build/zinnaby-replay" --pictures "$build/run" --printer /dev/null bench/session.txt || status=$?
-kb=$(cat "$build/session-memory.txt" | tail -1)
+# In the build folder, where the session's shots land.
+script=$(pwd)/bench/session.txt
+(cd "$build" && /usr/bin/time -f "%M" -o session-memory.txt ./zinnaby-replay --pictures run --printer /dev/null "$script") ||
+  status=$?
+kb=$(tail -1 "$build/session-memory.txt")
 verdict=$([ "$kb" -lt 65536 ] && echo met || echo MISSED)
 echo "replay session                       $((kb / 1024)) MB (exit $status) target under 64 MB $verdict"
+printf '\n'
+bench/desktop.sh "$build"

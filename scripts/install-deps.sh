@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, when some are missing and we may install them.
+# Installs the Debian packages the project needs when some are missing: `run` for building and
+# playing, `web` for that and the browser version, `test` for all of it and the tests too. As
+# root it installs them; otherwise it prints the one apt-get line that would.
 set -eu
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev libpng-dev
-  libsdl2-dev imagemagick xvfb xdotool x11-utils cups cups-client cups-bsd
-  emscripten chromium nodejs)
+run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-client libcups2-dev
+  libcairo2-dev pkg-config)
+test_packages=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
+  x11-utils openbox desktop-file-utils python3 cups cups-bsd cups-filters poppler-utils chromium nodejs)
+web_packages=(emscripten python3)
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|web|test]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
-# The browser tests install their driver with npm; some node packages bring their own npm.
-command -v npm >/dev/null || missing+=(npm)
+# The browser tests install their driver with npm; some builds of node bring their own npm.
+[ "${1:-test}" != test ] || command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}"
-  echo "Install them with: sudo apt-get install ${missing[*]}"
+  echo "Some packages are missing; install them with: sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "state/panel_layout.h"
 
 struct ProgramState {
   int CurrentLetter = 0;    // 65 (A) .. 90 (Z)
@@ -19,21 +20,20 @@ struct ProgramState {
   int LastClickLetter = 0;  // CurrentLetter at the previous puzzle click; 0 after a key selection
   int ReloadPicture = 0;    // 1 = the main loop shows the letter's picture next
   int LoadPage = 0;         // page the picture files are shown on
+  // The main loop runs while it is not 0. Start-up sets it to 1 and no step clears it: the
+  // program ends only through ExitProgram.
   int Running = 0;
-  std::string KeyText;
-  std::string PictureFile;
-  std::string StartKey;
-  int PictureColoured = 0;  // added: 1 = a fill or stroke since the picture appeared (the gallery keeps it)
+  std::string KeyText;      // the key the main loop read, or the letter an arrow hot key chose
+  std::string PictureFile;  // the picture file to show next
+  std::string StartKey;     // the key that ended the title wait; the state table names it, nothing reads it
+  int PictureColoured = 0;  // Changed (added): 1 = filled or stroked since the picture appeared; the gallery keeps it
 
   PixelBlock AreaSave;                  // the picture area under a box, or a freshly loaded picture
   PixelBlock UndoSave;                  // the picture area before the last colouring action
   PixelBlock LabelBuffer;               // one dot label
-  PixelBlock HelpSave;                  // the picture area under the help box, which may open over another box
+  PixelBlock HelpSave;                  // Changed: the help box keeps what it covers apart from AreaSave
   std::array<int16_t, 101> DotTable{};  // dot k at elements 2k-1 (x) and 2k (y)
   std::array<int16_t, 3> LabelPos{};    // elements 1, 2: corner of the label being drawn
 };
 
 extern ProgramState State;
-
-// Bounds of the picture area inside its frame (27,22)-(430,308).
-constexpr int AreaLeft = 28, AreaRight = 429, AreaTop = 23, AreaBottom = 307;

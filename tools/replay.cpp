@@ -13,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/mouse_machine.h"
+#include "platform/picture_folder.h"
 #include "state/program_state.h"
 #include "tools/replay_script.h"
 
@@ -33,10 +34,20 @@ class FilePrinter : public PrinterSink {
   std::ofstream out_;
 };
 
+// A shot, state or sounds file that cannot be written is said at once and ends the run with 4.
+bool outputFailed = false;
+
+void Written(bool ok, const std::string& path) {
+  if (ok) return;
+  std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
+  outputFailed = true;
+}
+
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path);
   out << text;
-  if (!out) std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
+  out.close();
+  Written(bool(out), path);
 }
 
 std::string StateDump() {
@@ -97,11 +108,7 @@ void Schedule(HeadlessBackend& headless, const ReplayScript& script, Locks& lock
           buttonReleased(0);
         };
         break;
-      case ReplayCommand::Shot:
-        action = [path = c.name] {
-          if (!writeScreenshot(path)) std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", path.c_str());
-        };
-        break;
+      case ReplayCommand::Shot: action = [path = c.name] { Written(writeScreenshot(path), path); }; break;
       case ReplayCommand::State: action = [path = c.name] { WriteText(path, StateDump()); }; break;
       case ReplayCommand::Sounds: action = [&headless, path = c.name] { WriteText(path, SoundsDump(headless)); }; break;
     }
@@ -117,7 +124,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pictures = ".", printerFile, galleryFolder, scriptFile;
+  std::string pictures, printerFile, galleryFolder, scriptFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--pictures" || arg == "--printer") && i + 1 < argc)
@@ -155,8 +162,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (chdir(pictures.c_str()) != 0) {
-    std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", pictures.c_str());
+  // Without --pictures the folder is found as the desktop program finds it.
+  const PictureFolder found = findPictureFolder(placesOfThisProgram(pictures));
+  if (found.folder.empty()) std::fprintf(stderr, "zinnaby-replay: %s\n", found.problem.c_str());
+  if (!found.folder.empty() && chdir(found.folder.c_str()) != 0) {
+    std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", found.folder.c_str());
     return 2;
   }
   HeadlessBackend headless(script->clock);
@@ -167,6 +177,9 @@ int main(int argc, char** argv) {
   if (!galleryFolder.empty()) headless.useGallery(&gallery);
   Locks locks;
   Schedule(headless, *script, locks);
-  headless.stopAt(script->clock + script->end + 1.0);
-  return RunProgram();
+  // Every command runs, however far a tune carries the program past the script's end, and the
+  // program runs on for a second after the last.
+  headless.stopAt(script->clock + script->end + 1.0, 1.0);
+  const int status = RunProgram();
+  return outputFailed && (status == 0 || status == 3) ? 4 : status;
 }

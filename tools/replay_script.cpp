@@ -2,6 +2,7 @@
 // either parses whole or names its fault.
 #include "tools/replay_script.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -58,10 +59,31 @@ constexpr NamedKey NamedKeys[] = {
     {"right", 0x4D, true, 0},      {"up", 0x48, true, 0},      {"down", 0x50, true, 0},
 };
 
+constexpr struct {
+  const char* name;
+  uint8_t scanCode;
+  char digit;
+} KeypadKeys[] = {{"kp4", 0x4B, '4'}, {"kp6", 0x4D, '6'}, {"kp8", 0x48, '8'}, {"kp2", 0x50, '2'}};
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
 }  // namespace
 
-std::optional<PcKey> KeyForName(const std::string& name, bool numLock, bool capsLock) {
+std::string KnownKeyNames() {
+  std::string names = "a single character";
+  for (const NamedKey& k : NamedKeys) names += std::string(", ") + k.name;
+  names += ", f1..f10";
+  for (const auto& k : KeypadKeys) names += std::string(", ") + k.name;
+  return names;
+}
+
+// A single character names its own key, in its case; longer names are taken in any case.
+std::optional<PcKey> KeyForName(const std::string& given, bool numLock, bool capsLock) {
   const uint8_t locks = uint8_t((numLock ? 32 : 0) | (capsLock ? 64 : 0));
+  const std::string name = given.size() == 1 ? given : Lower(given);
   if (name.size() == 1) {
     for (const PrintableKey& k : Printables) {
       if (name[0] == k.plain) return PcKey{k.scanCode, false, locks, uint8_t(k.plain)};
@@ -75,12 +97,7 @@ std::optional<PcKey> KeyForName(const std::string& name, bool numLock, bool caps
     int n = 0;
     if (ParseInt(name.substr(1), n) && n >= 1 && n <= 10) return PcKey{uint8_t(0x3A + n), false, locks, 0};
   }
-  static const struct {
-    const char* name;
-    uint8_t scanCode;
-    char digit;
-  } keypad[] = {{"kp4", 0x4B, '4'}, {"kp6", 0x4D, '6'}, {"kp8", 0x48, '8'}, {"kp2", 0x50, '2'}};
-  for (const auto& k : keypad)
+  for (const auto& k : KeypadKeys)
     if (name == k.name) return PcKey{k.scanCode, false, locks, uint8_t(numLock ? k.digit : 0)};
   return std::nullopt;
 }
@@ -124,7 +141,8 @@ std::optional<ReplayScript> ParseReplayScript(const std::string& text, std::stri
     waited = false;
     ReplayCommand c{ReplayCommand::Key, moment, line, "", false, 0, 0};
     if (command == "key") {
-      if (args.size() != 1 || !KeyForName(args[0], false, false)) return fail("unknown key");
+      if (args.size() != 1) return fail("key needs NAME");
+      if (!KeyForName(args[0], false, false)) return fail("unknown key '" + args[0] + "'; keys are " + KnownKeyNames());
       c.name = args[0];
       script.commands.push_back(c);
     } else if (command == "type") {

@@ -26,5 +26,8 @@ struct ReplayScript {
 // Parses a script; on a fault, nothing and a message naming the line.
 std::optional<ReplayScript> ParseReplayScript(const std::string& text, std::string& error);
 
-// The PC key a key name gives with the lock state, or nothing for an unknown name.
+// The PC key a key name gives with the lock state, or nothing for an unknown name. A single
+// character is its own key in its case ("Q" is Shift+Q); longer names are taken in any case.
 std::optional<PcKey> KeyForName(const std::string& name, bool numLock, bool capsLock);
+// The names KeyForName knows, for messages.
+std::string KnownKeyNames();

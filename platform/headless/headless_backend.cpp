@@ -1,10 +1,14 @@
 // The headless machine's time and events: each empty poll costs 1 ms of virtual time, a tune its
-// length; scheduled input is delivered at step boundaries once its moment has come.
+// length; scheduled input is delivered at step boundaries once its moment has come. A wait costs
+// no real time: once the program repeats the same quiet polls, whole periods of them pass at once.
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/display.h"
+#include "platform/mouse_machine.h"
 
 bool CapturePrinter::send(const uint8_t* data, size_t size) {
   if (!refusal_.empty()) return false;
@@ -21,7 +25,7 @@ bool CapturePrinter::finishJob(const PrintJob& job) {
 
 int64_t HeadlessBackend::micros(double seconds) { return std::llround(seconds * 1e6); }
 
-HeadlessBackend::HeadlessBackend(double startTime) : micros_(micros(startTime)), printer_(&refusingPrinter_) {
+HeadlessBackend::HeadlessBackend(double startTime) : micros_(micros(startTime)) {
   refusingPrinter_.refuse("Device fault");
 }
 
@@ -33,7 +37,9 @@ void HeadlessBackend::at(double moment, std::function<void()> action) {
 }
 
 void HeadlessBackend::pump() {
-  if (micros_ >= stopAt_) throw ProgramEnded{3};
+  ++services_;
+  const bool allRan = nextAction_ == actions_.size();
+  if (allRan && micros_ >= stopAt_ && micros_ >= lastActionAt_ + afterLast_) throw ProgramEnded{3};
   if (pumping_) return;  // an action that calls a service must not run the actions after it
   struct Guard {
     bool& flag;
@@ -42,15 +48,43 @@ void HeadlessBackend::pump() {
   while (nextAction_ < actions_.size() && actions_[nextAction_].first <= micros_) {
     auto action = std::move(actions_[nextAction_].second);
     ++nextAction_;
+    lastActionAt_ = micros_;
+    stirred_ = true;
     action();
   }
 }
 
-void HeadlessBackend::idlePoll(bool) { micros_ += 1000; }
+// A poll of a waiting loop that found nothing, after no work and with nothing arrived: the loop's
+// next polls will be the same until the next action is due, so nothing the program can see
+// changes when whole periods of them pass at once, each poll still counting its millisecond.
+void HeadlessBackend::idlePoll(bool busy) {
+  micros_ += 1000;
+  const PollPrint print{services_, mouseDriver.level, display.activePage};
+  PollPrint& periodBefore = recentPolls_[polls_++ % Period];
+  steadyPolls_ = !busy && !stirred_ && print == periodBefore ? steadyPolls_ + 1 : 0;
+  periodBefore = print;
+  services_ = 0;
+  stirred_ = false;
+  if (steadyPolls_ >= Period) letWaitPass();
+}
 
-double HeadlessBackend::timeOfDay() { return double(micros_ % 86400000000) / 1e6; }
+void HeadlessBackend::letWaitPass() {
+  const int64_t due =
+      nextAction_ < actions_.size() ? actions_[nextAction_].first : std::max(stopAt_, lastActionAt_ + afterLast_);
+  if (due >= INT64_MAX / 2) return;  // nothing will ever come: a test without a stop
+  // Whole periods only, so the loop meets the moment at the same poll as it would have; the last
+  // period before it is polled one by one.
+  const int64_t periods = (due - micros_) / (Period * 1000) - 1;
+  if (periods > 0) micros_ += periods * Period * 1000;
+}
+
+double HeadlessBackend::timeOfDay() {
+  stirred_ = true;  // a program that reads the clock sees time pass: its polls never pass whole
+  return double(micros_ % 86400000000) / 1e6;
+}
 
 void HeadlessBackend::playNotes(const std::vector<Note>& notes, const std::string& notation) {
+  stirred_ = true;
   sounds_.push_back({now(), "tune " + notation});
   double length = 0;
   for (const Note& note : notes) length += note.totalSeconds;
@@ -58,5 +92,6 @@ void HeadlessBackend::playNotes(const std::vector<Note>& notes, const std::strin
 }
 
 void HeadlessBackend::beep(int hz, int ticks) {
+  stirred_ = true;
   sounds_.push_back({now(), "beep " + std::to_string(hz) + " " + std::to_string(ticks)});
 }

@@ -1,7 +1,8 @@
 // The test backend: a virtual clock, input events scheduled at virtual moments, and captured
-// tunes, beeps and printer bytes. Nothing takes real time.
+// tunes, beeps and printer bytes. Nothing takes real time, not even a long wait.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,13 +39,17 @@ class HeadlessBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  PrinterSink& printer() override { return *printer_; }
+  PrinterSink& printer() override { return printer_ ? *printer_ : refusingPrinter_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
 
   // Runs the action once virtual time has reached the moment (actions run in moment order).
   void at(double moment, std::function<void()> action);
-  // The program is stopped (exit code 3) once virtual time reaches the moment.
-  void stopAt(double moment) { stopAt_ = micros(moment); }
+  // The program is stopped (exit code 3) once every action has run and virtual time has reached
+  // the moment and `afterLast` seconds past the run of the last action.
+  void stopAt(double moment, double afterLast = 0) {
+    stopAt_ = micros(moment);
+    afterLast_ = micros(afterLast);
+  }
   void usePrinter(PrinterSink& sink) { printer_ = &sink; }
   void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }  // nullptr: no gallery
 
@@ -53,15 +58,30 @@ class HeadlessBackend : public Backend {
 
  private:
   static int64_t micros(double seconds);
+  void letWaitPass();  // polls of a steady wait, passed whole periods at a time
+
+  // A waiting loop repeats the same polls: as many services between two polls, the pointer at the
+  // same level, the same page drawn on. Periods of 12 polls fit loops of 1, 2, 3, 4 or 6 polls.
+  static constexpr int Period = 12;
+  struct PollPrint {
+    unsigned services = 0;
+    int pointerLevel = 0, activePage = 0;
+    bool operator==(const PollPrint&) const = default;
+  };
+  std::array<PollPrint, Period> recentPolls_{};
+  uint64_t polls_ = 0;
+  int steadyPolls_ = 0;  // polls in a row that are quiet and repeat the poll a period before
+  unsigned services_ = 0;
+  bool stirred_ = true;  // input arrived, time was read or a sound played since the last poll
 
   int64_t micros_;  // virtual time in whole microseconds, so that many small steps add up exactly
-  int64_t stopAt_ = INT64_MAX;
+  int64_t stopAt_ = INT64_MAX, afterLast_ = 0, lastActionAt_ = 0;
   std::vector<std::pair<int64_t, std::function<void()>>> actions_;  // sorted by moment
   size_t nextAction_ = 0;
   bool pumping_ = false;
   std::vector<Sound> sounds_;
   CapturePrinter refusingPrinter_;
-  PrinterSink* printer_;
+  PrinterSink* printer_ = nullptr;  // none: a printer that does not accept data (safe to copy)
   PictureKeeper* gallery_ = nullptr;
 };
 

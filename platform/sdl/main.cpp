@@ -1,6 +1,8 @@
-// The desktop program: opens the window on the desktop backend with the system's printers and
-// the gallery folder, runs the program on it, and shuts the window and sound down when the
-// program has ended.
+// The desktop program: reads its command line, opens the window on the desktop backend with the
+// system's printers and the gallery folder, finds the pictures, runs the program, and shuts the
+// window and sound down when it has ended.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,51 +11,57 @@
 #include "platform/desktop/desktop_printer.h"
 #include "platform/desktop/gallery_folder.h"
 #include "platform/machine.h"
+#include "platform/picture_folder.h"
+#include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
 
-// ZINNABY_WINDOWED=1 starts in a window; ZINNABY_WINDOWED=WIDTHxHEIGHT also sets its size.
-SdlBackend::Options optionsFromEnvironment() {
-  SdlBackend::Options options;
-  const char* windowed = std::getenv("ZINNABY_WINDOWED");
-  if (windowed == nullptr || *windowed == 0 || std::string(windowed) == "0") return options;
-  options.fullScreen = false;
-  int width = 0, height = 0;
-  if (std::sscanf(windowed, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
-    options.windowWidth = width;
-    options.windowHeight = height;
+const char* environmentVariable(const char* name) { return std::getenv(name); }
+
+// Enters the pictures folder; false (with its message) when a folder given cannot be entered.
+// When none is found the program still runs, with one line saying where it looked.
+bool enterPictureFolder(const std::string& given) {
+  const PictureFolder found = findPictureFolder(placesOfThisProgram(given));
+  if (found.folder.empty()) {
+    std::fprintf(stderr, "zinnaby: %s\n", found.problem.c_str());
+    return true;
   }
-  return options;
+  if (chdir(found.folder.c_str()) == 0) return true;
+  std::fprintf(stderr, "zinnaby: cannot enter the pictures folder %s\n", found.folder.c_str());
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool keepGallery = true;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) != "--no-gallery") {
-      std::fprintf(stderr, "usage: zinnaby [--no-gallery]\n");
+  const DesktopCommand command = parseDesktopCommand({argv + 1, argv + argc}, environmentVariable);
+  switch (command.action) {
+    case DesktopCommand::Help: std::fputs(desktopUsage().c_str(), stdout); return 0;
+    case DesktopCommand::Version: std::puts("zinnaby 3.0"); return 0;
+    case DesktopCommand::BadUsage:
+      std::fprintf(stderr, "zinnaby: %s\n%s", command.problem.c_str(), desktopUsage().c_str());
       return 2;
-    }
-    keepGallery = false;  // no pictures kept, and no page saved when there is no printer
+    case DesktopCommand::Run: break;
   }
   GalleryFolder gallery(GalleryFolder::fromEnvironment());
+  GalleryFolder* keeping = command.options.gallery ? &gallery : nullptr;  // --no-gallery: none
   int exitCode = 0;
   {
     SdlBackend desktop;
     std::string error;
-    if (!desktop.open(optionsFromEnvironment(), error)) {
-      std::fprintf(stderr, "zinnaby: cannot open the window: %s\n", error.c_str());
+    if (!desktop.open(command.options, error)) {
+      std::fprintf(stderr, "zinnaby: %s\n", error.c_str());
       return 1;
     }
+    if (!enterPictureFolder(command.options.pictures)) return 2;
     DesktopPrinterSettings printing;
-    printing.gallery = keepGallery ? &gallery : nullptr;
+    printing.gallery = keeping;  // where a page that reaches no printer is saved
     desktop.usePrinter(makeDesktopPrinter(printing));
-    desktop.useGallery(keepGallery ? &gallery : nullptr);
+    desktop.useGallery(keeping);
     installBackend(desktop);
     resetMachine();
     exitCode = RunProgram();
-  }  // the backend closes the window and the speaker, ends its printer's deliveries and shuts SDL down here
+  }  // the backend closes the window and the speaker, ends its printer's deliveries, shuts SDL down
   return exitCode;
 }

@@ -1,5 +1,6 @@
 // Events pushed onto SDL's queue in the shape the X11 driver delivers them: a key press is a
-// key-down event followed by its text, a button event carries the pointer's window position.
+// key-down event followed by its text, a button event carries the pointer's window position, a
+// touch comes with the mouse events SDL makes up from it.
 #include "platform/sdl/scripted_input.h"
 
 #include <cstdlib>
@@ -56,6 +57,38 @@ void queueButton(int button, bool down, int windowX, int windowY) {
   push(event);
 }
 
+void queueTouch(const SdlBackend& desktop, Touch touch, int finger, int windowX, int windowY, bool firstFinger) {
+  // SDL makes up a pointer move, then a button event, before it posts the touch itself; only
+  // for the first finger on the screen.
+  if (firstFinger) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.which = SDL_TOUCH_MOUSEID;
+    motion.motion.x = windowX;
+    motion.motion.y = windowY;
+    push(motion);
+  }
+  if (firstFinger && touch != Touch::Move) {
+    SDL_Event button{};
+    button.type = touch == Touch::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.which = SDL_TOUCH_MOUSEID;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.x = windowX;
+    button.button.y = windowY;
+    push(button);
+  }
+  int width = 0, height = 0;
+  SDL_GetWindowSize(desktop.window(), &width, &height);
+  SDL_Event event{};
+  event.type = touch == Touch::Down ? SDL_FINGERDOWN : touch == Touch::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+  event.tfinger.touchId = 1;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = (float(windowX) + 0.5f) / float(width);
+  event.tfinger.y = (float(windowY) + 0.5f) / float(height);
+  event.tfinger.windowID = SDL_GetWindowID(desktop.window());
+  push(event);
+}
+
 void queueWindowClose(const SdlBackend& desktop) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
@@ -73,9 +106,13 @@ void queueQuit() {
 void dropQueuedInput() { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 
 uint32_t windowPixel(const SdlBackend& desktop, int x, int y) {
+  SDL_Surface* surface = SDL_GetWindowSurface(desktop.window());
+  if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0xFFFFFFFF;
   uint32_t pixel = 0;
-  const SDL_Rect one{x, y, 1, 1};
-  SDL_RenderReadPixels(SDL_GetRenderer(desktop.window()), &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  SDL_ConvertPixels(
+      1, 1, surface->format->format,
+      static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * surface->format->BytesPerPixel,
+      surface->pitch, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   return pixel & 0xFFFFFF;
 }
 

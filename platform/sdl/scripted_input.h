@@ -13,8 +13,12 @@ void useWindowlessDrivers(const char* audioDriver);
 void queueKeyPress(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers, const char* typed = nullptr);
 void queuePointer(int windowX, int windowY);                        // a pointer move
 void queueButton(int button, bool down, int windowX, int windowY);  // 0 left, 1 right, 2 middle
-void queueWindowClose(const SdlBackend& desktop);                   // the window's close button
-void queueQuit();                                                   // the system asks the program to end
+// A finger touching, moving or lifting at a window position, with the mouse events the window
+// library makes up from it.
+enum class Touch { Down, Move, Up };
+void queueTouch(const SdlBackend& desktop, Touch touch, int finger, int windowX, int windowY, bool firstFinger = true);
+void queueWindowClose(const SdlBackend& desktop);  // the window's close button
+void queueQuit();                                  // the system asks the program to end
 void dropQueuedInput();
 
 // The window's pixel as 0xRRGGBB, as last presented.

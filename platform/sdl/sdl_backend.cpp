@@ -1,11 +1,9 @@
-// The desktop backend's window, events, presenting, speaker and clock. Services pump it very
-// often, so a pump only counts until the clock is due to be read; events are read every 2 ms
-// and the frame is presented at most once a display refresh, and only after a change.
+// The desktop backend's events, presenting, speaker and clock. Services pump it very often, so a
+// pump only counts until the clock is due to be read; events are read every 2 ms and the frame
+// is presented at most once a display refresh, and only after a change.
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <ctime>
 
 #include "platform/display.h"
@@ -15,9 +13,9 @@
 #include "platform/speaker.h"
 
 // The machine's key map names keys by USB HID usage, as SDL's scan codes do.
-static_assert(SDL_SCANCODE_A == KeyA && SDL_SCANCODE_0 == Key0 && SDL_SCANCODE_F12 == KeyF12 &&
-              SDL_SCANCODE_KP_0 == Keypad0 && SDL_SCANCODE_NONUSBACKSLASH == KeyNonUsBackslash &&
-              SDL_SCANCODE_RCTRL == KeyRightCtrl);
+static_assert(int(SDL_SCANCODE_A) == KeyA && int(SDL_SCANCODE_0) == Key0 && int(SDL_SCANCODE_F12) == KeyF12 &&
+              int(SDL_SCANCODE_KP_0) == Keypad0 && int(SDL_SCANCODE_NONUSBACKSLASH) == KeyNonUsBackslash &&
+              int(SDL_SCANCODE_RCTRL) == KeyRightCtrl);
 
 namespace {
 
@@ -25,17 +23,7 @@ using namespace std::chrono_literals;
 
 constexpr unsigned PumpsPerClockRead = 128;
 constexpr auto EventInterval = 2ms;
-constexpr auto IdleRest = 10ms;
-
-// The window size that fits the desktop, kept at 4:3.
-void fitToDesktop(int& width, int& height) {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-  if (width <= usable.w && height <= usable.h) return;
-  const Letterbox box = fitLetterbox(std::min(width, usable.w), std::min(height, usable.h));
-  width = box.width;
-  height = box.height;
-}
+constexpr auto IdleRest = 50ms;  // input ends a rest at once: only the clock waits this long
 
 uint16_t modifiersOf(Uint16 m) {
   return uint16_t((m & KMOD_SHIFT ? ModShift : 0) | (m & KMOD_CTRL ? ModCtrl : 0) | (m & KMOD_ALT ? ModAlt : 0) |
@@ -45,66 +33,21 @@ uint16_t modifiersOf(Uint16 m) {
 // Key codes of keys without a character are scan codes with a marker bit.
 uint32_t layoutCharacterOf(SDL_Keycode sym) { return sym & SDLK_SCANCODE_MASK ? 0 : uint32_t(sym); }
 
+// F11 and Alt+Enter switch between full screen and a window (in a kiosk they do nothing); they
+// never reach the program.
+bool isFullScreenKey(const SDL_Keysym& k) {
+  const bool enter = k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER;
+  return k.scancode == SDL_SCANCODE_F11 || (enter && (k.mod & KMOD_ALT));
+}
+
+// Ctrl+Shift+Q, the Q of the layout: the kiosk's exit for a grown-up.
+bool isGrownUpsExit(const SDL_Keysym& k) { return k.sym == SDLK_q && (k.mod & KMOD_CTRL) && (k.mod & KMOD_SHIFT); }
+
 int waitMilliseconds(std::chrono::steady_clock::duration d) {
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
 }  // namespace
-
-SdlBackend::~SdlBackend() {
-  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
-  if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-  if (page_ != nullptr) SDL_DestroyTexture(page_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  SDL_Quit();
-}
-
-bool SdlBackend::open(const Options& options, std::string& error) {
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // a child's first click counts
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = SDL_GetError();
-    return false;
-  }
-  int width = options.windowWidth, height = options.windowHeight;
-  fitToDesktop(width, height);
-  fullScreen_ = options.fullScreen;
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Zinnaby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (window_ != nullptr && renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ != nullptr)
-    page_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
-  if (page_ == nullptr) {
-    error = SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
-  SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
-  SDL_StartTextInput();
-  SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate > 0)
-    frameInterval_ = std::chrono::microseconds(1000000 / mode.refresh_rate);
-
-  SDL_AudioSpec want{}, have{};
-  want.freq = SpeakerRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (audio_ != 0) {
-    SDL_PauseAudioDevice(audio_, 0);
-    // The last samples taken from the queue still sound for about one device buffer.
-    audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
-  } else {
-    std::fprintf(stderr, "zinnaby: no sound device (%s); the tunes play silently\n", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
-  }
-  lastEvents_ = Clock::now();
-  present(lastEvents_);
-  return true;
-}
 
 void SdlBackend::pump() {
   if (quit_) endIfAsked();
@@ -129,6 +72,7 @@ void SdlBackend::idlePoll(bool busy) {
     lastEvents_ = now;  // the wait has read the window system's events
   }
   service(now);
+  if (!speakerTried_ && lastPresent_ != Clock::time_point{}) openSpeaker();
 }
 
 void SdlBackend::service(Clock::time_point now) {
@@ -180,7 +124,7 @@ void SdlBackend::takeQueuedEvents() {
 void SdlBackend::handle(const SDL_Event& event) {
   if (event.type != SDL_TEXTINPUT) flushPendingKey();
   switch (event.type) {
-    case SDL_QUIT: quit_ = true; break;
+    case SDL_QUIT: quit_ = true; break;  // the system asks (a signal): a kiosk ends too
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_TEXTINPUT:
       if (pendingKey_) {
@@ -188,45 +132,71 @@ void SdlBackend::handle(const SDL_Event& event) {
         flushPendingKey();
       }
       break;
-    case SDL_MOUSEMOTION: movePointer(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) movePointer(event.motion.x, event.motion.y);
+      break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
-      if (button < 0) break;
-      movePointer(event.button.x, event.button.y);
-      holdForAnswer();
-      if (event.type == SDL_MOUSEBUTTONDOWN)
-        buttonPressed(button);
-      else
-        buttonReleased(button);
-      break;
-    }
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-      stale_ = true;  // shown, exposed, resized, restored: draw the frame again
-      break;
-    case SDL_RENDER_TARGETS_RESET: stale_ = true; break;
-    case SDL_RENDER_DEVICE_RESET:
-      // The textures are gone with the device; make them anew for the next frame.
-      if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-      upscaled_ = nullptr;
-      upscaledX_ = upscaledY_ = 0;
-      if (page_ != nullptr) SDL_DestroyTexture(page_);
-      page_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
-                                ScreenHeight);
-      if (page_ != nullptr) SDL_SetTextureScaleMode(page_, SDL_ScaleModeNearest);
-      stale_ = true;
+    case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+    case SDL_DISPLAYEVENT:
+      if (fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds) fitToDisplay();
       break;
     default: break;
   }
 }
 
+void SdlBackend::handleWindowEvent(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_CLOSE && !options_.kiosk) quit_ = true;
+  // A bare X server moves nobody's window: a full-screen window that lands on another display
+  // takes that display's bounds itself.
+  if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds)
+    fitToDisplay();
+  stale_ = true;  // shown, exposed, resized, restored: draw the frame again
+}
+
+void SdlBackend::handleButton(const SDL_MouseButtonEvent& event) {
+  const int button = event.button == SDL_BUTTON_LEFT ? 0 : event.button == SDL_BUTTON_RIGHT ? 1 : -1;
+  // The window library makes a click up from every touch; the touch itself is taken instead.
+  if (button < 0 || event.which == SDL_TOUCH_MOUSEID) return;
+  movePointer(event.x, event.y);
+  holdForAnswer();
+  if (event.type == SDL_MOUSEBUTTONDOWN)
+    buttonPressed(button);
+  else
+    buttonReleased(button);
+}
+
+// A finger on the screen is the left button held at its place: the pointer goes there first, a
+// tap is one click where it touched, a drag moves the pointer with the button down. Other
+// fingers touching meanwhile are not a second button.
+void SdlBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
+  if (finger.type == SDL_FINGERDOWN && finger_) return;
+  if (finger.type != SDL_FINGERDOWN && finger_ != finger.fingerId) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  movePointer(int(finger.x * float(width)), int(finger.y * float(height)));
+  holdForAnswer();
+  if (finger.type == SDL_FINGERDOWN) {
+    finger_ = finger.fingerId;
+    buttonPressed(0);
+  } else if (finger.type == SDL_FINGERUP) {
+    finger_.reset();
+    buttonReleased(0);
+  }
+}
+
 void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {
   const SDL_Keysym& k = key.keysym;
-  const bool enter = k.scancode == SDL_SCANCODE_RETURN || k.scancode == SDL_SCANCODE_KP_ENTER;
-  if (k.scancode == SDL_SCANCODE_F11 || (enter && (k.mod & KMOD_ALT))) {
-    if (key.repeat == 0) toggleFullScreen();
-    return;  // the window's own keys, never the program's
+  if (isFullScreenKey(k)) {
+    if (key.repeat == 0 && !options_.kiosk) setFullScreen(!fullScreen_);
+    return;
+  }
+  if (options_.kiosk && isGrownUpsExit(k)) {
+    if (key.repeat == 0) queueEndRequest();  // the about box, then the end
+    return;
   }
   const uint16_t modifiers = modifiersOf(k.mod);
   const uint32_t character = layoutCharacterOf(k.sym);
@@ -258,12 +228,6 @@ void SdlBackend::movePointer(int windowX, int windowY) {
   pointerMoved(x, y);
 }
 
-void SdlBackend::toggleFullScreen() {
-  fullScreen_ = !fullScreen_;
-  SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  stale_ = true;
-}
-
 // ---- presenting ----
 
 void SdlBackend::presentIfDue(Clock::time_point now) {
@@ -274,44 +238,27 @@ void SdlBackend::presentIfDue(Clock::time_point now) {
   if (stale_ || shown_.differs(display, mouseDriver)) present(now);
 }
 
-bool SdlBackend::makeUpscaled(int timesX, int timesY) {
-  if (upscaled_ != nullptr && upscaledX_ == timesX && upscaledY_ == timesY) return true;
-  if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
-  upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ScreenWidth * timesX,
-                                ScreenHeight * timesY);
-  upscaledX_ = upscaled_ != nullptr ? timesX : 0;
-  upscaledY_ = upscaled_ != nullptr ? timesY : 0;
-  if (upscaled_ != nullptr) SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
-  return upscaled_ != nullptr;
-}
-
 void SdlBackend::present(Clock::time_point now) {
   const bool pointer = mouseDriver.level == 0;
   shown_.take(display, mouseDriver);
   stale_ = false;
   lastPresent_ = now;
-  if (page_ == nullptr) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after the window's size changed
+  if (surface == nullptr) return;
   composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_);
-  SDL_UpdateTexture(page_, nullptr, frame_.data(), ScreenWidth * int(sizeof(uint32_t)));
-
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-  const Letterbox box = fitLetterbox(outputWidth, outputHeight);
-  const SDL_Rect target{box.x, box.y, box.width, box.height};
-  int timesX = 1, timesY = 1;
-  sharpScale(box, timesX, timesY);
-  // Whole-number blocks first, smoothed only at their edges on the way to the letterbox: sharp
-  // pixels of even sizes whatever the ratio.
-  SDL_Texture* source = page_;
-  if (makeUpscaled(timesX, timesY) && SDL_SetRenderTarget(renderer_, upscaled_) == 0) {
-    SDL_RenderCopy(renderer_, page_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    source = upscaled_;
+  const Uint32 format = surface->format->format;
+  const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (sameLayout) {
+    scaleFrame(frame_, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+  } else {
+    scaled_.resize(size_t(surface->w) * surface->h);
+    scaleFrame(frame_, surface->w, surface->h, scaled_.data(), surface->w);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), surface->w * 4, format,
+                      surface->pixels, surface->pitch);
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, source, nullptr, &target);
-  SDL_RenderPresent(renderer_);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
 }
 
 // ---- speaker ----
@@ -323,6 +270,7 @@ void SdlBackend::queueSamples(const std::vector<int16_t>& samples, double second
 }
 
 void SdlBackend::playNotes(const std::vector<Note>& notes, const std::string&) {
+  openSpeaker();
   std::vector<int16_t> samples;
   if (audio_ != 0) appendNotes(samples, notes);
   queueSamples(samples, tuneSeconds(notes));
@@ -330,6 +278,7 @@ void SdlBackend::playNotes(const std::vector<Note>& notes, const std::string&) {
 }
 
 void SdlBackend::beep(int hz, int ticks) {
+  openSpeaker();
   std::vector<int16_t> samples;
   if (audio_ != 0) appendTone(samples, hz, beepSeconds(ticks));
   queueSamples(samples, beepSeconds(ticks));

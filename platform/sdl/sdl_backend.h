@@ -1,5 +1,6 @@
 // The desktop backend: a full-screen (or windowed) SDL window showing the visible page at 4:3,
-// the program's own pointer, PC key presses, the speaker's square wave and the time of day.
+// the program's own pointer, PC key presses, touches, the speaker's square wave and the time of
+// day; in a kiosk, the lock that keeps the program for a child alone.
 #pragma once
 
 #include <SDL.h>
@@ -15,21 +16,22 @@
 #include "platform/frame.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
+#include "platform/sdl/desktop_options.h"
+
+// Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
+// Wayland with WAYLAND_DISPLAY, a console driver (KMS/DRM) only when neither is set, and never a
+// window-less one unless SDL_VIDEODRIVER asks for it by name.
+bool videoDriverWanted(const std::string& driver, bool x11Display, bool waylandDisplay);
 
 class SdlBackend : public Backend {
  public:
-  struct Options {
-    bool fullScreen = true;
-    int windowWidth = 960, windowHeight = 720;  // the window when not full screen
-  };
-
   SdlBackend() = default;
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   // Opens the window (and the speaker, if there is one); false with a message when it cannot.
-  bool open(const Options& options, std::string& error);
+  bool open(const DesktopOptions& options, std::string& error);
 
   void pump() override;
   void idlePoll(bool busy) override;
@@ -41,37 +43,49 @@ class SdlBackend : public Backend {
   // The printer and the gallery the desktop program chose (see main.cpp).
   void usePrinter(std::unique_ptr<PrinterSink> sink) { printer_ = std::move(sink); }
   void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }
+  bool endAllowed() override { return !options_.kiosk || endRequestTaken(); }
 
   // The window, for reading back what it shows.
   SDL_Window* window() const { return window_; }
 
  private:
   using Clock = std::chrono::steady_clock;
+  // How full screen is reached: the window system's own (a window manager honours it), or the
+  // window taking the display's bounds itself (a bare X server has nobody to ask).
+  enum class FullScreenWay { System, OwnBounds };
 
-  void service(Clock::time_point now);           // reads events when due, ends or presents
-  void pollEvents();                             // asks the window system, then takes the queue
-  void takeQueuedEvents();                       // handles what is queued already
-  void handle(const SDL_Event& event);           // one event to the machine or the window
+  // Opening (sdl_devices.cpp).
+  bool startVideo(std::string& error);
+  bool createWindow(std::string& error);
+  void setFullScreen(bool on);
+  void fitToDisplay();  // the window at its display's bounds
+  void openSpeaker();   // once: after the first frame, or at the first sound
+
+  void service(Clock::time_point now);  // reads events when due, ends or presents
+  void pollEvents();                    // asks the window system, then takes the queue
+  void takeQueuedEvents();              // handles what is queued already
+  void handle(const SDL_Event& event);  // one event to the machine or the window
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void handleButton(const SDL_MouseButtonEvent& button);
+  void handleFinger(const SDL_TouchFingerEvent& finger);
   void handleKey(const SDL_KeyboardEvent& key);  // a press as a PC key, or the window's own
   void flushPendingKey();                        // the press waiting for its text goes in as it is
   void holdForAnswer();                          // fresh input: present after the program's answer
   void movePointer(int windowX, int windowY);    // the driver's pointer under a window position
-  void toggleFullScreen();
-  void presentIfDue(Clock::time_point now);  // at most once a refresh, and only after a change
+  void presentIfDue(Clock::time_point now);      // at most once a refresh, and only after a change
   void present(Clock::time_point now);
-  bool makeUpscaled(int timesX, int timesY);             // the whole-number scaled texture, made once
   Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
   void waitUntilSounded();                               // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   void endIfAsked();  // throws ProgramEnded once a quit was asked for
 
+  DesktopOptions options_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* page_ = nullptr;        // the screen, 640 x 350, through the palette
-  SDL_Texture* upscaled_ = nullptr;    // the screen at whole-number scales, smoothed from there
-  int upscaledX_ = 0, upscaledY_ = 0;  // its scale factors; 0 when scaling directly
+  FullScreenWay fullScreenWay_ = FullScreenWay::System;
   SDL_AudioDeviceID audio_ = 0;
-  std::vector<uint32_t> frame_;
+  bool speakerTried_ = false;
+  std::vector<uint32_t> frame_;   // the screen through the palette, 640 x 350
+  std::vector<uint32_t> scaled_;  // the window's pixels, for a surface of another pixel format
 
   bool quit_ = false;
   bool fullScreen_ = false;
@@ -80,8 +94,9 @@ class SdlBackend : public Backend {
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   Clock::time_point soundsEnd_{};  // when the tones and tunes queued so far have sounded
   Clock::duration audioLatency_{};
-  std::optional<PcKey> pendingKey_;  // a press whose typed text may still follow
-  bool inputHeld_ = false;           // a click or key the program has not answered yet
+  std::optional<PcKey> pendingKey_;     // a press whose typed text may still follow
+  std::optional<SDL_FingerID> finger_;  // the touch that holds the button down
+  bool inputHeld_ = false;              // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
 
   ShownFrame shown_;   // what the window shows now

@@ -64,8 +64,7 @@ void WebBackend::idlePoll(bool busy) {
   if (busy) unanswered_ = 0;
   const bool answering = unanswered_ > 0;
   if (answering) --unanswered_;
-  // An open print job is work: the Epson stream reads the keyboard before every byte.
-  if (busy || answering || printer_.jobOpen()) {
+  if (busy || answering) {
     if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
     return;
   }
@@ -103,8 +102,10 @@ void WebBackend::windowChanged() {
   int width = 0, height = 0;
   pixelRatio_ = pageWindowSize(&width, &height);
   box_ = fitLetterbox(width, height);
-  int timesX = 1, timesY = 1;
-  sharpScale(box_, timesX, timesY);
+  // The canvas holds the screen at the whole-number scales that first reach the box; the
+  // browser's smoothing down to the box then touches only the blocks' edges: sharp, even pixels.
+  const int timesX = std::max(1, (box_.width + ScreenWidth - 1) / ScreenWidth);
+  const int timesY = std::max(1, (box_.height + ScreenHeight - 1) / ScreenHeight);
   pagePlaceCanvas(box_.x, box_.y, box_.width, box_.height, pixelRatio_, timesX, timesY);
   stale_ = true;
   pageWake();

@@ -6,13 +6,11 @@
 #include "platform/web/page.h"
 
 bool WebPrinter::send(const uint8_t* data, size_t size) {
-  jobOpen_ = true;
   if (collect_) pageReplayPrinted(data, int(size));
   return true;
 }
 
 bool WebPrinter::finishJob(const PrintJob& job) {
-  jobOpen_ = false;
   if (!job.finished) return true;
   const PageDocument page = makePageDocument(job.screen, job.header, pagePaperIsLetter() ? PaperLetter : PaperA4);
   pagePrintStart(page.width, page.height);

@@ -8,13 +8,10 @@ class WebPrinter : public PrinterSink {
  public:
   bool send(const uint8_t* data, size_t size) override;
   bool finishJob(const PrintJob& job) override;
-  // Bytes of a print have gone out since the last finished job.
-  bool jobOpen() const { return jobOpen_; }
   // The test mode collects every byte for its driver.
   void collectForTest(bool on) { collect_ = on; }
 
  private:
-  bool jobOpen_ = false;
   bool collect_ = false;
 };
 

@@ -8,12 +8,16 @@
 #include "platform/program_end.h"
 #include "platform/web/page.h"
 
+namespace {
+constexpr double AfterLast = 1.0;  // the program runs on for a second after the script's last event
+}
+
 std::unique_ptr<WebReplay> WebReplay::fromPage() {
   const int count = pageReplayCount();
   if (count == 0) return nullptr;
   auto replay = std::make_unique<WebReplay>();
   replay->clock_ = pageReplayClock();
-  replay->stop_ = pageReplayEnd() + 1.0;  // the program runs on for 1 s, as under the replay tool
+  replay->stop_ = pageReplayEnd() + AfterLast;
   for (int i = 0; i < count; ++i) {
     int fields[5] = {0, 0, 0, 0, 0};
     const double moment = pageReplayEvent(i, fields);
@@ -23,11 +27,12 @@ std::unique_ptr<WebReplay> WebReplay::fromPage() {
 }
 
 bool WebReplay::deliver(double elapsed, const std::function<void(int event)>& shoot) {
-  if (elapsed >= stop_) throw ProgramEnded{3};
+  if (next_ == events_.size() && elapsed >= stopMoment()) throw ProgramEnded{3};
   const size_t first = next_;
   while (next_ < events_.size() && events_[next_].moment <= elapsed) {
     const Event& e = events_[next_];
     const int index = int(next_++);
+    lastAt_ = elapsed;
     switch (e.kind) {
       case Key: keyPressed(PcKey{uint8_t(e.a), e.b != 0, uint8_t(e.c), uint8_t(e.d)}); break;
       case Move: pointerMoved(e.a, e.b); break;
@@ -40,6 +45,8 @@ bool WebReplay::deliver(double elapsed, const std::function<void(int event)>& sh
   return next_ != first;
 }
 
+double WebReplay::stopMoment() const { return std::max(stop_, lastAt_ + AfterLast); }
+
 double WebReplay::secondsToNext(double elapsed) const {
-  return (next_ < events_.size() ? std::min(events_[next_].moment, stop_) : stop_) - elapsed;
+  return (next_ < events_.size() ? events_[next_].moment : stopMoment()) - elapsed;
 }

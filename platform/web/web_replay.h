@@ -1,6 +1,7 @@
 // The page's test mode: the input of a replay script, handed to the page as timed events,
-// reaches the machine at its moments as the replay tool delivers it, and the program stops
-// 1 s after the last one. Shots of the canvas, print bytes and sounds go back to the page.
+// reaches the machine at its moments as the replay tool delivers it, and the program stops a
+// second after the script's end and its last event. Shots of the canvas, print bytes and
+// sounds go back to the page.
 #pragma once
 
 #include <functional>
@@ -28,7 +29,9 @@ class WebReplay {
     double moment;
     int kind, a, b, c, d;
   };
+  double stopMoment() const;  // once every event has come
+
   std::vector<Event> events_;
   size_t next_ = 0;
-  double clock_ = 0, stop_ = 0;
+  double clock_ = 0, stop_ = 0, lastAt_ = 0;  // lastAt_: when the last event came
 };

@@ -1,5 +1,7 @@
 // The click dispatcher's zones, each tested on its own, in order.
 #include "app/shell.h"
+#include "puzzle/puzzle.h"
+#include "tests/support/panel.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"
@@ -10,45 +12,69 @@ class DispatchTest : public ProgramTest {
     pointerMoved(x, y);
     DispatchClick();
   }
+  void ClickAt(Seed at) { ClickAt(at.x, at.y); }
 };
 
+// Every corner of every band in both columns chooses its colour; a pixel past a band's edge, the
+// gap between the columns and the pixels beside them choose nothing.
 TEST_F(DispatchTest, CrayonBandsChooseTheColourAndGapsChooseNothing) {
-  struct Case {
-    int x, y, colour;
-  } cases[] = {{488, 142, 2},  {535, 148, 2},  {500, 160, 3},  {500, 184, 4},  {500, 195, 5},
-               {500, 220, 6},  {500, 231, 7},  {500, 256, 8},  {548, 142, 9},  {596, 166, 10},
-               {560, 177, 11}, {560, 202, 12}, {560, 213, 13}, {560, 238, 14}, {560, 249, 15},
-               {500, 150, 0},  {540, 145, 0},  {500, 257, 0},  {560, 185, 0},  {597, 145, 0}};
-  for (const Case& c : cases) {
+  auto chosen = [this](int x, int y) {
     State.PaintColour = 1;  // not a crayon colour: shows whether the click chose one
-    ClickAt(c.x, c.y);
-    EXPECT_EQ(State.PaintColour, c.colour == 0 ? 1 : c.colour) << c.x << "," << c.y;
+    ClickAt(x, y);
+    return State.PaintColour == 1 ? 0 : State.PaintColour;
+  };
+  for (const CrayonColumn& column : CrayonColumns) {
+    const Zone& z = column.zone;
+    for (int b = 0; b < 7; ++b) {
+      const Band& band = CrayonBands[b];
+      for (int x : {z.left, z.right})
+        for (int y : {band.top, band.bottom}) EXPECT_EQ(chosen(x, y), column.firstColour + b) << x << "," << y;
+      EXPECT_EQ(chosen(z.left - 1, band.top), 0);
+      EXPECT_EQ(chosen(z.right + 1, band.bottom), 0);
+      EXPECT_EQ(chosen(z.left, band.top - 1), 0);
+      EXPECT_EQ(chosen(z.right, band.bottom + 1), 0);
+    }
   }
 }
 
 TEST_F(DispatchTest, PencilTogglesWithItsIndicator) {
-  ClickAt(540, 264);
+  ClickAt(Middle(PencilZone));
   EXPECT_EQ(State.PencilOn, 1);
-  EXPECT_EQ(countColour(12, 523, 263, 559, 263), 37);
-  EXPECT_EQ(countColour(12, 523, 265, 559, 265), 37);
-  ClickAt(517, 261);
+  for (int y : PencilLineRows) EXPECT_EQ(countColour(12, 523, y, 559, y), 37);
+  ClickAt(PencilZone.left, PencilZone.top);
   EXPECT_EQ(State.PencilOn, 0);
   EXPECT_EQ(countColour(0, 523, 263, 559, 265), 3 * 37);
 }
 
-TEST_F(DispatchTest, LabelStyleButtonsChangeOnlyTheStyle) {
-  ClickAt(200, 325);
+// ABC and 123 change the style and light their own button, but the dots on the screen keep the
+// labels they were drawn with until the puzzle is drawn again.
+TEST_F(DispatchTest, LabelStyleButtonsLeaveTheDotsAsDrawn) {
+  showPicture(std::string(ZINNABY_PICTURES_DIR) + "/startup.pcx", 0);
+  drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
+  FillDotTable();
+  DrawDots();
+  const auto numbered = areaPixels();
+  ClickAt(Middle(AbcZone));
   EXPECT_EQ(State.NumberLabels, 0);
-  ClickAt(300, 330);
+  EXPECT_EQ(pixel(AbcSeeds[3].x, AbcSeeds[3].y), ChosenColour);
+  EXPECT_EQ(pixel(NumbersSeed.x, NumbersSeed.y), NotChosenColour);
+  EXPECT_TRUE(areaPixels() == numbered) << "the dots were drawn again";
+  ClickAt(Middle(LetterDisplayZone));  // the puzzle drawn again: now with letters
+  const auto lettered = areaPixels();
+  EXPECT_TRUE(lettered != numbered);
+  ClickAt(Middle(NumbersZone));
   EXPECT_EQ(State.NumberLabels, 1);
+  EXPECT_EQ(pixel(AbcSeeds[3].x, AbcSeeds[3].y), NotChosenColour);
+  EXPECT_EQ(pixel(NumbersSeed.x, NumbersSeed.y), ChosenColour);
+  EXPECT_TRUE(areaPixels() == lettered) << "the dots were drawn again";
 }
 
 TEST_F(DispatchTest, UndoAndClearDoNothingOnAnUnfinishedPuzzle) {
   PaintPattern();
   PixelBlock before(58800);
   saveBlock(28, 23, 429, 307, before);
-  ClickAt(500, 125);
-  ClickAt(560, 125);
+  ClickAt(Middle(UndoZone));
+  ClickAt(Middle(ClearZone));
   EXPECT_EQ(State.ReloadPicture, 0);
   PixelBlock after(58800);
   saveBlock(28, 23, 429, 307, after);
@@ -61,11 +87,14 @@ TEST_F(DispatchTest, PanelArrowsWrapAndShowTheLetter) {
   struct Case {
     int from, x;
     char expected;
-  } cases[] = {{'A', 480, 'Z'}, {'Z', 600, 'A'}, {'K', 526, 'J'}, {'K', 570, 'L'}};
+  } cases[] = {{'A', PreviousLetterZone.left, 'Z'},
+               {'Z', NextLetterZone.right, 'A'},
+               {'K', PreviousLetterZone.right, 'J'},
+               {'K', NextLetterZone.left, 'L'}};
   for (const Case& c : cases) {
     State.CurrentLetter = c.from;
     State.LastClickLetter = 7;
-    ClickAt(c.x, 285);
+    ClickAt(c.x, Middle(PreviousLetterZone).y);
     EXPECT_EQ(State.CurrentLetter, c.expected);
     EXPECT_EQ(CellCharacter(21, 69), c.expected);
     EXPECT_EQ(State.DotTable[1], DotList(c.expected - 'A' + 1)[0]);
@@ -78,7 +107,7 @@ TEST_F(DispatchTest, LetterDisplayRedrawsTheSamePuzzleKeepingTheCount) {
   State.DotsReached = 5;
   State.LastClickLetter = 65;
   PaintPattern();
-  ClickAt(540, 280);
+  ClickAt(Middle(LetterDisplayZone));
   EXPECT_EQ(State.DotsReached, 5);
   EXPECT_EQ(State.LastClickLetter, 65);
   EXPECT_EQ(readPixel(300, 30), 15);
@@ -89,7 +118,7 @@ using DispatchScenario = ScenarioTest;
 
 TEST_F(DispatchScenario, TheClickThatClosesTheAboutBoxGoesOnToTheLaterZones) {
   Key(TitleKey, "x");
-  Click(12, 500, 50);   // about
+  Click(12, Middle(AboutZone));
   Click(13, 200, 152);  // closes the box, then tried as a click on dot 1 of A
   EXPECT_EQ(Run(15.5), 3);
   EXPECT_EQ(State.DotsReached, 1);
@@ -98,17 +127,17 @@ TEST_F(DispatchScenario, TheClickThatClosesTheAboutBoxGoesOnToTheLaterZones) {
 
 TEST_F(DispatchScenario, ClosingTheAboutBoxWithAKeyLeavesTheAboutClickPosition) {
   Key(TitleKey, "x");
-  Click(12, 500, 50);
+  Click(12, Middle(AboutZone));
   Key(13, "a");
   EXPECT_EQ(Run(14), 3);
-  EXPECT_EQ(Mouse.MouseX, 500);
+  EXPECT_EQ(Mouse.MouseX, Middle(AboutZone).x);
   EXPECT_EQ(State.DotsReached, 0);
 }
 
 TEST_F(DispatchScenario, TheExitControlEndsTheProgramAfterTheAboutBox) {
   bool aboutShown = false;
   Key(TitleKey, "x");
-  Click(12, 550, 315);
+  Click(12, Middle(ExitZone));
   At(12.5, [&] { aboutShown = CellText(6, 18, 25) == "Version 3.0 is written by"; });
   Key(13, "a");
   EXPECT_EQ(Run(14), 0);

@@ -1,5 +1,6 @@
 // Keyboard selection and the hot keys, as the running program serves them.
 #include "puzzle/dot_lists.h"
+#include "puzzle/puzzle.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"
 
@@ -45,26 +46,49 @@ TEST_F(KeysTest, KeysWithoutALetterSelectNothingAndShowThePointer) {
   EXPECT_EQ(mouseDriver.level, 0);
 }
 
-TEST_F(KeysTest, ArrowsStepAndWrapAround) {
-  struct Case {
-    const char* first;
-    const char* arrow;
-    char expected;
-  } cases[] = {{"z", "right", 'A'}, {"a", "left", 'Z'},  {"z", "kp6", 'A'},
-               {"a", "kp4", 'Z'},   {"m", "right", 'N'}, {"m", "kp4", 'L'}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.first) + " " + c.arrow);
-    SetUp();
-    headless = HeadlessBackend(Start);
-    Key(TitleKey, "x");
-    Key(12, c.first);
-    Key(12.5, c.arrow);
-    EXPECT_EQ(Run(13), 3);
-    EXPECT_EQ(State.CurrentLetter, c.expected);
-    EXPECT_EQ(CellCharacter(21, 69), c.expected);
-    EXPECT_TRUE(TableIs(c.expected));
-    EXPECT_EQ(mouseDriver.level, 0);
-  }
+struct ArrowCase {
+  const char* first;
+  const char* arrow;
+  char expected;
+};
+
+class ArrowTest : public ScenarioTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ArrowTest, StepsAndWrapsAround) {
+  const ArrowCase& c = GetParam();
+  Key(TitleKey, "x");
+  Key(12, c.first);
+  Key(12.5, c.arrow);
+  EXPECT_EQ(Run(13), 3);
+  EXPECT_EQ(State.CurrentLetter, c.expected);
+  EXPECT_EQ(CellCharacter(LetterDisplayRow, LetterDisplayColumn), c.expected);
+  EXPECT_TRUE(TableIs(c.expected));
+  EXPECT_EQ(mouseDriver.level, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ArrowTest,
+                         ::testing::Values(ArrowCase{"z", "right", 'A'}, ArrowCase{"a", "left", 'Z'},
+                                           ArrowCase{"z", "kp6", 'A'}, ArrowCase{"a", "kp4", 'Z'},
+                                           ArrowCase{"m", "right", 'N'}, ArrowCase{"m", "kp4", 'L'}),
+                         [](const auto& info) { return std::string(info.param.first) + "_" + info.param.arrow; });
+
+// A letter chosen during a dot's tune draws its puzzle after the tune; the click's line belongs
+// to the old puzzle and is not drawn over the new one.
+TEST_F(KeysTest, AnArrowDuringADotsTuneLeavesTheNewPuzzleAsDrawn) {
+  Key(TitleKey, "x");
+  ClickDots(12, 'A', 1, 2);  // dot 2's tune sounds from 14.5 to 15.9
+  Key(15, "right");
+  EXPECT_EQ(Run(16.5), 3);
+  EXPECT_EQ(headless.sounds().size(), 2u);
+  EXPECT_EQ(State.CurrentLetter, 'B');
+  EXPECT_TRUE(TableIs('B'));
+  EXPECT_EQ(State.PuzzleFinished, 0);
+  // The picture area holds B's fresh puzzle and nothing else: drawing it again changes nothing.
+  const std::vector<uint8_t> shown = areaPixels();
+  HeadlessBackend after;  // the program has ended; a fresh machine draws on the same pages
+  installBackend(after);
+  DrawDots();
+  EXPECT_TRUE(areaPixels() == shown) << "something was drawn over the new puzzle";
 }
 
 TEST_F(KeysTest, WithALockOnTheCursorBlockArrowsSelectNothing) {

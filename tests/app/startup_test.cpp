@@ -77,3 +77,65 @@ TEST_F(StartupTest, EscShowsTheAboutBoxAndEndsWithExitCodeZero) {
   for (uint8_t c : display.pages[0]) black += c == 0;
   EXPECT_EQ(black, 640 * 350);
 }
+
+// A platform that keeps the program (the desktop's kiosk) ends it only after a grown-up's Esc.
+class KeptProgramTest : public StartupTest {
+ protected:
+  struct KeepingBackend : HeadlessBackend {
+    using HeadlessBackend::HeadlessBackend;
+    bool endAllowed() override { return endRequestTaken(); }
+  };
+  void SetUp() override {
+    StartupTest::SetUp();
+    installBackend(keeping);
+    resetMachine();
+  }
+  int Run(double until) {
+    keeping.stopAt(Start + until);
+    return RunProgram();
+  }
+  void At(double moment, std::function<void()> action) { keeping.at(Start + moment, std::move(action)); }
+  void Key(double moment, const std::string& name) {
+    At(moment, [name] { keyPressed(*KeyForName(name, false, false)); });
+  }
+  KeepingBackend keeping{Start};
+};
+
+TEST_F(KeptProgramTest, EscAndExitShowTheAboutBoxThenThePictureIsBack) {
+  Display::Page playing{};
+  bool same[3] = {false, false, false};
+  int levels[3] = {1, 1, 1};
+  std::string about[2];
+  auto compare = [&](int i) {
+    return [&, i] {
+      same[i] = display.pages[0] == playing;
+      levels[i] = mouseDriver.level;
+    };
+  };
+  Key(TitleKey, "x");
+  At(12, [&] { playing = display.pages[0]; });
+  Key(12.1, "esc");
+  At(12.5, [&] { about[0] = CellText(7, 25, 10); });
+  Key(13, "a");  // closes the about box: the puzzle of A, as it was
+  At(13.5, compare(0));
+  At(14, [] { pointerMoved(540, 315), buttonPressed(0), buttonReleased(0); });  // the exit control
+  At(15, [] { pointerMoved(600, 200), buttonPressed(0), buttonReleased(0); });  // closes the box
+  At(15.5, compare(1));
+  // The grown-up's Esc taken by the help box ends nothing: the child's next Esc is a child's.
+  Key(16, "f1");
+  At(16.5, [] { queueEndRequest(); });
+  Key(17, "esc");
+  Key(17.5, "a");
+  At(18, compare(2));
+  At(19, [] { queueEndRequest(); });
+  At(19.5, [&] { about[1] = CellText(7, 25, 10); });
+  Key(20, "a");
+  EXPECT_EQ(Run(30), 0);  // the grown-up's exit: the about box, then the end
+  EXPECT_EQ(about[0], "Ivo Pardle");
+  EXPECT_EQ(about[1], "Ivo Pardle");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(same[i]) << "the picture is back after end " << i;
+    EXPECT_EQ(levels[i], 0) << "the pointer is shown after end " << i;
+  }
+  EXPECT_EQ(std::count(display.pages[0].begin(), display.pages[0].end(), 0), 640 * 350);
+}

@@ -9,6 +9,7 @@
 
 #include "platform/pcx.h"
 #include "puzzle/dot_lists.h"
+#include "state/panel_layout.h"
 #include "tests/support/machine_fixture.h"
 
 namespace {
@@ -86,39 +87,45 @@ class TitlePanelTest : public MachineTest {};
 TEST_F(TitlePanelTest, IndicatorFillsStayInsideTheirControls) {
   showPicture(std::string(ZINNABY_PICTURES_DIR) + "/startup.pcx", 0);
   ASSERT_EQ(Kit.ShowStatus, KitOk);
-  drawBox(27, 22, 430, 308, 0);
+  drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
+  // The colour indicator lies between the undo and clear buttons and the first crayon band.
+  const Zone indicator{UndoZone.left, UndoZone.bottom + 1, ClearZone.right, CrayonBands[0].top - 1};
   struct Case {
     const char* name;
-    int x, y, left, top, right, bottom;
+    Seed seed;
+    Zone within;
   } cases[] = {
-      {"colour indicator", 538, 137, 488, 133, 596, 141},
-      {"pencil tip", 567, 262, 560, 261, 571, 267},
-      {"A of ABC", 196, 326, 183, 320, 244, 334},
-      {"upper B of ABC", 209, 324, 183, 320, 244, 334},
-      {"lower B of ABC", 208, 329, 183, 320, 244, 334},
-      {"ABC", 183, 320, 183, 320, 244, 334},
-      {"123", 247, 320, 247, 320, 308, 334},
+      {"colour indicator", ColourIndicator, indicator},
+      {"pencil tip", PencilTip, PencilZone},
+      {"A of ABC", AbcSeeds[0], AbcZone},
+      {"upper B of ABC", AbcSeeds[1], AbcZone},
+      {"lower B of ABC", AbcSeeds[2], AbcZone},
+      {"ABC", AbcSeeds[3], AbcZone},
+      {"123", NumbersSeed, NumbersZone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_NE(readPixel(c.x, c.y), 0);
+    ASSERT_NE(readPixel(c.seed.x, c.seed.y), 0);
     const auto before = display.pages[0];
-    floodFill(c.x, c.y, 1, 0);  // colour 1 appears nowhere in the panel's indicators
+    floodFill(c.seed.x, c.seed.y, 1, 0);  // colour 1 appears nowhere in the panel's indicators
+    int changed = 0;
     for (int y = 0; y < 350; ++y)
       for (int x = 0; x < 640; ++x)
-        if (display.pages[0][y * 640 + x] != before[y * 640 + x])
-          ASSERT_TRUE(x >= c.left && x <= c.right && y >= c.top && y <= c.bottom) << x << "," << y;
+        if (display.pages[0][y * 640 + x] != before[y * 640 + x]) {
+          ++changed;
+          ASSERT_TRUE(InZone(c.within, x, y)) << x << "," << y;
+        }
+    EXPECT_GT(changed, 0);
     display.pages[0] = before;
   }
 }
 
 TEST_F(TitlePanelTest, EachCrayonLiesAcrossItsBand) {
   showPicture(std::string(ZINNABY_PICTURES_DIR) + "/startup.pcx", 0);
-  const int bandTops[7] = {142, 160, 177, 195, 213, 231, 249}, bandBottoms[7] = {148, 166, 184, 202, 220, 238, 256};
-  for (int column = 0; column < 2; ++column)
+  for (const CrayonColumn& column : CrayonColumns)
     for (int b = 0; b < 7; ++b) {
-      const int colour = (column ? 9 : 2) + b, left = column ? 548 : 488, right = column ? 596 : 535;
-      const int y = (bandTops[b] + bandBottoms[b]) / 2;
+      const int colour = column.firstColour + b, left = column.zone.left, right = column.zone.right;
+      const int y = (CrayonBands[b].top + CrayonBands[b].bottom) / 2;
       EXPECT_GT(countColour(colour, left, y, right, y), (right - left) / 2) << "crayon " << colour;
     }
 }

@@ -1,6 +1,9 @@
 // Colouring a finished picture: crayon fills, pencil strokes, undo and clear.
 #include "colouring/colouring.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/shell.h"
 #include "platform/touch.h"
 #include "tests/support/program_fixture.h"
@@ -113,38 +116,59 @@ TEST_F(ColouringTest, OnlyALeftReleaseEndsAStrokeAndFastMovesLeaveGaps) {
 
 using ColouringScenario = ScenarioTest;
 
+// The click on the last dot is handed on to a fill in the same dispatch: the fill keeps the joined
+// puzzle in the undo copy, which is the screen before that click with its last line added.
 TEST_F(ColouringScenario, TheLastDotClickGoesStraightOnToAFill) {
+  const Seed last = {DotList(1)[38] + 4, DotList(1)[39] + 4}, previous = {DotList(1)[36] + 4, DotList(1)[37] + 4};
   Key(TitleKey, "x");
-  Click(12, 560, 180);  // crayon 11
+  Click(12, CrayonPoint(1, 2));  // crayon 11
   ClickDots(13, 'A', 1, 20);
+  std::vector<uint8_t> beforeLastClick;
+  At(13 + 2.5 * 19 - 0.1, [&] { beforeLastClick = areaPixels(); });
   EXPECT_EQ(Run(13 + 2.5 * 20 + 1), 3);
   EXPECT_EQ(State.PaintColour, 11);
-  // The fill was made on the joined puzzle: the undo copy holds it, dots and lines.
-  HeadlessBackend after;
+  ASSERT_EQ(State.UndoSave.width(), AreaRight - AreaLeft + 1) << "no colouring action kept the area";
+  HeadlessBackend after;  // the program has ended; a fresh machine puts the copy on the screen
   installBackend(after);
-  restoreBlock(28, 23, State.UndoSave, BlockCopy);
-  EXPECT_EQ(pixel(200, 152), 0);
-  EXPECT_EQ(pixel(300, 30), 15);
+  restoreBlock(AreaLeft, AreaTop, State.UndoSave, BlockCopy);
+  const std::vector<uint8_t> kept = areaPixels();
+  int added = 0;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i] == beforeLastClick[i]) continue;
+    const int x = AreaLeft + int(i) % (AreaRight - AreaLeft + 1), y = AreaTop + int(i) / (AreaRight - AreaLeft + 1);
+    ++added;
+    EXPECT_EQ(kept[i], 0) << x << "," << y;
+    // On the line from dot 20 to dot 19: within a pixel of the segment.
+    const double dx = previous.x - last.x, dy = previous.y - last.y;
+    const double t = std::clamp(((x - last.x) * dx + (y - last.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    EXPECT_LE(std::hypot(x - last.x - t * dx, y - last.y - t * dy), 1.0) << x << "," << y;
+  }
+  EXPECT_GT(added, 20);
 }
 
 TEST_F(ColouringScenario, AStrokeEndedOnTheUndoControlIsUndone) {
   Key(TitleKey, "x");
-  Click(12, 540, 264);  // pencil on
+  Click(12, Middle(PencilZone));  // pencil on
   ClickDots(13, 'A', 1, 20);
   const double done = 13 + 2.5 * 20;
   Click(done + 1, 428, 300);  // ends the stroke that the last dot started
   Click(done + 2, 300, 250);  // starts a new stroke on A's picture
   At(done + 2.2, [] { pointerMoved(310, 250); });
   At(done + 2.3, [] { pointerMoved(320, 250); });
-  Click(done + 2.5, 500, 125);  // ends it on the undo control, which undoes it
+  int drawn = 0;
+  At(done + 2.4, [&] {
+    for (int x : {300, 310, 320}) drawn += pixel(x, 250) == 0 && pixel(x, 250) != pixel(x - 27, 250 - 22, 1);
+  });
+  Click(done + 2.5, Middle(UndoZone));  // ends it on the undo control, which undoes it
   EXPECT_EQ(Run(done + 3), 3);
+  EXPECT_EQ(drawn, 3) << "the stroke did not draw on the picture";
   for (int y = 23; y <= 307; ++y)
     for (int x = 28; x <= 429; ++x) ASSERT_EQ(pixel(x, y), pixel(x - 27, y - 22, 1)) << x << "," << y;
 }
 
 TEST_F(ColouringScenario, HelpDuringAStrokeAndTheStrokeGoesOn) {
   Key(TitleKey, "x");
-  Click(12, 540, 264);
+  Click(12, Middle(PencilZone));
   ClickDots(13, 'A', 1, 20);
   const double done = 13 + 2.5 * 20;
   Key(done + 1, "f1");

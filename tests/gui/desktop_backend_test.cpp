@@ -1,19 +1,23 @@
 // The desktop backend on a window-less video driver: events queued as the window system
-// would deliver them, read back as the machine's keys, pointer and buttons; the frame read back
-// from the window; tunes, quitting and the clock.
+// would deliver them, read back as the machine's keys, pointer, buttons and touches; the frame
+// read back from the window; tunes, quitting, the kiosk's lock and the clock.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
+#include "colouring/colouring.h"
 #include "platform/display.h"
 #include "platform/key_map.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/sdl/scripted_input.h"
+#include "platform/services.h"
+#include "state/program_state.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     useWindowlessDrivers(GetParam());
-    SdlBackend::Options options;
+    DesktopOptions options;
     options.fullScreen = false;
     options.windowWidth = 800;  // wider than 4:3: the letterbox is 640 x 480 at x = 80
     options.windowHeight = 480;
@@ -41,6 +45,15 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
   // (every 2 ms) more than once.
   void idle() {
     for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;) desktop.idlePoll(false);
+  }
+
+  // All buttons up, one left release at dot 1 of B (247,109), and this many right releases.
+  static void expectOneLeftClickAtDotOne(int rightReleases) {
+    EXPECT_EQ(mouseDriver.buttons, 0);
+    EXPECT_EQ(mouseDriver.releases[0], 1);
+    EXPECT_EQ(mouseDriver.releaseX[0], 247);
+    EXPECT_EQ(mouseDriver.releaseY[0], 109);
+    EXPECT_EQ(mouseDriver.releases[1], rightReleases);
   }
 
   // Idles until the window shows the colour at (x, y), for at most a second.
@@ -99,13 +112,50 @@ TEST_P(DesktopBackendTest, ClicksAreMappedThroughTheLetterbox) {
   queueButton(1, false, 10, 479);
   queueButton(2, true, 100, 100);  // the middle button is not the program's
   idle();
-  EXPECT_EQ(mouseDriver.buttons, 0);
-  EXPECT_EQ(mouseDriver.releases[0], 1);
-  EXPECT_EQ(mouseDriver.releaseX[0], 247);
-  EXPECT_EQ(mouseDriver.releaseY[0], 109);
-  EXPECT_EQ(mouseDriver.releases[1], 1);
+  expectOneLeftClickAtDotOne(1);
   EXPECT_EQ(mouseDriver.releaseX[1], 0);
   EXPECT_EQ(mouseDriver.releaseY[1], 349);
+}
+
+TEST_P(DesktopBackendTest, ATapIsOneClickWhereItTouched) {
+  queuePointer(700, 50);
+  queueTouch(desktop, Touch::Down, 7, 80 + 247, 150);  // dot 1 of B
+  idle();
+  EXPECT_EQ(mouseDriver.x, 247);  // the pointer went there with the touch
+  EXPECT_EQ(mouseDriver.y, 109);
+  EXPECT_EQ(mouseDriver.buttons, 1);
+  queueTouch(desktop, Touch::Down, 8, 500, 400, false);  // a second finger meanwhile is no second click
+  queueTouch(desktop, Touch::Up, 8, 500, 400, false);
+  queueTouch(desktop, Touch::Up, 7, 80 + 247, 150);
+  idle();
+  expectOneLeftClickAtDotOne(0);
+}
+
+TEST_P(DesktopBackendTest, ADragWithThePencilOnDraws) {
+  mouseShow();
+  fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
+  State.UndoSave = PixelBlock(58800);
+  // A tap on the picture started a stroke; a finger then drags from (100,100) to (200,100).
+  auto toWindow = [](int x) { return 80 + int((x + 0.5) * 640 / ScreenWidth); };
+  std::thread finger([&] {
+    const int y = int((100 + 0.5) * 480 / ScreenHeight);
+    queueTouch(desktop, Touch::Down, 3, toWindow(100), y);
+    for (int x = 100; x <= 200; x += 2) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      queueTouch(desktop, Touch::Move, 3, toWindow(x), y);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    queueTouch(desktop, Touch::Up, 3, toWindow(200), y);
+  });
+  PencilStroke();  // ends on the release of the lifted finger
+  finger.join();
+  // The stroke follows the finger; on a busy machine a late sample leaves a gap, not a stop.
+  int drawn = 0;
+  for (int x = 100; x <= 200; ++x) drawn += readPixel(x, 100) == 0 || readPixel(x, 99) == 0;
+  EXPECT_GE(drawn, 50);
+  EXPECT_EQ(readPixel(100, 100), 0);
+  EXPECT_EQ(readPixel(200, 100), 0);
+  EXPECT_EQ(readPixel(150, 110), 15);
 }
 
 TEST_P(DesktopBackendTest, WindowShowsTheVisiblePageLetterboxedWithThePointer) {
@@ -205,5 +255,47 @@ TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
 
 // Without a sound device (the case on a machine without one) and with a stand-in device.
 INSTANTIATE_TEST_SUITE_P(Speaker, DesktopBackendTest, ::testing::Values("none", "dummy"));
+
+class KioskBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    useWindowlessDrivers("none");
+    DesktopOptions options;
+    options.kiosk = true;
+    options.fullScreen = false;  // the lock holds the whole screen all the same
+    std::string error;
+    ASSERT_TRUE(desktop.open(options, error)) << error;
+    installBackend(desktop);
+    resetMachine();
+  }
+  void idle() {
+    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;) desktop.idlePoll(false);
+  }
+  SdlBackend desktop;
+};
+
+TEST_F(KioskBackendTest, TheWindowStaysFullScreenAndOpenAndTheProgramKeepsRunning) {
+  EXPECT_TRUE(windowIsFullScreen(desktop));
+  queueWindowClose(desktop);
+  queueKeyPress(KeyF11, 0, 0);
+  queueKeyPress(KeyReturn, 13, ModAlt);
+  EXPECT_NO_THROW(idle());
+  EXPECT_TRUE(windowIsFullScreen(desktop));
+  EXPECT_EQ(readKey(), "");  // none of them reached the program
+  EXPECT_FALSE(desktop.endAllowed());
+  std::raise(SIGTERM);  // the system's request to end still ends it
+  EXPECT_THROW(idle(), ProgramEnded);
+}
+
+TEST_F(KioskBackendTest, CtrlShiftQAsksForTheEndThroughTheProgramsEsc) {
+  queueKeyPress(KeyQ, 'q', ModCtrl);  // Ctrl+Q alone is an ordinary key
+  idle();
+  EXPECT_EQ(readKey(), "\x11");
+  queueKeyPress(KeyQ, 'q', ModCtrl | ModShift);
+  idle();
+  EXPECT_FALSE(desktop.endAllowed());
+  EXPECT_EQ(readKey(), "\x1b");  // the program's way to its about box and end
+  EXPECT_TRUE(desktop.endAllowed());
+}
 
 }  // namespace

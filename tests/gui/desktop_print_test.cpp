@@ -26,7 +26,7 @@ class HangingSpooler : public ::testing::Test {
     spoolers.begin();
     spoolers.Program("lp", "exec sleep 30");
     useWindowlessDrivers("none");
-    SdlBackend::Options options;
+    DesktopOptions options;
     options.fullScreen = false;
     std::string error;
     desktop = std::make_unique<SdlBackend>();

@@ -5,8 +5,9 @@ screen in the largest centred 4:3 letterbox, so a screen rectangle maps to windo
   shot_check.py map WIDTH HEIGHT X Y             window pixel at the centre of screen pixel X,Y
   shot_check.py share FILE COLOUR X1 Y1 X2 Y2    share (0-1) of the rectangle that is COLOUR
   shot_check.py ink FILE X1 Y1 X2 Y2             mean darkness (0 white - 1 black) of it
-COLOUR is white or black (each channel above 0xE0, or below 0x50). Lines one screen pixel wide
-are smoothed at their edges when scaled: their ink over a small rectangle still counts them.
+COLOUR is white or black (each channel above 0xE0, or below 0x50), or RRGGBB in hex (each channel
+within 0x20). Lines one screen pixel wide are mixed at their edges when scaled: their ink over a
+small rectangle still counts them.
 """
 import subprocess
 import sys
@@ -55,14 +56,22 @@ def mean(path, measure, x1, y1, x2, y2):
     return hits / total
 
 
+def colour_test(name):
+    if name == "white":
+        return lambda p: min(p) > 0xE0
+    if name == "black":
+        return lambda p: max(p) < 0x50
+    rgb = bytes.fromhex(name)
+    return lambda p: all(abs(p[i] - rgb[i]) <= 0x20 for i in range(3))
+
+
 def main(args):
     if len(args) == 5 and args[0] == "map":
         width, height, x, y = map(int, args[1:])
         bx, by, bw, bh = letterbox(width, height)
         print(int(bx + (x + 0.5) * bw / 640), int(by + (y + 0.5) * bh / 350))
-    elif len(args) == 7 and args[0] == "share" and args[2] in ("white", "black"):
-        wanted = (lambda p: min(p) > 0xE0) if args[2] == "white" else (lambda p: max(p) < 0x50)
-        print(f"{mean(args[1], wanted, *map(int, args[3:])):.3f}")
+    elif len(args) == 7 and args[0] == "share":
+        print(f"{mean(args[1], colour_test(args[2]), *map(int, args[3:])):.3f}")
     elif len(args) == 6 and args[0] == "ink":
         darkness = lambda p: 1 - (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) / 255
         print(f"{mean(args[1], darkness, *map(int, args[2:])):.3f}")

@@ -2,6 +2,8 @@
 // mapping back to screen pixels, the presented frame with its arrow, PC key presses, the square wave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/display.h"
@@ -58,15 +60,52 @@ TEST(Letterbox, WindowPositionsMapBackToTheScreenPixelsShownThere) {
   }
 }
 
-TEST(Letterbox, SharpScaleIsTheFirstWholeMultipleAtLeastAsLarge) {
-  struct Case {
-    int width, height, timesX, timesY;
-  } cases[] = {{1440, 1080, 3, 4}, {1280, 700, 2, 2}, {960, 720, 2, 3}, {640, 350, 1, 1}, {320, 240, 1, 1}};
-  for (const Case& c : cases) {
-    int x = 0, y = 0;
-    sharpScale({0, 0, c.width, c.height}, x, y);
-    EXPECT_EQ(x, c.timesX) << c.width;
-    EXPECT_EQ(y, c.timesY) << c.height;
+// One white screen pixel on black, scaled into windows of several ratios: black bars, the same
+// share of the window for every screen pixel, and whole window pixels of pure white inside it.
+TEST(Letterbox, ScalingGivesEveryScreenPixelAnEvenSharpShare) {
+  const std::pair<int, int> windows[] = {{1280, 960}, {1920, 1080}, {1280, 1024}, {800, 480}, {1366, 768}, {700, 525}};
+  const std::pair<int, int> pixels[] = {{0, 0}, {639, 349}, {247, 109}, {320, 175}, {1, 348}};
+  for (auto [width, height] : windows) {
+    const Letterbox box = fitLetterbox(width, height);
+    const double scaleX = double(box.width) / ScreenWidth, scaleY = double(box.height) / ScreenHeight;
+    const int pitch = width + 3;  // rows wider than the window
+    std::vector<uint32_t> window(size_t(pitch) * height, 0x12345678);
+    for (auto [sx, sy] : pixels) {
+      SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " pixel " + std::to_string(sx) + "," +
+                   std::to_string(sy));
+      std::vector<uint32_t> frame(size_t(ScreenWidth) * ScreenHeight, 0xFF000000u);
+      frame[size_t(sy) * ScreenWidth + sx] = 0xFFFFFFFFu;
+      scaleFrame(frame, width, height, window.data(), pitch);
+      double covered = 0;
+      int white = 0, outside = 0, minX = width, maxX = -1, minY = height, maxY = -1;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const uint32_t p = window[size_t(y) * pitch + x];
+          ASSERT_EQ(p >> 24, 0xFFu) << x << "," << y;  // opaque everywhere, bars included
+          if ((p & 0xFFFFFF) == 0) continue;
+          ASSERT_EQ(p & 0xFF, (p >> 16) & 0xFF);  // grey: a mix of white and black only
+          covered += (p & 0xFF) / 255.0;
+          white += (p & 0xFFFFFF) == 0xFFFFFF;
+          outside += x < box.x || x >= box.x + box.width || y < box.y || y >= box.y + box.height;
+          minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+      }
+      EXPECT_EQ(outside, 0);
+      EXPECT_NEAR(covered, scaleX * scaleY, 0.02 * scaleX * scaleY + 0.05);
+      // Sharp: the mixed edge is at most one window pixel each side, the inside pure white.
+      EXPECT_LE(maxX - minX + 1, int(std::ceil(scaleX)) + 1);
+      EXPECT_LE(maxY - minY + 1, int(std::ceil(scaleY)) + 1);
+      if (scaleX >= 2 && scaleY >= 2) {
+        EXPECT_GE(white, int(scaleX - 1) * int(scaleY - 1));
+      }
+      // The window pixel that maps back to this screen pixel shows it, at least in part.
+      int backX = -1, backY = -1;
+      windowToScreen(box, box.x + int((sx + 0.5) * scaleX), box.y + int((sy + 0.5) * scaleY), backX, backY);
+      EXPECT_EQ(backX, sx);
+      EXPECT_EQ(backY, sy);
+      EXPECT_NE(window[size_t(box.y + int((sy + 0.5) * scaleY)) * pitch + box.x + int((sx + 0.5) * scaleX)] & 0xFF, 0u);
+    }
+    EXPECT_EQ(window[size_t(height - 1) * pitch + width], 0x12345678u);  // beyond the row: untouched
   }
 }
 

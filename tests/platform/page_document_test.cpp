@@ -73,7 +73,9 @@ TEST(PageDocument, TheImageFillsThePrintablePartAtTheLookOfTheScreen) {
         EXPECT_EQ(page.lines[i].text, Header[i]);
         EXPECT_NEAR(page.lines[i].x, page.imageX + page.imageWidth / 2, 1e-6);
         EXPECT_LT(page.lines[i].baseline, page.imageY);
-        if (i > 0) EXPECT_GT(page.lines[i].baseline, page.lines[i - 1].baseline);
+        if (i > 0) {
+          EXPECT_GT(page.lines[i].baseline, page.lines[i - 1].baseline);
+        }
       }
     }
   }
@@ -89,7 +91,9 @@ TEST(GalleryPicture, ThePictureAreaAtTheLookOfTheScreen) {
   std::vector<int> rowsShown(ScreenHeight, 0);
   for (int row = 0; row < GalleryPicture::Height; ++row) {
     const int y = galleryScreenRow(row);
-    if (row > 0) ASSERT_GE(y, galleryScreenRow(row - 1));
+    if (row > 0) {
+      ASSERT_GE(y, galleryScreenRow(row - 1));
+    }
     ++rowsShown[y];
     for (int x = 0; x < GalleryPicture::Width; ++x)
       ASSERT_EQ(picture.rgb(x, row), screen.rgb(GalleryLeft + x / 2, y)) << x << "," << row;

@@ -1,8 +1,12 @@
 // Picture files: the codec, the kit's six steps with their statuses, and damaged files.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/pcx.h"
 #include "tests/support/machine_fixture.h"
@@ -123,6 +127,8 @@ TEST_F(PictureKitTest, FailuresLeaveThePageAndPaletteAsTheyWere) {
   truncated.resize(truncated.size() / 2);
   writeFile("cut.pcc", truncated);
   std::filesystem::create_directories("folder.pcc");
+  std::filesystem::remove("fifo.pcc");
+  ASSERT_EQ(mkfifo("fifo.pcc", 0600), 0);  // nobody writes to it: opening it must not wait
   struct Case {
     const char* file;
     int16_t header, show;
@@ -131,6 +137,7 @@ TEST_F(PictureKitTest, FailuresLeaveThePageAndPaletteAsTheyWere) {
       {"missing.pcc", KitNoFile, KitNoFile, false}, {"empty.pcc", KitNoFile, KitBadFile, false},
       {"tiny.pcc", KitNoFile, KitBadFile, false},   {"folder.pcc", KitNoFile, KitNoFile, false},
       {"cut.pcc", KitOk, KitBadFile, false},        {"notpcx.pcc", KitOk, KitBadFile, true},
+      {"fifo.pcc", KitNoFile, KitNoFile, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -146,10 +153,48 @@ TEST_F(PictureKitTest, FailuresLeaveThePageAndPaletteAsTheyWere) {
   }
 }
 
-TEST_F(PictureKitTest, InitReservesTheOffScreenBuffer) {
+// What `cp new.pcc A.pcc` does while the program reads A.pcc, over and over: the file is cut to
+// nothing, then written again slowly. Each showing gives the whole picture or a failed one.
+TEST_F(PictureKitTest, AFileRewrittenWhileItIsReadNeverBreaksTheProgram) {
+  const auto pixels = pattern(403, 287);
+  const auto file = encodePcx(403, 287, pixels.data(), standardPcxPalette());
+  writeFile("moving.pcc", file);
+  std::atomic<bool> done{false};
+  std::thread copier([&] {
+    while (!done) {
+      std::ofstream out("moving.pcc", std::ios::binary | std::ios::trunc);
+      for (size_t at = 0; at < file.size(); at += 4096) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        out.write(reinterpret_cast<const char*>(file.data() + at),
+                  std::streamsize(std::min<size_t>(4096, file.size() - at)));
+        out.flush();
+      }
+    }
+  });
+  int whole = 0, failed = 0, wrong = 0;
+  for (int i = 0; i < 1500; ++i) {
+    display.pages[1].fill(9);
+    showPicture("moving.pcc", 1);
+    if (Kit.ShowStatus != KitOk) {
+      failed += countColour(9, 0, 0, 639, 349, 1) == 640 * 350;
+      continue;
+    }
+    ++whole;
+    for (int y = 0; y < 287; y += 7)
+      wrong +=
+          !std::equal(pixels.begin() + y * 403, pixels.begin() + (y + 1) * 403, &display.pages[1][y * ScreenWidth]);
+  }
+  done = true;
+  copier.join();
+  EXPECT_EQ(whole + failed, 1500) << "a failed picture leaves the page as it was";
+  EXPECT_EQ(wrong, 0);
+  EXPECT_GT(failed, 0) << "the reads never met a file cut short: the test proves nothing";
+}
+
+TEST_F(PictureKitTest, InitKnowsOnlyTheSixteenColourDisplay) {
   initPictureKit(1, 5, 640, 350);
   EXPECT_EQ(Kit.KitAllocStatus, KitOk);
-  EXPECT_NE(Kit.KitScreenBuffer, 0u);
+  EXPECT_EQ(Kit.KitStatus, KitOk);
   initPictureKit(1, 7, 640, 350);
   EXPECT_EQ(Kit.KitAllocStatus, KitBadDisplay);
   EXPECT_EQ(Kit.KitStatus, KitBadDisplay);

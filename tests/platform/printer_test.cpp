@@ -65,3 +65,34 @@ TEST_F(PrinterTest, ARefusingPrinterThrowsItsCondition) {
   }
   EXPECT_THROW(setPrinterWidth(0), CallingError);
 }
+
+// A print that tests Esc before every byte makes thousands of empty key reads: while its job is
+// open they are work, so the desktop does not rest on each (which made a print take minutes).
+TEST(PrintJobTest, AnOpenJobIsWorkUntilItEndsOrIsRefused) {
+  struct RestCounter : HeadlessBackend {
+    int rests = 0;
+    void idlePoll(bool busy) override {
+      rests += !busy;
+      HeadlessBackend::idlePoll(busy);
+    }
+  } machine;
+  CapturePrinter sink;
+  installBackend(machine);
+  resetMachine();
+  machine.usePrinter(sink);
+  auto restsOver = [&](int polls) {
+    readKey();  // the first poll after any work is busy
+    machine.rests = 0;
+    for (int i = 0; i < polls; ++i) readKey();
+    return machine.rests;
+  };
+  EXPECT_EQ(restsOver(10), 10);  // idle: every empty poll rests
+  printerWrite("\x1bK");
+  EXPECT_EQ(restsOver(2800), 0);
+  finishPrintJob();
+  EXPECT_EQ(restsOver(10), 10);
+  printerLine("page");
+  sink.refuse("Out of paper");
+  EXPECT_THROW(printerWrite("x"), PrinterFault);
+  EXPECT_EQ(restsOver(10), 10) << "a refused print is over";
+}

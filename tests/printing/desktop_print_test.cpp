@@ -33,7 +33,7 @@ class DesktopPrint : public PrintTest {
   void boxAfter(double seconds) {
     box = std::make_shared<std::string>();
     after(seconds, [text = box] {
-      for (int row = 2; row <= 22; ++row) *text += textRow(row).substr(3, 50) + "\n";
+      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
     });
   }
 
@@ -103,7 +103,7 @@ TEST_F(DesktopPrint, AHangingSpoolerNeverHoldsTheChild) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
-  pressAfter(1.2, PcKey{0x30, false, 0, 'b'});  // after the print's 640 rows, during the wait
+  pressAfter(0.9, PcKey{0x30, false, 0, 'b'});  // after the print's 640 rows, during the wait
   const auto start = Clock::now();
   printFromPanel();
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000)) << "the print held the child";

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/font.h"
 #include "printing/printing.h"
 #include "tests/support/coloured_picture.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_text.h"
 
 namespace print_test {
 
@@ -76,26 +76,6 @@ class PrintTest : public ProgramTest {
         if (inArea == inside && a[y * ScreenWidth + x] != b[y * ScreenWidth + x]) return false;
       }
     return true;
-  }
-
-  // Text row r as shown, 80 characters; '?' for a cell that holds no white-on-black glyph.
-  static std::string textRow(int row) {
-    std::string text;
-    for (int column = 1; column <= 80; ++column) {
-      char found = '?';
-      for (int code = 32; code < 127 && found == '?'; ++code) {
-        const font::Glyph& glyph = font::glyph(uint8_t(code));
-        bool same = true;
-        for (int dy = 0; dy < font::GlyphHeight && same; ++dy)
-          for (int dx = 0; dx < 8 && same; ++dx) {
-            const bool lit = glyph[dy] & (0x80 >> dx);
-            same = pixel(8 * (column - 1) + dx, 14 * (row - 1) + dy, 0) == (lit ? 15 : 0);
-          }
-        if (same) found = char(code);
-      }
-      text += found;
-    }
-    return text;
   }
 
   CapturePrinter printer;

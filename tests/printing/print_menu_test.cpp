@@ -43,7 +43,7 @@ TEST_F(PrintTest, MenuLiesOverTheWhitenedArea) {
   std::vector<std::string> shown;
   Display::Page during{};
   after(0.02, [&] {
-    for (int row = 5; row <= 15; ++row) shown.push_back(textRow(row).substr(16, 28));
+    for (int row = 5; row <= 15; ++row) shown.push_back(CellText(row, 17, 28));
     during = screen();
   });
   pressAfter(0.05, XKey);
@@ -139,7 +139,7 @@ TEST_F(PrintTest, ARefusingPrinterShowsTheConditionUntilAKeyThenThePicture) {
     const double start = headless().now();
     pressAfter(0.05, c.menuKey);
     after(39, [&] {
-      for (int row = 1; row <= 25; ++row) box += textRow(row) + "\n";
+      for (int row = 1; row <= 25; ++row) box += CellText(row, 1, 80) + "\n";
       during = screen();
     });
     pressAfter(40, XKey);

@@ -45,37 +45,44 @@ TEST_F(BoxTest, HelpBoxShowsEveryLineAndPutsThePictureBack) {
   EXPECT_EQ(Mouse.MouseX, 600);  // the closing click's position
 }
 
-TEST_F(BoxTest, WaitEndsOnALeftReleaseOrAKeyButNotOnARightClick) {
-  struct Case {
-    const char* name;
-    std::function<void()> input;
-    bool closes;
-  } cases[] = {
-      {"left click", [] { click(100, 100); }, true},
-      {"Esc",
-       [] {
-         keyPressed(PcKey{0x01, false, 0, 27});
-       },
-       true},
-      {"right click",
-       [] {
-         pointerMoved(100, 100);
-         buttonPressed(1);
-         buttonReleased(1);
-       },
-       false},
-      {"left press held", [] { buttonPressed(0); }, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    const double start = headless().now();
-    headless().at(start + 1, c.input);
-    headless().at(start + 5, [] { keyPressed(PcKey{0x1E, false, 0, 'a'}); });
-    WaitClickOrKey();
-    EXPECT_NEAR(headless().now() - start, c.closes ? 1 : 5, 0.01);
-  }
+struct WaitCase {
+  const char* name;
+  void (*input)();
+  bool closes;
+};
+
+class WaitTest : public BoxTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitTest, EndsOnALeftReleaseOrAKeyButNotOnARightClick) {
+  const double start = headless().now();
+  headless().at(start + 1, GetParam().input);
+  headless().at(start + 5, [] { keyPressed(PcKey{0x1E, false, 0, 'a'}); });
+  WaitClickOrKey();
+  EXPECT_NEAR(headless().now() - start, GetParam().closes ? 1 : 5, 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, WaitTest,
+                         ::testing::Values(WaitCase{"LeftClick",
+                                                    [] {
+                                                      pointerMoved(100, 100);
+                                                      buttonPressed(0);
+                                                      buttonReleased(0);
+                                                    },
+                                                    true},
+                                           WaitCase{"Esc",
+                                                    [] {
+                                                      keyPressed(PcKey{0x01, false, 0, 27});
+                                                    },
+                                                    true},
+                                           WaitCase{"RightClick",
+                                                    [] {
+                                                      pointerMoved(100, 100);
+                                                      buttonPressed(1);
+                                                      buttonReleased(1);
+                                                    },
+                                                    false},
+                                           WaitCase{"LeftPressHeld", [] { buttonPressed(0); }, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoxTest, AboutBoxTextBandAndName) {
   PaintPattern();
@@ -129,7 +136,7 @@ using HelpScenario = ScenarioTest;
 TEST_F(HelpScenario, F1OverTheAboutBoxLeavesThePictureIntact) {
   bool aboutUnderHelp = false, aboutBack = false;
   Key(TitleKey, "x");
-  Click(12, 500, 50);  // about box
+  Click(12, Middle(AboutZone));  // about box
   Key(13, "f1");
   At(13.5, [&] { aboutUnderHelp = CellText(4, 5, 49) == HelpText()[1]; });
   Key(14, "a");  // closes help: the about box is back

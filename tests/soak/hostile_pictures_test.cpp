@@ -1,7 +1,11 @@
 // The program with damaged picture files plays every puzzle to the end; a picture that cannot
 // be shown leaves page 1 as it was, and that is what the frame then shows.
+#include <sys/stat.h>
+
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "tests/support/scenario_fixture.h"
 
@@ -35,6 +39,7 @@ const std::pair<const char*, Damage> Damages[] = {
     {"wrong first byte", [](const fs::path& p, std::vector<uint8_t> b) { b[0] = 0x0B, Write(p, b); }},
     {"empty", [](const fs::path& p, std::vector<uint8_t>) { Write(p, {}); }},
     {"directory", [](const fs::path& p, std::vector<uint8_t>) { fs::create_directory(p); }},
+    {"fifo", [](const fs::path& p, std::vector<uint8_t>) { mkfifo(p.c_str(), 0600); }},  // nobody writes to it
     {"intact", [](const fs::path& p, std::vector<uint8_t> b) { Write(p, b); }},
 };
 
@@ -48,10 +53,11 @@ class HostilePictures : public ScenarioTest {
     fs::create_directories(folder);
     const fs::path good = ZINNABY_PICTURES_DIR;
     int i = 0;
-    for (const char* name : {"bix.pcc", "startup.pcx"}) Damages[i++ % 10].second(folder / name, Read(good / name));
+    for (const char* name : {"bix.pcc", "startup.pcx"})
+      Damages[i++ % std::size(Damages)].second(folder / name, Read(good / name));
     for (char c = 'A'; c <= 'Z'; ++c) {
       const std::string name = std::string(1, c) + ".pcc";
-      Damages[(c - 'A') % 10].second(folder / name, Read(good / name));
+      Damages[(c - 'A') % std::size(Damages)].second(folder / name, Read(good / name));
     }
     installBackend(headless);
     resetMachine();
@@ -78,5 +84,55 @@ TEST_F(HostilePictures, EveryPuzzlePlaysToTheEndAndTheFrameShowsPageOne) {
   }
   EXPECT_EQ(Run(t), 3);
   EXPECT_EQ(finished, 26);
-  for (int c = 0; c < 26; ++c) EXPECT_EQ(mismatches[c], 0) << char('A' + c) << " (" << Damages[c % 10].first << ")";
+  for (int c = 0; c < 26; ++c)
+    EXPECT_EQ(mismatches[c], 0) << char('A' + c) << " (" << Damages[c % std::size(Damages)].first << ")";
+}
+
+// Every picture is copied over again and again while the program plays (what `cp` onto a
+// picture or a stick pulled mid-read does): each one shows whole or not at all, and every
+// puzzle still plays to its end.
+TEST_F(ScenarioTest, PicturesRewrittenWhileTheyAreReadLeaveEveryPuzzlePlayable) {
+  const fs::path folder = fs::temp_directory_path() / ("zinnaby-rewritten-" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::copy(ZINNABY_PICTURES_DIR, folder);
+  ASSERT_EQ(chdir(folder.c_str()), 0);
+  std::atomic<bool> done{false};
+  // All letters at once: cut to nothing, then half written, then whole, then again.
+  std::vector<std::vector<uint8_t>> letters;
+  for (char c = 'A'; c <= 'Z'; ++c)
+    letters.push_back(Read(fs::path(ZINNABY_PICTURES_DIR) / (std::string(1, c) + ".pcc")));
+  std::thread copier([&] {
+    std::vector<std::ofstream> out(letters.size());
+    auto pause = [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
+    while (!done) {
+      for (size_t i = 0; i < letters.size(); ++i)
+        out[i] = std::ofstream(folder / (std::string(1, char('A' + i)) + ".pcc"), std::ios::binary | std::ios::trunc);
+      pause();
+      for (size_t i = 0; i < letters.size(); ++i)
+        out[i].write(reinterpret_cast<const char*>(letters[i].data()), std::streamsize(letters[i].size() / 2)).flush();
+      pause();
+      for (size_t i = 0; i < letters.size(); ++i) {
+        const size_t half = letters[i].size() / 2;
+        out[i].write(reinterpret_cast<const char*>(letters[i].data() + half),
+                     std::streamsize(letters[i].size() - half));
+        out[i].close();
+      }
+      pause();
+    }
+  });
+  Key(TitleKey, "x");
+  double t = 12;
+  int finished = 0;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    Key(t, std::string(1, char(c + 32)));
+    ClickDots(t + 0.5, c, 1, int(DotList(c - 'A' + 1).size() / 2));
+    t += 0.5 + 2.5 * double(DotList(c - 'A' + 1).size() / 2) + 1;
+    At(t - 0.3, [c, &finished] { finished += State.PuzzleFinished == 1 && State.CurrentLetter == c; });
+  }
+  const int status = Run(t);
+  done = true;
+  copier.join();
+  fs::remove_all(folder);
+  EXPECT_EQ(status, 3);
+  EXPECT_EQ(finished, 26);
 }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "puzzle/dot_lists.h"
+#include "tests/support/panel.h"
 
 namespace {
 
@@ -33,9 +34,12 @@ struct Generator {
     do {
       x = Pick(0, 639);
       y = Pick(0, 349);
-    } while (x >= 479 && x <= 617 && y >= 304 && y <= 326);
+    } while (InZone(ExitZone, x, y));
     Event("click " + std::to_string(x) + " " + std::to_string(y));
   }
+
+  std::string At(Seed point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
+  std::string Anywhere(const Zone& z) { return At({Pick(z.left, z.right), Pick(z.top, z.bottom)}); }
 
   void SolveAndColour() {
     const char letter = char('a' + Pick(0, 25));
@@ -48,10 +52,10 @@ struct Generator {
     script << "wait 2.1\n";
     for (int i = Pick(3, 12); i > 0; --i) {
       switch (Pick(0, 5)) {
-        case 0: Event("click " + std::to_string(Pick(488, 596)) + " " + std::to_string(Pick(142, 256))); break;
-        case 1: Event("click 540 264"); break;                                     // pencil
-        case 2: Event("click " + std::to_string(Pick(488, 591)) + " 125"); break;  // undo or clear
-        default: Event("click " + std::to_string(Pick(28, 429)) + " " + std::to_string(Pick(23, 307)));
+        case 0: Event("click " + Anywhere(CrayonColumns[Pick(0, 1)].zone)); break;
+        case 1: Event("click " + At(Middle(PencilZone))); break;
+        case 2: Event("click " + At({Pick(UndoZone.left, ClearZone.right), Middle(UndoZone).y})); break;
+        default: Event("click " + Anywhere(PictureArea));
       }
     }
   }
@@ -74,7 +78,7 @@ struct Generator {
       case 12:
       case 13: Event(std::string("key ") + keys[Pick(0, 9)]); break;
       case 14:
-        Event("click 540 105");  // the printer menu, left again with a key that prints nothing
+        Event("click " + At(Middle(PrintZone)));  // the printer menu, left again with a key that prints nothing
         Event("key x");
         break;
       case 15: Event("rclick " + std::to_string(Pick(0, 639)) + " " + std::to_string(Pick(0, 349))); break;

@@ -2,11 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/display.h"
+#include "state/panel_layout.h"
 
 inline uint8_t pixel(int x, int y, int page = -1) {
   return display.pages[page < 0 ? display.activePage : page][y * ScreenWidth + x];
+}
+
+// The picture area's pixels, row by row.
+inline std::vector<uint8_t> areaPixels(int page = 0) {
+  std::vector<uint8_t> pixels;
+  for (int y = AreaTop; y <= AreaBottom; ++y)
+    for (int x = AreaLeft; x <= AreaRight; ++x) pixels.push_back(pixel(x, y, page));
+  return pixels;
 }
 
 // Counts the pixels of colour c in the rectangle, edges included.

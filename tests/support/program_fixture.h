@@ -2,6 +2,7 @@
 // first runs, without pictures: the white picture area inside its frame, the puzzle of A.
 #pragma once
 
+#include "app/shell.h"
 #include "state/program_state.h"
 #include "tests/support/machine_fixture.h"
 
@@ -9,20 +10,9 @@ class ProgramTest : public MachineTest {
  protected:
   void SetUp() override {
     MachineTest::SetUp();
-    State = ProgramState{};
-    State.AreaSave = PixelBlock(58800);
-    State.UndoSave = PixelBlock(58800);
-    State.LabelBuffer = PixelBlock(140);
-    State.HelpSave = PixelBlock(58800);
-    State.CurrentLetter = 65;
-    State.PaintColour = 15;
-    State.Running = 1;
-    State.NumberLabels = 1;
-    mouseReset();
-    mouseRangeX();
-    mouseRangeY();
-    mouseSetPosition();
-    drawBox(27, 22, 430, 308, 0);
+    CreateProgramState();
+    SetInitialValues();
+    drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   }
 
   // Fills the picture area with a test pattern of every colour and a few black lines.

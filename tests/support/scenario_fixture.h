@@ -15,6 +15,7 @@
 #include "platform/mouse_machine.h"
 #include "platform/services.h"
 #include "state/program_state.h"
+#include "tests/support/panel.h"
 #include "tests/support/pixels.h"
 #include "tools/replay_script.h"
 
@@ -34,6 +35,7 @@ class ScenarioTest : public ::testing::Test {
   void Key(double moment, const std::string& name) {
     At(moment, [this, name] { keyPressed(*KeyForName(name, numLock, capsLock)); });
   }
+  void Click(double moment, Seed at) { Click(moment, at.x, at.y); }
   void Click(double moment, int x, int y, int button = 0) {
     At(moment, [x, y, button] {
       pointerMoved(x, y);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "puzzle/dot_lists.h"
 #include "tools/replay_script.h"
 
 namespace {
@@ -65,6 +66,10 @@ TEST(ReplayScript, FaultsNameTheirLine) {
     EXPECT_FALSE(ParseReplayScript(c.script, error)) << c.script;
     EXPECT_EQ(error.rfind(c.line, 0), 0u) << c.script << " gave " << error;
   }
+  std::string error;
+  ParseReplayScript("key f11\n", error);
+  for (const char* known : {"'f11'", "a single character", "esc", "backspace", "f1..f10", "down", "kp2"})
+    EXPECT_NE(error.find(known), std::string::npos) << known << " is not named in: " << error;
 }
 
 TEST(ReplayScript, KeyNamesGiveScanCodesAndCharacters) {
@@ -78,7 +83,9 @@ TEST(ReplayScript, KeyNamesGiveScanCodesAndCharacters) {
       {"a", false, 0x1E, false, 0, 'a'},  {"Q", false, 0x10, false, 3, 'Q'},  {"1", false, 0x02, false, 0, '1'},
       {";", false, 0x27, false, 0, ';'},  {"esc", false, 0x01, false, 0, 27}, {"enter", false, 0x1C, false, 0, 13},
       {"f1", false, 0x3B, false, 0, 0},   {"f10", false, 0x44, false, 0, 0},  {"left", false, 0x4B, true, 0, 0},
-      {"right", true, 0x4D, true, 32, 0}, {"kp4", false, 0x4B, false, 0, 0},  {"kp6", true, 0x4D, false, 32, '6'}};
+      {"right", true, 0x4D, true, 32, 0}, {"kp4", false, 0x4B, false, 0, 0},  {"kp6", true, 0x4D, false, 32, '6'},
+      {"F1", false, 0x3B, false, 0, 0},   {"Esc", false, 0x01, false, 0, 27}, {"KP6", true, 0x4D, false, 32, '6'},
+      {"LEFT", false, 0x4B, true, 0, 0},  {"q", false, 0x10, false, 0, 'q'}};
   for (const Case& c : cases) {
     const auto key = KeyForName(c.name, c.num, false);
     ASSERT_TRUE(key) << c.name;
@@ -95,6 +102,22 @@ TEST(ReplayTool, ExitStatuses) {
   EXPECT_EQ(Replay("wait 10\nkey a\nkey esc\nwait 0.5\nkey a\n"), 0);  // ended through the about box
   EXPECT_EQ(Replay("bogus\n"), 2);
   EXPECT_NE(Slurp("ExitStatuses.stderr").find("line 1"), std::string::npos);
+  // An output that cannot be written ends the run with 4, after the commands behind it ran.
+  for (const char* output : {"shot", "state", "sounds"}) {
+    std::filesystem::remove("after.txt");
+    EXPECT_EQ(Replay(std::string(output) + " no/such/folder/out\nstate after.txt\n"), 4) << output;
+    EXPECT_NE(Slurp("ExitStatuses.stderr").find("cannot write"), std::string::npos) << output;
+    EXPECT_NE(Slurp("after.txt").find("CurrentLetter="), std::string::npos) << output;
+  }
+}
+
+// The last dot's tune carries virtual time past the script's end: the commands after the click
+// still run, with the state and the screen as the tune left them.
+TEST(ReplayTool, EveryCommandRunsEvenAfterATuneAtTheEnd) {
+  for (const char* file : {"last.png", "last.txt"}) std::filesystem::remove(file);
+  EXPECT_EQ(Replay("wait 10\nkey a\nwait 0.5\nclick 200 152\nshot last.png\nstate last.txt\n"), 3);
+  EXPECT_EQ(Slurp("last.png").substr(1, 3), "PNG");
+  EXPECT_EQ(Field(Slurp("last.txt"), "DotsReached"), "1");
 }
 
 TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
@@ -116,4 +139,39 @@ TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
   const std::string printed = Slurp("printed.bin");
   EXPECT_EQ(printed.substr(0, 5), "\x1b@\r\n\r");  // the Epson stream
   EXPECT_EQ(printed.size(), 4 + 12 + 5 + 80 * (11 + 4 + 350 + 2) + 3);
+}
+
+// A coloured picture left by a letter key goes to --gallery DIR; without it nothing is kept; a
+// folder that cannot be made is one line on standard error and changes nothing else.
+TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
+  std::string script = "wait 10\nkey a\nwait 0.5\n";
+  const auto& a = DotList(1);
+  for (int k = 1; k <= 20; ++k)
+    script += "click " + std::to_string(a[2 * k - 2] + 4) + " " + std::to_string(a[2 * k - 1] + 4) + "\nwait 2.5\n";
+  script += "click 60 290\nkey b\nkey c\nstate gallery-state.txt\nshot gallery-shot.png\nsounds gallery-sounds.txt\n";
+  namespace fs = std::filesystem;
+  fs::remove_all("gallery-kept");
+  fs::remove_all("gallery-home");
+  fs::create_directory("gallery-home");
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", fs::absolute("gallery-home").c_str(), 1);
+  EXPECT_EQ(Replay(script), 3);
+  setenv("HOME", home.c_str(), 1);
+  EXPECT_TRUE(fs::is_empty("gallery-home")) << "a gallery was kept without --gallery";
+  const std::string state = Slurp("gallery-state.txt"), shot = Slurp("gallery-shot.png"),
+                    sounds = Slurp("gallery-sounds.txt");
+  std::ofstream("gallery-file").close();
+  EXPECT_EQ(Replay(script, "--gallery gallery-file/kept"), 3);
+  const std::string said = Slurp("TheGalleryOnlyWithItsFolder.stderr");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("gallery-file"), std::string::npos) << said;
+  EXPECT_EQ(Slurp("gallery-state.txt"), state) << "an unwritable gallery changed the program";
+  EXPECT_TRUE(Slurp("gallery-shot.png") == shot) << "an unwritable gallery changed the screen";
+  EXPECT_EQ(Slurp("gallery-sounds.txt"), sounds);
+  EXPECT_EQ(Replay(script, "--gallery gallery-kept"), 3);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("gallery-kept")) names.push_back(entry.path().filename().string());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].rfind("A-", 0), 0u);
+  EXPECT_EQ(Slurp("gallery-kept/" + names[0]).substr(1, 3), "PNG");
 }

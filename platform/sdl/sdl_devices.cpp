@@ -1,0 +1,175 @@
+// Opening the desktop's devices: a video driver that can really be seen, the window and its full
+// screen with or without a window manager, and the speaker, which may be missing.
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/frame.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/x11_full_screen.h"
+#include "platform/speaker.h"
+
+namespace {
+
+bool environmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != 0;
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA reports a missing sound card on standard error in eight lines of its own; the program's
+// one line says it.
+void silenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);  // stays loaded: SDL opens this one
+  if (alsa == nullptr) return;
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) setHandler(ignoreAlsaError);
+}
+
+// The window's size when not full screen: as asked, made smaller at 4:3 to fit the desktop.
+void fitWindowedSize(int display, int& width, int& height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || (width <= usable.w && height <= usable.h)) return;
+  const Letterbox box = fitLetterbox(std::min(width, usable.w), std::min(height, usable.h));
+  width = box.width;
+  height = box.height;
+}
+
+}  // namespace
+
+bool videoDriverWanted(const std::string& driver, bool x11Display, bool waylandDisplay) {
+  if (driver == "x11") return x11Display;
+  if (driver == "wayland") return waylandDisplay;
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") return false;
+  return !x11Display && !waylandDisplay;
+}
+
+SdlBackend::~SdlBackend() {
+  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
+  options_ = options;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // a child's first click counts
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");         // touches are taken as they are, once
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close button is handled here
+  if (SDL_Init(SDL_INIT_EVENTS) != 0 || !startVideo(error) || !createWindow(error)) {
+    if (error.empty()) error = SDL_GetError();
+    return false;
+  }
+  SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
+  SDL_StartTextInput();
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate > 0)
+    frameInterval_ = std::chrono::microseconds(1000000 / mode.refresh_rate);
+  lastEvents_ = Clock::now();
+  return true;  // the first frame is the program's own, presented as soon as it has drawn
+}
+
+// SDL falls back to a window-less driver when no display answers; the program would then run on
+// unseen for good. Only a driver that can be seen is tried, unless SDL_VIDEODRIVER names one.
+bool SdlBackend::startVideo(std::string& error) {
+  if (environmentSet("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool x11 = environmentSet("DISPLAY"), wayland = environmentSet("WAYLAND_DISPLAY");
+  std::string failure;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const char* driver = SDL_GetVideoDriver(i);
+    if (driver == nullptr || !videoDriverWanted(driver, x11, wayland)) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    if (failure.empty()) failure = SDL_GetError();
+  }
+  if (!x11 && !wayland) {
+    error = "no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+  } else {
+    const char* display = std::getenv(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
+    error =
+        std::string("cannot open the display ") + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") + display + ": " + failure;
+  }
+  return false;
+}
+
+bool SdlBackend::createWindow(std::string& error) {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  // Pixels go straight to the window where the window system takes them so: no GL driver, which
+  // would cost some hundred megabytes for one small picture.
+  if (driver == "x11" || driver == "dummy" || driver == "offscreen")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  fullScreenWay_ = driver == "x11" && !x11HonoursFullScreen() ? FullScreenWay::OwnBounds : FullScreenWay::System;
+  fullScreen_ = options_.fullScreen || options_.kiosk;
+  int width = options_.windowWidth, height = options_.windowHeight;
+  fitWindowedSize(0, width, height);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect bounds;
+  if (fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds && SDL_GetDisplayBounds(0, &bounds) == 0) {
+    flags |= SDL_WINDOW_BORDERLESS;
+    x = bounds.x, y = bounds.y, width = bounds.w, height = bounds.h;
+  } else if (fullScreen_) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  window_ = SDL_CreateWindow("Zinnaby", x, y, width, height, flags);
+  if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (options_.kiosk) {  // the window manager's keys (switching, closing) come here, and go nowhere
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+    SDL_SetWindowGrab(window_, SDL_TRUE);
+  }
+  return true;
+}
+
+void SdlBackend::setFullScreen(bool on) {
+  fullScreen_ = on;
+  stale_ = true;
+  if (fullScreenWay_ == FullScreenWay::System) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return;
+  }
+  SDL_SetWindowBordered(window_, on ? SDL_FALSE : SDL_TRUE);
+  if (on) {
+    fitToDisplay();
+    return;
+  }
+  int width = options_.windowWidth, height = options_.windowHeight;
+  fitWindowedSize(std::max(0, SDL_GetWindowDisplayIndex(window_)), width, height);
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlBackend::fitToDisplay() {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  stale_ = true;
+}
+
+// Opening a sound device can take a tenth of a second (a sound server that does not answer), so
+// it waits until the first frame is on the screen; tunes come much later.
+void SdlBackend::openSpeaker() {
+  if (speakerTried_) return;
+  speakerTried_ = true;
+  silenceAlsa();
+  SDL_AudioSpec want{}, have{};
+  want.freq = SpeakerRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 1024;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audio_ != 0) {
+    SDL_PauseAudioDevice(audio_, 0);
+    // The last samples taken from the queue still sound for about one device buffer.
+    audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
+    return;
+  }
+  std::fprintf(stderr, "zinnaby: no sound device (%s); the tunes play silently\n", SDL_GetError());
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
+}

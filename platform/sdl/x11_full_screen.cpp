@@ -1,0 +1,50 @@
+// The window manager check, on a connection of its own to $DISPLAY, made before the window exists
+// so that the window is created the right way at once and nobody waits for an answer.
+#include "platform/sdl/x11_full_screen.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A property of 32-bit values, empty when the window or the property is missing.
+std::vector<unsigned long> property(Display* x, Window window, const char* name, Atom type, long length) {
+  Atom actualType = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, length, False, type, &actualType, &format, &count,
+                     &after, &data);
+  std::vector<unsigned long> values;
+  if (data != nullptr && format == 32) {
+    const auto* first = reinterpret_cast<const unsigned long*>(data);
+    values.assign(first, first + count);
+  }
+  if (data != nullptr) XFree(data);
+  return values;
+}
+
+}  // namespace
+
+bool x11HonoursFullScreen() {
+  Display* x = XOpenDisplay(nullptr);
+  if (x == nullptr) return false;
+  // A window manager that has gone leaves its check window named on the root: the window must
+  // still exist and name itself. Asking a window that is gone is an error to ignore here.
+  auto* oldHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  const Window root = DefaultRootWindow(x);
+  const auto check = property(x, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+  const auto self = check.empty() ? check : property(x, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1);
+  bool honours = !self.empty() && self[0] == check[0];
+  if (honours) {
+    const auto supported = property(x, root, "_NET_SUPPORTED", XA_ATOM, 4096);
+    honours = std::count(supported.begin(), supported.end(), XInternAtom(x, "_NET_WM_STATE_FULLSCREEN", False)) > 0;
+  }
+  XSync(x, False);
+  XSetErrorHandler(oldHandler);
+  XCloseDisplay(x);
+  return honours;
+}

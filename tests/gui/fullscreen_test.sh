@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The desktop program full screen on an X server with no window manager (a kiosk, an xinit
+# session) or under openbox: the window covers the display, the whole screen shows letterboxed
+# and a click lands on the dot under it; F11 gives a window and takes the whole display back.
+# usage: fullscreen_test.sh PROGRAM RUN_DIR none|openbox   (exit 77 = skipped)
+set -u
+program=$(realpath "$1")
+rundir=$2
+manager=$3
+source "$(dirname "$(realpath "$0")")/x_session.sh"
+need_tools Xvfb xdotool xwininfo xprop /usr/bin/import convert python3
+[ "$manager" = none ] || need_tools "$manager"
+x_start 1280x1024 "$manager"  # 5:4: bars above and below the 4:3 screen
+
+program_start "$rundir" "$program" || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
+expect_covers "at the start"
+play_letter_b
+shot title
+# The panel's far corners: the portrait's frame at the top right, the Exit control at the bottom.
+expect title '>=' 0.8 "the panel's grey at its right edge" share aaaaaa 626 150 634 250
+expect title '>=' 0.6 "the Exit control at the bottom right" share 55ff55 500 308 600 322
+expect title '>=' 0.97 "the bar above the screen" share black -30 -2 640 -1
+join_first_dots
+shot joined
+expect joined '>' 0.12 "a black line between dots 1 and 2" ink 240 112 244 116
+
+key F11
+sleep 1
+measure_window
+if [ "$WIDTH" = 960 ] && [ "$HEIGHT" = 720 ]; then echo "ok: F11 gives a window of 960x720"; else fail "F11 gave ${WIDTH}x$HEIGHT"; fi
+shot windowed
+expect windowed '>' 0.12 "the same picture in the window" ink 240 112 244 116
+key F11
+sleep 1
+expect_covers "after F11 twice"
+shot again
+expect again '>=' 0.6 "the Exit control back at the bottom right" share 55ff55 500 308 600 322
+
+key Escape
+sleep 1.5
+key space
+ended "after the about box"
+finish

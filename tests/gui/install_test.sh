@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installing into a prefix, then moving the prefix elsewhere: both programs, started from another
+# folder, find their pictures (the title panel shows); uninstalling removes every file again.
+# usage: install_test.sh BUILD_DIR   (exit 77 = skipped: no Xvfb, xdotool or imagemagick)
+set -u
+build=$(realpath "$1")
+source "$(dirname "$(realpath "$0")")/x_session.sh"
+need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
+place=$shots/place
+cmake --install "$build" --prefix "$place/first" >"$shots/install.log" 2>&1 || { cat "$shots/install.log"; echo "FAIL: make install"; exit 1; }
+for file in bin/zinnaby bin/zinnaby-replay share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \
+  share/applications/zinnaby.desktop share/icons/hicolor/64x64/apps/zinnaby.png; do
+  [ -f "$place/first/$file" ] || fail "not installed: $file"
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$place/first/share/applications/zinnaby.desktop" || fail "the desktop entry does not validate"
+fi
+grep -q "^Exec=$place/first/bin/zinnaby$" "$place/first/share/applications/zinnaby.desktop" ||
+  fail "the desktop entry does not start the installed program"
+mv "$place/first" "$place/moved"  # a prefix moved elsewhere still works
+prefix=$place/moved
+
+x_start 1280x960
+program_start / "$prefix/bin/zinnaby" --windowed || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
+sleep 11.5
+key space
+sleep 1
+shot title
+expect title '>=' 0.8 "the panel's grey, from the installed pictures" share aaaaaa 626 150 634 250
+expect title '>=' 0.6 "the Exit control" share 55ff55 500 308 600 322
+key Escape
+sleep 1.5
+key space
+ended "after the about box"
+
+printf 'wait 10.6\nshot %s/replay-title.png\n' "$shots" >"$shots/title.txt"
+(cd / && "$prefix/bin/zinnaby-replay" "$shots/title.txt") >>"$shots/program.log" 2>&1
+pixel=$(convert "$shots/replay-title.png" -format '%[hex:p{630,200}]' info: 2>/dev/null)
+[ "${pixel:0:6}" = AAAAAA ] && echo "ok: the replay tool found the pictures too" || fail "the replay tool's title shows $pixel at (630,200)"
+
+cmake -DPREFIX="$prefix" -P "$build/uninstall.cmake" >>"$shots/install.log" 2>&1 || fail "uninstall failed"
+left=$(find "$prefix" -type f)
+[ -z "$left" ] && echo "ok: uninstalling removed every file" || fail "left after uninstalling: $left"
+[ ! -e "$prefix/share/zinnaby" ] || fail "the data folder is left"
+finish
