@@ -22,6 +22,9 @@ before(async () => {
   page = await browser.newPage();
   await page.setViewport(Viewport);
   await page.evaluateOnNewDocument(() => {
+    // Full screen asked for, counted rather than done.
+    window.fullScreenAsked = 0;
+    Element.prototype.requestFullscreen = () => ++window.fullScreenAsked;
     // Every sound the page starts: when, and its samples.
     window.sounds = [];
     const start = AudioBufferSourceNode.prototype.start;
@@ -123,4 +126,27 @@ test('two dots play their tunes in turn, whole, as a square wave, and then join'
   let halves = 0;
   for (let i = 1; i < first.length; ++i) if (Math.sign(first[i]) !== Math.sign(first[i - 1])) ++halves;
   assert.ok(Math.abs(halves / 2 / 0.13 - 392) < 10, `${halves / 2 / 0.13} Hz`);
+});
+
+test('the screen follows the window, and the button or Alt+Enter ask for full screen', async () => {
+  await page.setViewport({width: 700, height: 900, hasTouch: true});
+  await page.waitForFunction(() => document.getElementById('screen').style.width === '700px');
+  const placed = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    return [c.style.left, c.style.top, c.style.width, c.style.height, c.width, c.height];
+  });
+  assert.deepEqual(placed, ['0px', '187px', '700px', '525px', 1280, 700]);  // 4:3, held at 2 x 2
+  await showsShot('dots.png');  // drawn anew at the new size
+  await page.click('#full-screen');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  assert.equal(await page.evaluate(() => window.fullScreenAsked), 2);
+});
+
+test('Esc shows the about box, a key ends the program, and the page says so', async () => {
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('x');
+  await page.waitForFunction(() => Module.exitCode === 0);
+  assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
 });

@@ -64,30 +64,37 @@ function assertSameSounds(tool, inPage) {
     assert.ok(Math.abs(got[i].time - expected[i].time) < 0.02, `sound ${i} at ${got[i].time}, not ${expected[i].time}`);
 }
 
-describe('a whole session of play', () => {
-  let tool, inPage;
-  before(async () => {
-    tool = replayTool(scriptPath('play.txt'));
-    inPage = await playInPage(scriptPath('play.txt'));
+// A suite over one script, run by the replay tool and in the page before its tests: both end
+// with the same status, the page without errors, and every shot is the same screen.
+function describeScript(title, script, status, moreTests) {
+  describe(title, () => {
+    const run = {};
+    before(async () => {
+      run.tool = replayTool(scriptPath(script));
+      run.inPage = await playInPage(scriptPath(script));
+    });
+    after(() => run.inPage.close());
+    test(`ends with status ${status} as under the replay tool, without page errors`, () => {
+      assert.equal(run.tool.status, status, run.tool.stderr);
+      assert.equal(run.inPage.exit, status);
+      assert.deepEqual(run.inPage.errors, []);
+    });
+    test('shows the same screens outside the pointer', () => assertSameScreens(run.tool, run.inPage));
+    moreTests(run);
   });
-  after(() => inPage.close());
+}
 
-  test('ends as under the replay tool, without page errors', () => {
-    assert.equal(tool.status, 3, tool.stderr);
-    assert.equal(inPage.exit, 3);
-    assert.deepEqual(inPage.errors, []);
-  });
-  test('shows the same screens outside the pointer', () => assertSameScreens(tool, inPage));
+describeScript('a whole session of play', 'play.txt', 3, (run) => {
   test('plays the same tunes at the same moments', () => {
-    assert.ok(tool.sounds.length >= 10);
-    assertSameSounds(tool, inPage);
+    assert.ok(run.tool.sounds.length >= 10);
+    assertSameSounds(run.tool, run.inPage);
   });
   test('keeps the coloured picture once, as the replay tool keeps it', async () => {
-    const kept = await keptPictures(inPage.page);
-    assert.equal(tool.kept.length, 1);
+    const kept = await keptPictures(run.inPage.page);
+    assert.equal(run.tool.kept.length, 1);
     assert.equal(kept.length, 1);
     assert.match(kept[0].name, /^L-\d{8}-\d{6}\.png$/);
-    const expected = tool.kept[0];
+    const expected = run.tool.kept[0];
     assert.deepEqual([kept[0].width, kept[0].height], [expected.width, expected.height]);
     let differing = 0;
     for (let i = 0; i < expected.width * expected.height; ++i)
@@ -97,7 +104,7 @@ describe('a whole session of play', () => {
   test('shows the kept picture after a reload, ready to download', async () => {
     const page = await browser.newPage();
     after(() => page.close());
-    await page.goto(inPage.page.url().replace(/\?.*$/, ''));
+    await page.goto(run.inPage.page.url().replace(/\?.*$/, ''));
     await page.click('#gallery-open');
     await page.waitForSelector('#gallery figure');
     const shown = await page.evaluate(() => ({
@@ -131,31 +138,18 @@ const keptPictures = (page) =>
     return pictures;
   });
 
-describe('printing', () => {
-  let tool, inPage;
-  before(async () => {
-    tool = replayTool(scriptPath('print.txt'));
-    inPage = await playInPage(scriptPath('print.txt'));
-  });
-  after(() => inPage.close());
-
-  test('ends through the about box as under the replay tool', () => {
-    assert.equal(tool.status, 0, tool.stderr);
-    assert.equal(inPage.exit, 0);
-    assert.deepEqual(inPage.errors, []);
-  });
-  test('shows the same screens outside the pointer', () => assertSameScreens(tool, inPage));
+describeScript('printing, then the end through the about box', 'print.txt', 0, (run) => {
   test('sends the same bytes of all three prints', () => {
-    assert.ok(tool.printed.length > 50000, `only ${tool.printed.length} bytes`);
-    assert.equal(Buffer.from(inPage.printed).compare(tool.printed), 0);
+    assert.ok(run.tool.printed.length > 50000, `only ${run.tool.printed.length} bytes`);
+    assert.equal(Buffer.from(run.inPage.printed).compare(run.tool.printed), 0);
   });
   test('opens the print dialog once for each print that ran to its end', () => {
-    assert.equal(inPage.printDialogs.length, 2);
-    assert.ok(tool.sounds.some((s) => s.endsWith('beep 1000 1')), 'the stopped print beeps');
-    assertSameSounds(tool, inPage);
+    assert.equal(run.inPage.printDialogs.length, 2);
+    assert.ok(run.tool.sounds.some((s) => s.endsWith('beep 1000 1')), 'the stopped print beeps');
+    assertSameSounds(run.tool, run.inPage);
   });
   test('lays the page header and the screen turned a quarter turn', async () => {
-    const page = await inPage.page.evaluate(() => {
+    const page = await run.inPage.page.evaluate(() => {
       const sheet = document.getElementById('print-page'), image = sheet.querySelector('img');
       const turned = document.createElement('canvas');
       turned.width = image.naturalWidth;
@@ -168,10 +162,10 @@ describe('printing', () => {
     });
     // The last print was the Epson one: no header; the LaserJet dialog had it.
     assert.deepEqual(page.lines, []);
-    assert.match(inPage.printDialogs[0], /Zinnaby<\/div>.*Version 3\.0<\/div>.*by Ivo Pardle<\/div>/s);
+    assert.match(run.inPage.printDialogs[0], /Zinnaby<\/div>.*Version 3\.0<\/div>.*by Ivo Pardle<\/div>/s);
     assert.deepEqual([page.width, page.height], [ScreenHeight, ScreenWidth]);
     assert.ok(Math.abs(page.shown[0] / page.shown[1] - 0.75) < 0.001, `shown at ${page.shown}`);
-    const screen = tool.shots['after-epson.png'].pixels;
+    const screen = run.tool.shots['after-epson.png'].pixels;
     let differing = 0;
     for (let y = 0; y < ScreenHeight; ++y)
       for (let x = 0; x < ScreenWidth; ++x) {
@@ -181,8 +175,8 @@ describe('printing', () => {
     assert.equal(differing, 0);
   });
   test('prints only the page document', async () => {
-    await inPage.page.emulateMediaType('print');
-    const shown = await inPage.page.evaluate(() =>
+    await run.inPage.page.emulateMediaType('print');
+    const shown = await run.inPage.page.evaluate(() =>
       ['screen', 'tools', 'print-page'].map((id) => getComputedStyle(document.getElementById(id)).display));
     assert.deepEqual(shown, ['none', 'none', 'block']);
   });
