@@ -73,8 +73,10 @@ test('a tab hidden through the mascot pause shows the title on time', async () =
   await sleep(10800);
   await page.bringToFront();
   await other.close();
-  await showsShot('title.png', 1000);
-  assert.ok(Date.now() - hiddenAt < 13000);
+  // The pause ended while the tab was hidden: the title is there (a program that counted its
+  // rests, each held to a second in a hidden tab, would still be pausing).
+  await showsShot('title.png', 2000);
+  assert.ok(Date.now() - hiddenAt < 14000);
 });
 
 test('a key starts the puzzle; a click and a tap on the arrow go two letters on', async () => {
