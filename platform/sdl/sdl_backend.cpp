@@ -169,23 +169,19 @@ void SdlBackend::handleButton(const SDL_MouseButtonEvent& event) {
     buttonReleased(button);
 }
 
-// A finger on the screen is the left button held at its place: the pointer goes there first, a
-// tap is one click where it touched, a drag moves the pointer with the button down. Other
-// fingers touching meanwhile are not a second button.
+// A finger on the screen goes through the same gesture as in the browser: a tap is one click
+// where it touched, a drag a click where it started and one where it lifted, the pointer following.
 void SdlBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
-  if (finger.type == SDL_FINGERDOWN && finger_) return;
-  if (finger.type != SDL_FINGERDOWN && finger_ != finger.fingerId) return;
-  int width = 0, height = 0;
+  int width = 0, height = 0, x = 0, y = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  movePointer(int(finger.x * float(width)), int(finger.y * float(height)));
+  windowToScreen(fitLetterbox(width, height), int(finger.x * float(width)), int(finger.y * float(height)), x, y);
   holdForAnswer();
-  if (finger.type == SDL_FINGERDOWN) {
-    finger_ = finger.fingerId;
-    buttonPressed(0);
-  } else if (finger.type == SDL_FINGERUP) {
-    finger_.reset();
-    buttonReleased(0);
-  }
+  if (finger.type == SDL_FINGERDOWN)
+    touch_.start(long(finger.fingerId), x, y);
+  else if (finger.type == SDL_FINGERMOTION)
+    touch_.move(long(finger.fingerId), x, y);
+  else
+    touch_.lift(long(finger.fingerId), x, y);
 }
 
 void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {

@@ -17,6 +17,7 @@
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/touch.h"
 
 // Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
 // Wayland with WAYLAND_DISPLAY, a console driver (KMS/DRM) only when neither is set, and never a
@@ -94,9 +95,9 @@ class SdlBackend : public Backend {
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   Clock::time_point soundsEnd_{};  // when the tones and tunes queued so far have sounded
   Clock::duration audioLatency_{};
-  std::optional<PcKey> pendingKey_;     // a press whose typed text may still follow
-  std::optional<SDL_FingerID> finger_;  // the touch that holds the button down
-  bool inputHeld_ = false;              // a click or key the program has not answered yet
+  std::optional<PcKey> pendingKey_;  // a press whose typed text may still follow
+  TouchGesture touch_;               // the finger that counts, as the mouse driver sees it
+  bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
 
   ShownFrame shown_;   // what the window shows now

@@ -135,7 +135,8 @@ TEST_P(DesktopBackendTest, ADragWithThePencilOnDraws) {
   mouseShow();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   State.UndoSave = PixelBlock(58800);
-  // A tap on the picture started a stroke; a finger then drags from (100,100) to (200,100).
+  // A finger drags from (100,100) to (200,100): the click where it starts begins the stroke, as
+  // the dispatcher would, and the click where it lifts ends it.
   auto toWindow = [](int x) { return 80 + int((x + 0.5) * 640 / ScreenWidth); };
   std::thread finger([&] {
     const int y = int((100 + 0.5) * 480 / ScreenHeight);
@@ -147,7 +148,15 @@ TEST_P(DesktopBackendTest, ADragWithThePencilOnDraws) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     queueTouch(desktop, Touch::Up, 3, toWindow(200), y);
   });
-  PencilStroke();  // ends on the release of the lifted finger
+  const auto deadline = Clock::now() + std::chrono::seconds(2);
+  do mouseReleaseCount();
+  while (Mouse.MouseButtons == 0 && Clock::now() < deadline);
+  if (Mouse.MouseButtons == 0) {
+    finger.join();
+    FAIL() << "the drag made no click where it started";
+  }
+  EXPECT_EQ(Mouse.MouseX, 100);
+  PencilStroke();  // ends on the click where the finger lifted
   finger.join();
   // The stroke follows the finger; on a busy machine a late sample leaves a gap, not a stop.
   int drawn = 0;
