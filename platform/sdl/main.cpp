@@ -1,8 +1,11 @@
 // The desktop program: reads its command line, opens the window on the desktop backend with the
 // system's printers and the gallery folder, finds the pictures, runs the program, and shuts the
 // window and sound down when it has ended.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,9 +35,19 @@ bool enterPictureFolder(const std::string& given) {
   return false;
 }
 
+// Changed: writing a message never ends the program, whatever standard error is. A pipe nobody
+// reads gives an error instead of SIGPIPE, and a closed standard stream is /dev/null, so that no
+// file opened later (a picture in the gallery) takes its number and the messages.
+void makeMessagesHarmless() {
+  std::signal(SIGPIPE, SIG_IGN);
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+    if (fcntl(fd, F_GETFD) == -1 && errno == EBADF) open("/dev/null", O_RDWR);  // the lowest free number: fd
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  makeMessagesHarmless();
   const DesktopCommand command = parseDesktopCommand({argv + 1, argv + argc}, environmentVariable);
   switch (command.action) {
     case DesktopCommand::Help: std::fputs(desktopUsage().c_str(), stdout); return 0;

@@ -10,6 +10,7 @@
 #include "platform/frame.h"
 #include "platform/key_map.h"
 #include "platform/mouse_machine.h"
+#include "platform/sdl/outside_ends.h"
 #include "platform/speaker.h"
 
 // The machine's key map names keys by USB HID usage, as SDL's scan codes do.
@@ -50,7 +51,7 @@ int waitMilliseconds(std::chrono::steady_clock::duration d) {
 }  // namespace
 
 void SdlBackend::pump() {
-  if (quit_) endIfAsked();
+  if (ending_) endIfAsked();
   if (++calls_ < PumpsPerClockRead) return;
   calls_ = 0;
   service(Clock::now());
@@ -91,10 +92,13 @@ SdlBackend::Clock::duration SdlBackend::restFor(Clock::time_point now) const {
   return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), IdleRest);
 }
 
+// Changed: an end from outside (an ending signal, the window system gone) unwinds as the window's
+// close does, so that the program's end keeps the picture; its status says what it was.
 void SdlBackend::endIfAsked() {
-  if (!quit_) return;
+  if (const auto outside = outsideEnd()) ending_ = *outside;
+  if (!ending_) return;
   if (audio_ != 0) SDL_ClearQueuedAudio(audio_);
-  throw ProgramEnded{0};
+  throw ProgramEnded{*ending_};
 }
 
 double SdlBackend::timeOfDay() {
@@ -124,7 +128,7 @@ void SdlBackend::takeQueuedEvents() {
 void SdlBackend::handle(const SDL_Event& event) {
   if (event.type != SDL_TEXTINPUT) flushPendingKey();
   switch (event.type) {
-    case SDL_QUIT: quit_ = true; break;  // the system asks (a signal): a kiosk ends too
+    case SDL_QUIT: ending_ = 1; break;  // the window system has gone (Wayland's way): a kiosk ends too
     case SDL_KEYDOWN: handleKey(event.key); break;
     case SDL_TEXTINPUT:
       if (pendingKey_) {
@@ -149,7 +153,7 @@ void SdlBackend::handle(const SDL_Event& event) {
 }
 
 void SdlBackend::handleWindowEvent(const SDL_WindowEvent& event) {
-  if (event.event == SDL_WINDOWEVENT_CLOSE && !options_.kiosk) quit_ = true;
+  if (event.event == SDL_WINDOWEVENT_CLOSE && !options_.kiosk) ending_ = 0;
   // A bare X server moves nobody's window: a full-screen window that lands on another display
   // takes that display's bounds itself.
   if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds)

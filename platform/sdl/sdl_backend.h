@@ -78,7 +78,7 @@ class SdlBackend : public Backend {
   Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
   void waitUntilSounded();                               // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
-  void endIfAsked();  // throws ProgramEnded once a quit was asked for
+  void endIfAsked();  // throws ProgramEnded once the window was closed or an end came from outside
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -88,7 +88,7 @@ class SdlBackend : public Backend {
   std::vector<uint32_t> frame_;   // the screen through the palette, 640 x 350
   std::vector<uint32_t> scaled_;  // the window's pixels, for a surface of another pixel format
 
-  bool quit_ = false;
+  std::optional<int> ending_;  // the exit status of an end that came: 0 the window closed
   bool fullScreen_ = false;
   unsigned calls_ = 0;  // pumps since the clock was last read
   Clock::time_point lastEvents_{}, lastPresent_{};

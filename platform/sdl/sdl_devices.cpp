@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/frame.h"
+#include "platform/sdl/outside_ends.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_full_screen.h"
 #include "platform/speaker.h"
@@ -50,6 +51,10 @@ bool videoDriverWanted(const std::string& driver, bool x11Display, bool waylandD
 
 SdlBackend::~SdlBackend() {
   if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  stopWatchingEndingSignals();
+  // Closing a window waits for the window system to say it is gone: a window system that has
+  // gone away never says so, and the process's end closes everything anyway.
+  if (windowSystemLost()) return;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -59,10 +64,13 @@ bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");   // a child's first click counts
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");         // touches are taken as they are, once
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close button is handled here
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // every ending signal is handled alike
+  watchEndingSignals();
   if (SDL_Init(SDL_INIT_EVENTS) != 0 || !startVideo(error) || !createWindow(error)) {
     if (error.empty()) error = SDL_GetError();
     return false;
   }
+  watchWindowSystem(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
   SDL_StartTextInput();
   SDL_DisplayMode mode;

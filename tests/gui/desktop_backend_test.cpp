@@ -230,6 +230,7 @@ TEST_P(DesktopBackendTest, QuitEndsATune) {
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
 }
 
+// The window system going away (the window library's quit event) ends the program with status 1.
 TEST_P(DesktopBackendTest, QuitReachesAProgramThatOnlyPumps) {
   queueQuit();
   int calls = 0;
@@ -237,17 +238,23 @@ TEST_P(DesktopBackendTest, QuitReachesAProgramThatOnlyPumps) {
     for (const auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end; ++calls) desktop.pump();
     FAIL() << "pumping went on";
   } catch (const ProgramEnded& end) {
-    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(end.exitCode, 1);
   }
   EXPECT_GE(calls, 1);  // not on the first pump: pumps are counted before events are read
 }
 
-TEST_P(DesktopBackendTest, TerminationSignalEndsTheProgram) {
-  for (int signal : {SIGTERM, SIGINT}) {
+// Each signal that ends a program by default ends it through the program's own end, with
+// 128 + the signal's number.
+TEST_P(DesktopBackendTest, EndingSignalsEndTheProgramWithTheirStatus) {
+  for (const auto& [signal, status] : {std::pair{SIGHUP, 129}, {SIGINT, 130}, {SIGQUIT, 131}, {SIGTERM, 143}}) {
     SCOPED_TRACE(signal);
     std::raise(signal);
-    EXPECT_THROW(idle(), ProgramEnded);
-    dropQueuedInput();
+    try {
+      idle();
+      ADD_FAILURE() << "the program went on";
+    } catch (const ProgramEnded& end) {
+      EXPECT_EQ(end.exitCode, status);
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop program in a window of a real X server, driven by real X events: the title key, a
 # letter, two dots joined, the help box and the about box, checked on screenshots; exit status 0;
-# closing the window and SIGTERM end it at once.
+# closing the window ends it at once with status 0, SIGTERM with 143.
 # usage: gui_test.sh PROGRAM RUN_DIR   (exit 77 = skipped: no Xvfb, xdotool or imagemagick)
 set -u
 program=$(realpath "$1")
@@ -52,7 +52,7 @@ expect about '<' 0.9 "the about box over the picture" share white 40 35 415 285
 key space
 ended "after the about box"
 
-# Closing the window, and the system's request to end, end the program at once with status 0.
+# Closing the window, and the system's request to end, end the program at once.
 if start; then
   sleep 1
   python3 "$here/close_window.py" "$window"
@@ -63,5 +63,5 @@ ended "when its window was closed"
 start || fail "the program's window did not appear again"
 sleep 1
 kill -TERM "$program_pid"
-ended "on SIGTERM"
+ended "on SIGTERM" 143
 finish

@@ -103,6 +103,17 @@ expect() {
     fail "$what: $value, wanted $op $limit"
   fi
 }
+# await SHOT OP LIMIT WHAT share|ink ARGS...: screenshots until the measure holds, for 30 s at most.
+await() {
+  local name=$1 op=$2 limit=$3 what=$4 measure=$5 value='' end=$((SECONDS + 30))
+  shift 5
+  while ((SECONDS < end)); do
+    shot "$name"
+    value=$(python3 "$here/shot_check.py" "$measure" "$shots/$name.png" "$@") &&
+      python3 -c "import sys; sys.exit(0 if $value $op $limit else 1)" && { echo "ok: $what ($value $op $limit)"; return; }
+  done
+  fail "$what: $value after 30 s, wanted $op $limit"
+}
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; }
 # key KEY: keys go to the window under the pointer on a bare X server.
 key() { xdotool mousemove --window "$window" $(at 600 340) key "$1"; }
