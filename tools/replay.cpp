@@ -137,15 +137,8 @@ int main(int argc, char** argv) {
       return Usage();
   }
   if (scriptFile.empty()) return Usage();
-  std::ifstream in(scriptFile, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "zinnaby-replay: cannot read %s\n", scriptFile.c_str());
-    return 2;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  auto script = ParseReplayScript(text.str(), error);
+  auto script = ReadReplayScript(scriptFile, error);
   if (!script) {
     std::fprintf(stderr, "zinnaby-replay: %s: %s\n", scriptFile.c_str(), error.c_str());
     return 2;

@@ -26,6 +26,12 @@ struct ReplayScript {
 // Parses a script; on a fault, nothing and a message naming the line.
 std::optional<ReplayScript> ParseReplayScript(const std::string& text, std::string& error);
 
+// The longest line a script file may have, in characters.
+constexpr size_t LongestScriptLine = 1000;
+// Reads and parses a script file: a regular file whose lines are at most LongestScriptLine long.
+// On a fault, nothing and a message: the file's, or the line's.
+std::optional<ReplayScript> ReadReplayScript(const std::string& path, std::string& error);
+
 // The PC key a key name gives with the lock state, or nothing for an unknown name. A single
 // character is its own key in its case ("Q" is Shift+Q); longer names are taken in any case.
 std::optional<PcKey> KeyForName(const std::string& name, bool numLock, bool capsLock);

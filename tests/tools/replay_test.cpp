@@ -1,5 +1,6 @@
 // The replay tool's fixed interface: the script language, exit statuses, and its outputs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,15 +18,22 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-// Runs the tool on a script in a file named after the test, since tests run side by side in one
-// folder; returns its exit status, its messages in NAME.stderr.
-int Replay(const std::string& script, const std::string& extra = "") {
-  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::ofstream(name + ".txt") << script;
-  const std::string command = std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR + " " + extra + " " +
-                              name + ".txt 2>" + name + ".stderr";
+std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+// Runs the tool on the script file (stopped after 60 s, should it never end); returns its exit
+// status, its messages in NAME.stderr, named after the test since tests run side by side in one
+// folder.
+int ReplayFile(const std::string& path, const std::string& extra = "") {
+  const std::string command = "timeout 60 " + std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR +
+                              " " + extra + " " + path + " 2>" + TestName() + ".stderr";
   const int status = std::system(command.c_str());
   return WEXITSTATUS(status);
+}
+
+// Runs the tool on a script in a file named after the test.
+int Replay(const std::string& script, const std::string& extra = "") {
+  std::ofstream(TestName() + ".txt") << script;
+  return ReplayFile(TestName() + ".txt", extra);
 }
 
 std::string Field(const std::string& dump, const std::string& name) {
@@ -109,6 +117,34 @@ TEST(ReplayTool, ExitStatuses) {
     EXPECT_NE(Slurp("ExitStatuses.stderr").find("cannot write"), std::string::npos) << output;
     EXPECT_NE(Slurp("after.txt").find("CurrentLetter="), std::string::npos) << output;
   }
+}
+
+// A script is read only from a regular file, and only up to a line longer than the limit: a
+// folder, a device, a FIFO nobody writes to and an endless line each end the run with 2.
+TEST(ReplayTool, AScriptThatIsNoRegularFileOrHasAnEndlessLineIsRefused) {
+  namespace fs = std::filesystem;
+  fs::remove_all("script-folder");
+  fs::create_directory("script-folder");
+  fs::remove("script-fifo");
+  ASSERT_EQ(mkfifo("script-fifo", 0600), 0);
+  const std::string longest(LongestScriptLine, 'x'), endless = "endless.txt";
+  std::ofstream(endless) << "wait 1\nkey a\n" << longest << "x\nkey b\n";
+  std::ofstream("sparse.txt").close();
+  fs::resize_file("sparse.txt", 1 << 30);  // a gigabyte of one line, which the disk does not hold
+  const struct {
+    std::string path, message;
+  } refused[] = {{"script-folder", "not a regular file"},
+                 {"/dev/zero", "not a regular file"},
+                 {"script-fifo", "not a regular file"},
+                 {"no-such-script.txt", "cannot be read: No such file or directory"},
+                 {endless, "line 3: longer than 1000 characters"},
+                 {"sparse.txt", "line 1: longer than 1000 characters"}};
+  for (const auto& r : refused) {
+    EXPECT_EQ(ReplayFile(r.path), 2) << r.path;
+    EXPECT_EQ(Slurp(TestName() + ".stderr"), "zinnaby-replay: " + r.path + ": " + r.message + "\n");
+  }
+  EXPECT_EQ(Replay("# " + longest.substr(2) + "\nkey a\n"), 3) << "a line of the longest length is read";
+  fs::remove("sparse.txt");
 }
 
 // The last dot's tune carries virtual time past the script's end: the commands after the click

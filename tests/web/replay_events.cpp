@@ -2,7 +2,6 @@
 // JSON on standard output: {"clock": S, "end": S, "events": [[moment, kind, ...], ...]}. Keys
 // are resolved with the lock state of their moment, as the replay tool resolves them.
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "tools/replay_script.h"
@@ -43,13 +42,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zinnaby-replay-events SCRIPT\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   std::string error;
-  const auto script = ParseReplayScript(text.str(), error);
-  if (!in || !script) {
-    std::fprintf(stderr, "zinnaby-replay-events: %s: %s\n", argv[1], in ? error.c_str() : "cannot read");
+  const auto script = ReadReplayScript(argv[1], error);
+  if (!script) {
+    std::fprintf(stderr, "zinnaby-replay-events: %s: %s\n", argv[1], error.c_str());
     return 2;
   }
   Writer w;
