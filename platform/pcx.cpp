@@ -62,14 +62,20 @@ PcxPalette standardPcxPalette() {
   return palette;
 }
 
-std::optional<PcxPicture> decodePcx(const uint8_t* data, size_t size, int maxWidth, int maxHeight) {
-  if (data == nullptr || size < HeaderSize) return std::nullopt;
-  if (data[0] != 10 || data[2] != 1 || data[3] != 1 || data[65] != 4) return std::nullopt;
+std::optional<PcxPicture> decodePcx(const uint8_t* data, size_t size, int maxWidth, int maxHeight, std::string* fault) {
+  const auto refuse = [fault](const char* why) -> std::optional<PcxPicture> {
+    if (fault != nullptr) *fault = why;
+    return std::nullopt;
+  };
+  if (data == nullptr || size == 0) return refuse("is empty");
+  if (size < HeaderSize) return refuse("is cut short");
+  if (data[0] != 10 || data[2] != 1 || data[3] != 1 || data[65] != 4) return refuse("is not a 16-colour PCX picture");
   PcxPicture picture;
   picture.width = word(data + 8) - word(data + 4) + 1;
   picture.height = word(data + 10) - word(data + 6) + 1;
   const int bytesPerLine = word(data + 66);
-  if (picture.width <= 0 || picture.height <= 0 || bytesPerLine < (picture.width + 7) / 8) return std::nullopt;
+  if (picture.width <= 0 || picture.height <= 0) return refuse("has no width or height");
+  if (bytesPerLine < (picture.width + 7) / 8) return refuse("has lines shorter than its width");
   picture.shownWidth = std::min(picture.width, maxWidth);
   picture.shownHeight = std::min(picture.height, maxHeight);
   picture.pixels.assign(size_t(picture.shownWidth) * picture.shownHeight, 0);
@@ -78,7 +84,7 @@ std::optional<PcxPicture> decodePcx(const uint8_t* data, size_t size, int maxWid
   for (int y = 0; y < picture.shownHeight; ++y) {
     uint8_t* row = picture.pixels.data() + size_t(y) * picture.shownWidth;
     for (int k = 0; k < 4; ++k) {
-      if (!runs.read(plane.data(), plane.size())) return std::nullopt;
+      if (!runs.read(plane.data(), plane.size())) return refuse("is cut short");
       for (int x = 0; x < picture.shownWidth; ++x)
         if (plane[x >> 3] & (0x80 >> (x & 7))) row[x] |= uint8_t(1 << k);
     }

@@ -1,6 +1,7 @@
 // The picture kit's display sequence: work buffer, display type, mode, header palette, palette,
 // picture. A missing or damaged file leaves the page as it was; the palette changes only when
-// the header could be read.
+// the header could be read. Changed: such a file is named on standard error, once, with what is
+// wrong with it; it used to leave a black or bare screen without a word.
 #include "platform/pictures.h"
 
 #include <fcntl.h>
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
 
 #include "platform/display.h"
 #include "platform/machine.h"
@@ -27,12 +31,19 @@ class PictureBytes {
  public:
   explicit PictureBytes(const std::string& name) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+      fault_ = std::string("cannot be read: ") + std::strerror(errno);
+      return;
+    }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) opened_ = readAll(fd);
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+      opened_ = readAll(fd);
+    else
+      fault_ = "is not a regular file";
     ::close(fd);
   }
   bool opened() const { return opened_; }
+  const std::string& fault() const { return fault_; }  // why it could not be read
   const uint8_t* data() const { return bytes_.data(); }
   size_t size() const { return bytes_.size(); }
 
@@ -45,7 +56,10 @@ class PictureBytes {
       const ssize_t n = ::read(fd, bytes_.data() + old, bytes_.size() - old);
       bytes_.resize(old + size_t(std::max<ssize_t>(n, 0)));
       if (n == 0) return true;
-      if (n < 0 && errno != EINTR) return false;  // a read error (a pulled stick): cannot be read
+      if (n < 0 && errno != EINTR) {  // a read error (a pulled stick): cannot be read
+        fault_ = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+      }
     }
     return true;
   }
@@ -53,6 +67,7 @@ class PictureBytes {
   static constexpr size_t MostBytes = 16 << 20;
   static constexpr size_t ReadChunk = 64 * 1024;
   bool opened_ = false;
+  std::string fault_;
   std::vector<uint8_t> bytes_;
 };
 
@@ -82,10 +97,23 @@ int16_t readHeaderPalette(const PictureBytes& file) {
   return KitOk;
 }
 
-int16_t displayFile(const PictureBytes& file, int page) {
-  if (!file.opened()) return KitNoFile;
-  const auto picture = decodePcx(file.data(), file.size(), ScreenWidth, ScreenHeight);
-  if (!picture) return KitBadFile;
+// Each picture that cannot be shown is told once: a letter's picture is shown again and again.
+void tellFault(const std::string& name, const std::string& fault) {
+  static std::set<std::string> told;
+  if (told.insert(name).second) std::fprintf(stderr, "zinnaby: the picture %s %s\n", name.c_str(), fault.c_str());
+}
+
+int16_t displayFile(const std::string& name, const PictureBytes& file, int page) {
+  if (!file.opened()) {
+    tellFault(name, file.fault());
+    return KitNoFile;
+  }
+  std::string fault;
+  const auto picture = decodePcx(file.data(), file.size(), ScreenWidth, ScreenHeight, &fault);
+  if (!picture) {
+    tellFault(name, fault);
+    return KitBadFile;
+  }
   for (int y = 0; y < picture->shownHeight; ++y)
     std::copy_n(picture->pixels.data() + size_t(y) * picture->shownWidth, picture->shownWidth,
                 display.pages[page].data() + y * ScreenWidth);
@@ -116,5 +144,5 @@ void showPicture(const std::string& pictureFile, int loadPage) {
     ++display.visibleChanges;
     setStatus(Kit.PaletteStatus, KitOk);
   }
-  setStatus(Kit.ShowStatus, displayFile(file, loadPage));
+  setStatus(Kit.ShowStatus, displayFile(pictureFile, file, loadPage));
 }

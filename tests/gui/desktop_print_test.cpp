@@ -81,7 +81,7 @@ TEST_F(HangingSpooler, TheSystemsRequestToEndEndsTheProgramAndTheStandIn) {
     PrintPicture();
     for (const auto end = Clock::now() + 2s; Clock::now() < end;) readKey();  // the main loop, idle
   } catch (const ProgramEnded& end) {
-    ended = end.exitCode == 0;
+    ended = end.exitCode == 128 + SIGTERM;
   }
   system.join();
   EXPECT_TRUE(ended);

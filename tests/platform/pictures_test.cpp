@@ -50,27 +50,33 @@ TEST(PcxCodec, LargePicturesAreClippedToTheLimits) {
 TEST(PcxCodec, DamagedDataIsRefusedWithoutReadingPastTheEnd) {
   const auto pixels = pattern(40, 20);
   const auto good = encodePcx(40, 20, pixels.data(), standardPcxPalette());
+  const std::string shortHeader = "is cut short", shortData = "is cut short", notPcx = "is not a 16-colour PCX picture",
+                    noSize = "has no width or height", shortLines = "has lines shorter than its width";
   struct Case {
     const char* name;
     void (*damage)(std::vector<uint8_t>&);
+    std::string fault;
   } cases[] = {
-      {"empty", [](std::vector<uint8_t>& f) { f.clear(); }},
-      {"header only", [](std::vector<uint8_t>& f) { f.resize(128); }},
-      {"truncated data", [](std::vector<uint8_t>& f) { f.resize(f.size() - 3); }},
-      {"run at the very end", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1), f.back() = 0xC5; }},
-      {"wrong first byte", [](std::vector<uint8_t>& f) { f[0] = 11; }},
-      {"not run-length encoded", [](std::vector<uint8_t>& f) { f[2] = 0; }},
-      {"eight planes", [](std::vector<uint8_t>& f) { f[65] = 8; }},
-      {"inverted size", [](std::vector<uint8_t>& f) { f[8] = 0, f[9] = 0, f[4] = 10; }},
-      {"bytes per line 0", [](std::vector<uint8_t>& f) { f[66] = 0, f[67] = 0; }},
-      {"bytes per line too small", [](std::vector<uint8_t>& f) { f[66] = 4, f[67] = 0; }},
+      {"empty", [](std::vector<uint8_t>& f) { f.clear(); }, "is empty"},
+      {"half a header", [](std::vector<uint8_t>& f) { f.resize(64); }, shortHeader},
+      {"header only", [](std::vector<uint8_t>& f) { f.resize(128); }, shortData},
+      {"truncated data", [](std::vector<uint8_t>& f) { f.resize(f.size() - 3); }, shortData},
+      {"run at the very end", [](std::vector<uint8_t>& f) { f.resize(f.size() - 1), f.back() = 0xC5; }, shortData},
+      {"wrong first byte", [](std::vector<uint8_t>& f) { f[0] = 11; }, notPcx},
+      {"not run-length encoded", [](std::vector<uint8_t>& f) { f[2] = 0; }, notPcx},
+      {"eight planes", [](std::vector<uint8_t>& f) { f[65] = 8; }, notPcx},
+      {"inverted size", [](std::vector<uint8_t>& f) { f[8] = 0, f[9] = 0, f[4] = 10; }, noSize},
+      {"bytes per line 0", [](std::vector<uint8_t>& f) { f[66] = 0, f[67] = 0; }, shortLines},
+      {"bytes per line too small", [](std::vector<uint8_t>& f) { f[66] = 4, f[67] = 0; }, shortLines},
       {"huge size, little data",
-       [](std::vector<uint8_t>& f) { f[8] = f[9] = f[10] = f[11] = 0xFF, f[66] = f[67] = 0xFF; }},
+       [](std::vector<uint8_t>& f) { f[8] = f[9] = f[10] = f[11] = 0xFF, f[66] = f[67] = 0xFF; }, shortData},
   };
   for (const Case& c : cases) {
     auto file = good;
     c.damage(file);
-    EXPECT_FALSE(decodePcx(file.data(), file.size(), 640, 350)) << c.name;
+    std::string fault;
+    EXPECT_FALSE(decodePcx(file.data(), file.size(), 640, 350, &fault)) << c.name;
+    EXPECT_EQ(fault, c.fault) << c.name;
   }
 }
 

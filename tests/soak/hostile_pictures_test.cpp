@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/panel.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +87,37 @@ TEST_F(HostilePictures, EveryPuzzlePlaysToTheEndAndTheFrameShowsPageOne) {
   EXPECT_EQ(finished, 26);
   for (int c = 0; c < 26; ++c)
     EXPECT_EQ(mismatches[c], 0) << char('A' + c) << " (" << Damages[c % std::size(Damages)].first << ")";
+}
+
+// Each picture that cannot be shown is named once on standard error with what is wrong with it,
+// also when it is asked for again (Clear shows the letter's picture anew); an intact one is not.
+TEST_F(HostilePictures, EachDamagedPictureIsNamedOnceWithWhatIsWrong) {
+  Key(TitleKey, "x");
+  double t = 12;
+  for (char c = 'A'; c <= 'K'; ++c) {  // one of each damage
+    Key(t, std::string(1, char(c + 32)));
+    ClickDots(t + 0.5, c, 1, int(DotList(c - 'A' + 1).size() / 2));
+    t += 0.5 + 2.5 * double(DotList(c - 'A' + 1).size() / 2) + 1;
+    Click(t - 0.5, Middle(ClearZone));
+  }
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(t), 3);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const char* const faults[][2] = {{"bix.pcc", "cannot be read: No such file or directory"},
+                                   {"startup.pcx", "is cut short"},
+                                   {"A.pcc", "cannot be read: No such file or directory"},
+                                   {"B.pcc", "is cut short"},
+                                   {"C.pcc", "is not a 16-colour PCX picture"},
+                                   {"D.pcc", "has lines shorter than its width"},
+                                   {"E.pcc", "has no width or height"},
+                                   {"F.pcc", "has lines shorter than its width"},
+                                   {"G.pcc", "is not a 16-colour PCX picture"},
+                                   {"H.pcc", "is empty"},
+                                   {"I.pcc", "is not a regular file"},
+                                   {"J.pcc", "is not a regular file"}};
+  std::string expected;
+  for (const auto& [name, fault] : faults) expected += std::string("zinnaby: the picture ") + name + " " + fault + "\n";
+  EXPECT_EQ(said, expected);  // in the order they were asked for, K's intact picture not at all
 }
 
 // Every picture is copied over again and again while the program plays (what `cp` onto a
