@@ -122,3 +122,5 @@ std::optional<Verdict> printThroughCups(const std::string& destination, const st
   if (pdf.empty()) return Verdict{Cause::Refused, dest->name, "cairo could not make the page"};
   return submit(http.get(), dest.get(), info.get(), pdf, CUPS_FORMAT_PDF, patience);
 }
+
+std::string cupsSchedulerAddress() { return cupsServer(); }

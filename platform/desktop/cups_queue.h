@@ -13,3 +13,5 @@
 // no scheduler answers. A print that Esc stopped is not sent to a queue with a driver.
 std::optional<Verdict> printThroughCups(const std::string& destination, const std::string& bytes, const PrintJob& job,
                                         Patience& patience);
+// Where libcups looks for the scheduler: CUPS_SERVER, the client's settings, or its own socket.
+std::string cupsSchedulerAddress();

@@ -125,7 +125,14 @@ Verdict DesktopPrinter::deliver(const Job& job, Patience& patience) const {
     if (auto onDevice = printOnDevice(settings_.devices, job.bytes, patience)) return *onDevice;
     return *verdict;
   }
-  if (auto verdict = printWithSpoolerCommand(settings_.destination, job.bytes, patience)) return *verdict;
+  if (auto verdict = printWithSpoolerCommand(settings_.destination, job.bytes, patience)) {
+    if (verdict->cause == Cause::Printed) return *verdict;
+    // Changed: lp asks the same scheduler that did not answer, so what it then says of the default
+    // or of a queue ("No default destination.") means the spooler does not answer.
+    if (verdict->cause == Cause::NoDefault || verdict->cause == Cause::NotFound) verdict->cause = Cause::SpoolerDown;
+    verdict->technical = "no CUPS scheduler answers at " + cupsSchedulerAddress() + "; " + verdict->technical;
+    return *verdict;
+  }
   if (auto onDevice = printOnDevice(settings_.devices, job.bytes, patience)) return *onDevice;
   return {Cause::NoPrinter, "", "no CUPS scheduler answers, there is no lp or lpr, and no printer device opens"};
 }
@@ -144,8 +151,11 @@ PrinterFault DesktopPrinter::refusal(const Verdict& verdict, const Job& job) con
     fault.message.push_back(where.empty() ? "The page could not be saved."
                                           : "The page was saved in " + settings_.gallery->shownName() + ".");
   }
-  std::fprintf(stderr, "zinnaby: the print reached no printer: %s (%s)%s%s\n", cause.c_str(), verdict.technical.c_str(),
-               where.empty() ? "" : "; the page is in ", where.empty() ? error.c_str() : where.c_str());
+  const std::string page = !where.empty()   ? "; the page is in " + where
+                           : !error.empty() ? "; the page could not be saved: " + error
+                                            : "";
+  std::fprintf(stderr, "zinnaby: the print reached no printer: %s (%s)%s\n", cause.c_str(), verdict.technical.c_str(),
+               page.c_str());
   return fault;
 }
 

@@ -3,6 +3,7 @@
 // child, and its refusal comes later in a box that keys typed before it do not close.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/printing/print_fixture.h"
 #include "tests/printing/sink_fixture.h"
@@ -91,6 +92,26 @@ TEST_F(DesktopPrint, WithoutTheGalleryNothingIsSavedAndTheBoxSaysOnlyTheCause) {
   EXPECT_NE(box->find("No printer is set up."), std::string::npos) << *box;
   EXPECT_EQ(box->find("saved"), std::string::npos) << *box;
   EXPECT_FALSE(std::filesystem::exists(gallery->folder()));
+}
+
+// A gallery folder that is a file: the box says the page could not be saved, and standard error
+// gives the cause and why the page was not saved, each in its own part of the line.
+TEST_F(DesktopPrint, AGalleryFolderThatIsAFileIsToldApartFromTheCause) {
+  std::filesystem::create_directories(environment.dir / "Pictures");
+  std::ofstream(gallery->folder()) << "a file where the folder should be";
+  useDesktopPrinter();
+  pressAfter(0.05, OneKey);
+  boxAfter(5);
+  pressAfter(6, XKey);
+  ::testing::internal::CaptureStderr();
+  printFromPanel();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(box->find("No printer is set up."), std::string::npos) << *box;
+  EXPECT_NE(box->find("The page could not be saved."), std::string::npos) << *box;
+  EXPECT_EQ(said,
+            "zinnaby: the print reached no printer: No printer is set up. (no CUPS scheduler answers, there is "
+            "no lp or lpr, and no printer device opens); the page could not be saved: " +
+                gallery->folder() + " is not a folder\n");
 }
 
 // A stand-in lp that takes the job and never returns: the print hands it over and the program

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -77,7 +79,7 @@ inline bool Ended(const fs::path& pidFile) {
 
 }  // namespace sink_test
 
-// Stand-in spoolers on a private PATH, no CUPS scheduler, no device; begin() and end() frame a test.
+// Stand-in spoolers on a private PATH, a dead CUPS scheduler, no device; begin() and end() frame a test.
 class StandInPrinting {
  public:
   void begin() {
@@ -86,7 +88,15 @@ class StandInPrinting {
     dir = pattern;
     sink_test::fs::create_directory(dir / "bin");
     Save("PATH", (dir / "bin").string());
-    Save("CUPS_SERVER", (dir / "no-scheduler.sock").string());  // the fallback, unless a test says otherwise
+    // A scheduler's socket that nobody listens on any more: the fallback, unless a test says otherwise.
+    const std::string socketPath = (dir / "no-scheduler.sock").string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int dead = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(dead, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << socketPath;
+    close(dead);
+    Save("CUPS_SERVER", socketPath);
     Save("PRINTER", "");
     Save("LPDEST", "");
     settings.devices = {};

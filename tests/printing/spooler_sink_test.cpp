@@ -58,10 +58,12 @@ TEST_F(SpoolerSinkTest, RefusalsNameTheirCauseForAParent) {
     const char* line;       // what the box says first
     const char* technical;  // what standard error says too
   } cases[] = {
+      // lp asks the scheduler that did not answer: it knows no default and no queue.
       {"no default", "cat > /dev/null; echo 'lp: Error - No default destination.' >&2; exit 1", "",
-       "No printer is chosen as the default.", "No default destination"},
+       "The print spooler is not running.", "No default destination"},
       {"no such queue", "echo 'lp: Error - The printer or class does not exist.' >&2; exit 1", "",
-       "The printer \"q\" is not set up.", "does not exist"},
+       "The print spooler is not running.", "does not exist"},
+      {"CUPS' own lp", "exec /usr/bin/lp \"$@\"", "", "The print spooler is not running.", "lp: "},
       {"rejecting", "echo 'lp: Destination \"q\" is not accepting jobs.' >&2; exit 1", "",
        "The printer \"q\" takes no pages now.", "not accepting"},
       {"no scheduler", "echo 'lp: Error - Scheduler is not running.' >&2; exit 1", "",
@@ -90,6 +92,9 @@ TEST_F(SpoolerSinkTest, RefusalsNameTheirCauseForAParent) {
     EXPECT_NE(said.find(c.line), std::string::npos) << said;
     EXPECT_NE(said.find(c.technical), std::string::npos) << c.what << ": " << said;
     if (c.spooler != none) {
+      EXPECT_NE(said.find("no CUPS scheduler answers at " + (dir / "no-scheduler.sock").string() + "; lp"),
+                std::string::npos)
+          << c.what << ": " << said;
       EXPECT_TRUE(Ended(dir / "pid1")) << c.what << ": the stand-in spooler was left running";
     }
   }
