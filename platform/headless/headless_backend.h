@@ -35,7 +35,7 @@ class HeadlessBackend : public Backend {
   explicit HeadlessBackend(double startTime = 28800.0);
 
   void pump() override;
-  void idlePoll(bool busy) override;
+  void idlePoll(bool busy, Poll poll) override;
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;

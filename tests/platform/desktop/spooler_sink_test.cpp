@@ -3,7 +3,7 @@
 // a refusal in a parent's words, and a spooler that hangs given up and ended.
 #include <sys/wait.h>
 
-#include "tests/printing/sink_fixture.h"
+#include "tests/platform/desktop/sink_fixture.h"
 
 using namespace sink_test;
 

@@ -1,6 +1,6 @@
 // Reads the tune notation into notes: equal temperament from the octave-6 table, lengths of
 // 240 / (tempo x n) seconds, each note sounding its first seven eighths.
-#include "platform/tune.h"
+#include "platform/formats/tune.h"
 
 #include <cctype>
 #include <cmath>

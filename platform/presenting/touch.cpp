@@ -1,6 +1,6 @@
 // The touch gesture in front of the mouse driver. A finger that moves no further than a
 // wobble is a tap; beyond it the touch becomes a drag.
-#include "platform/touch.h"
+#include "platform/presenting/touch.h"
 
 #include "platform/mouse_machine.h"
 

@@ -1,6 +1,6 @@
 // A finger as the mouse driver sees it: a tap is one click where it touched, however it wobbled;
 // a drag is a click where it started and one where it lifted, the pointer following between.
-#include "platform/touch.h"
+#include "platform/presenting/touch.h"
 
 #include <gtest/gtest.h>
 

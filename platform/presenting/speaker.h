@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/formats/tune.h"
 
 constexpr int SpeakerRate = 44100;  // samples a second, mono
 constexpr int16_t SpeakerLevel = 6000;

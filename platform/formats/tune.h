@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+// One note or rest of a tune, as the backend plays it.
+struct Note {
+  int hz;               // 0 for a rest
+  double soundSeconds;  // how long the tone sounds
+  double totalSeconds;  // the note's whole length, silence included
+};
 
 struct TuneSettings {
   int tempo = 120;  // quarter notes per minute

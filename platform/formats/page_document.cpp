@@ -1,6 +1,6 @@
 // The page document's layout: the turned image as large as the printable part of the paper
 // allows at 3:4 (the screen's 4:3 look turned), the header lines above it, the whole centred.
-#include "platform/page_document.h"
+#include "platform/formats/page_document.h"
 
 #include <algorithm>
 

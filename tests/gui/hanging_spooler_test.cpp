@@ -7,13 +7,13 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/key_map.h"
 #include "platform/machine.h"
+#include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "state/program_state.h"
-#include "tests/printing/sink_fixture.h"
+#include "tests/platform/desktop/sink_fixture.h"
 
 namespace {
 

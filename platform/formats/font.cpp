@@ -1,6 +1,6 @@
 // Builds the font table once from the readable glyph art; every code without art shows a
 // placeholder box, so an unexpected character is visible rather than blank.
-#include "platform/font.h"
+#include "platform/formats/font.h"
 
 #include <cstdlib>
 #include <cstring>

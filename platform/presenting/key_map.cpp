@@ -1,6 +1,6 @@
 // The scan code table of a PC keyboard by key position, and the characters its keys give
 // under Shift, Ctrl, Caps Lock and Num Lock.
-#include "platform/key_map.h"
+#include "platform/presenting/key_map.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Square-wave synthesis for the speaker. Note boundaries fall on whole samples counted from the
 // tune's start, so a long tune keeps its exact length however its notes round.
-#include "platform/speaker.h"
+#include "platform/presenting/speaker.h"
 
 #include <algorithm>
 #include <cmath>

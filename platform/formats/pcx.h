@@ -21,6 +21,3 @@ std::optional<PcxPicture> decodePcx(const uint8_t* data, size_t size, int maxWid
 
 // Encodes width x height colour numbers (row by row) as a PCX file with the given palette.
 std::vector<uint8_t> encodePcx(int width, int height, const uint8_t* pixels, const PcxPalette& palette);
-
-// The palette of the standard 16 colours at the levels 00h, 55h, AAh, FFh.
-PcxPalette standardPcxPalette();

@@ -4,9 +4,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "tests/printing/print_fixture.h"
-#include "tests/printing/sink_fixture.h"
+#include "tests/platform/desktop/sink_fixture.h"
 #include "tests/support/page_reader.h"
+#include "tests/support/print_fixture.h"
 
 using namespace print_test;
 using Clock = std::chrono::steady_clock;

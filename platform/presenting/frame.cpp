@@ -1,6 +1,6 @@
 // The letterbox geometry and the frame a window presents: the visible page through the current
 // palette with the program's arrow over it, never drawn into a page.
-#include "platform/frame.h"
+#include "platform/presenting/frame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "platform/desktop/desktop_printer.h"
-#include "tests/printing/print_fixture.h"
 #include "tests/support/page_reader.h"
+#include "tests/support/print_fixture.h"
 
 using page_reader::RunCommand;
 

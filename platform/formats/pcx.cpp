@@ -1,11 +1,9 @@
 // PCX decoding and encoding. The decoder reads the run-length stream as one stream (a run may
 // cross a line), checks every length against the data, and stops after the last line it keeps.
-#include "platform/pcx.h"
+#include "platform/formats/pcx.h"
 
 #include <algorithm>
 #include <cstring>
-
-#include "platform/display.h"
 
 namespace {
 
@@ -50,17 +48,6 @@ void putRun(std::vector<uint8_t>& out, uint8_t value, int count) {
 }
 
 }  // namespace
-
-PcxPalette standardPcxPalette() {
-  PcxPalette palette{};
-  for (int c = 0; c < 16; ++c) {
-    const uint32_t rgb = registerToRgb(StandardPalette[c]);
-    palette[3 * c] = uint8_t(rgb >> 16);
-    palette[3 * c + 1] = uint8_t(rgb >> 8);
-    palette[3 * c + 2] = uint8_t(rgb);
-  }
-  return palette;
-}
 
 std::optional<PcxPicture> decodePcx(const uint8_t* data, size_t size, int maxWidth, int maxHeight) {
   if (data == nullptr || size < HeaderSize) return std::nullopt;

@@ -1,21 +1,12 @@
 // The page document's layout on papers of every kind, the screen turned as the raster streams
-// turn it, and the gallery's picture of the picture area at the 4:3 look.
-#include "platform/page_document.h"
+// turn it.
+#include "platform/formats/page_document.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/gallery_machine.h"
+#include "tests/support/marked_screen.h"
 
 namespace {
-
-// A screen whose every pixel says where it is: colour numbers from x and y, a palette of 16.
-ShownScreen MarkedScreen() {
-  ShownScreen screen;
-  for (int y = 0; y < ScreenHeight; ++y)
-    for (int x = 0; x < ScreenWidth; ++x) screen.pixels[y * ScreenWidth + x] = uint8_t((x * 3 + y * 5) % 16);
-  for (int c = 0; c < 16; ++c) screen.palette[c] = 0x101010u * c + 0x000301u * c;
-  return screen;
-}
 
 const std::vector<std::string> Header = {"Zinnaby", "Version 3.0", "by Ivo Pardle"};
 
@@ -78,29 +69,5 @@ TEST(PageDocument, TheImageFillsThePrintablePartAtTheLookOfTheScreen) {
         }
       }
     }
-  }
-}
-
-TEST(GalleryPicture, ThePictureAreaAtTheLookOfTheScreen) {
-  const ShownScreen screen = MarkedScreen();
-  const GalleryPicture picture = galleryPicture(screen, 'Q');
-  EXPECT_EQ(picture.letter, 'Q');
-  ASSERT_EQ(picture.pixels.size(), size_t(804) * 782);
-  EXPECT_EQ(galleryScreenRow(0), GalleryTop);
-  EXPECT_EQ(galleryScreenRow(GalleryPicture::Height - 1), GalleryBottom);
-  std::vector<int> rowsShown(ScreenHeight, 0);
-  for (int row = 0; row < GalleryPicture::Height; ++row) {
-    const int y = galleryScreenRow(row);
-    if (row > 0) {
-      ASSERT_GE(y, galleryScreenRow(row - 1));
-    }
-    ++rowsShown[y];
-    for (int x = 0; x < GalleryPicture::Width; ++x)
-      ASSERT_EQ(picture.rgb(x, row), screen.rgb(GalleryLeft + x / 2, y)) << x << "," << row;
-  }
-  // Each screen row 2 x 480/350 tall: two or three picture rows, none left out.
-  for (int y = GalleryTop; y <= GalleryBottom; ++y) {
-    EXPECT_GE(rowsShown[y], 2) << y;
-    EXPECT_LE(rowsShown[y], 3) << y;
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/shown_screen.h"
+#include "platform/formats/shown_screen.h"
 
 // A sheet of paper and the part of it a printer can print on, in points (1/72 inch).
 struct Paper {
