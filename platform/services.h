@@ -12,6 +12,7 @@
 #include "platform/gallery.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/options.h"
 #include "platform/pictures.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
