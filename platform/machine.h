@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/announce.h"
 #include "platform/formats/shown_screen.h"
 #include "platform/formats/tune.h"
 #include "platform/gallery_machine.h"
@@ -59,6 +60,8 @@ class Backend {
   virtual PrinterSink& printer() = 0;
   // Where the gallery's pictures go; this one keeps none.
   virtual PictureKeeper& gallery();
+  // Tells what happened, by voice or to a screen reader, without holding the program.
+  virtual void announce(const Announcement&) {}
   // Whether the program may end now; a kiosk keeps it running unless a grown-up asked.
   virtual bool endAllowed() { return true; }
 };

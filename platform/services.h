@@ -8,6 +8,7 @@
 // desktop (the gallery, the end of a print, the farewell) take the types they mean.
 #pragma once
 
+#include "platform/announce.h"
 #include "platform/clock.h"
 #include "platform/gallery.h"
 #include "platform/keyboard.h"
