@@ -15,8 +15,8 @@
 #include <set>
 
 #include "platform/display.h"
+#include "platform/formats/pcx.h"
 #include "platform/machine.h"
-#include "platform/pcx.h"
 
 PictureKit Kit;
 

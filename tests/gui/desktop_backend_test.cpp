@@ -11,10 +11,10 @@
 
 #include "colouring/colouring.h"
 #include "platform/display.h"
-#include "platform/key_map.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
 #include "state/program_state.h"
@@ -44,7 +44,8 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
   // Idles as a program in its main loop does, long enough for the backend to read its events
   // (every 2 ms) more than once.
   void idle() {
-    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;) desktop.idlePoll(false);
+    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;)
+      desktop.idlePoll(false, Poll::Keys);
   }
 
   // All buttons up, one left release at dot 1 of B (247,109), and this many right releases.
@@ -59,7 +60,7 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
   // Idles until the window shows the colour at (x, y), for at most a second.
   bool shows(int x, int y, uint32_t rgb) {
     for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
-      desktop.idlePoll(false);
+      desktop.idlePoll(false, Poll::Keys);
       if (windowPixel(desktop, x, y) == rgb) return true;
     }
     return false;
@@ -285,7 +286,8 @@ class KioskBackendTest : public ::testing::Test {
     resetMachine();
   }
   void idle() {
-    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;) desktop.idlePoll(false);
+    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;)
+      desktop.idlePoll(false, Poll::Keys);
   }
   SdlBackend desktop;
 };
