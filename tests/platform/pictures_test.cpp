@@ -10,6 +10,7 @@
 
 #include "platform/pcx.h"
 #include "tests/support/machine_fixture.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -171,8 +172,11 @@ TEST_F(PictureKitTest, AFileRewrittenWhileItIsReadNeverBreaksTheProgram) {
       }
     }
   });
-  int whole = 0, failed = 0, wrong = 0;
-  for (int i = 0; i < 1500; ++i) {
+  // At least 1500 showings, and on until one has met a file cut short (the copier may be slow
+  // to start on a busy machine).
+  int whole = 0, failed = 0, wrong = 0, shown = 0;
+  const auto end = std::chrono::steady_clock::now() + HangLimit;
+  for (; shown < 1500 || (failed == 0 && std::chrono::steady_clock::now() < end); ++shown) {
     display.pages[1].fill(9);
     showPicture("moving.pcc", 1);
     if (Kit.ShowStatus != KitOk) {
@@ -186,7 +190,7 @@ TEST_F(PictureKitTest, AFileRewrittenWhileItIsReadNeverBreaksTheProgram) {
   }
   done = true;
   copier.join();
-  EXPECT_EQ(whole + failed, 1500) << "a failed picture leaves the page as it was";
+  EXPECT_EQ(whole + failed, shown) << "a failed picture leaves the page as it was";
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(failed, 0) << "the reads never met a file cut short: the test proves nothing";
 }
@@ -203,7 +207,7 @@ TEST_F(PictureKitTest, InitKnowsOnlyTheSixteenColourDisplay) {
 // Another decoder reads what our encoder writes: ImageMagick, pixel for pixel.
 TEST(PcxCodec, ImageMagickReadsOurFilesAsWeDo) {
   const char* convert = "/usr/bin/convert";
-  if (access(convert, X_OK) != 0) GTEST_SKIP() << "ImageMagick is not installed";
+  ASSERT_EQ(access(convert, X_OK), 0) << "ImageMagick is not installed (scripts/install-deps.sh installs it)";
   const int w = 37, h = 11;
   const auto pixels = pattern(w, h);
   writeFile("peer.pcx", encodePcx(w, h, pixels.data(), standardPcxPalette()));

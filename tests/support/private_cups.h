@@ -19,9 +19,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "tests/support/wait.h"
 
 class PrivateCups {
  public:
@@ -54,7 +55,7 @@ class PrivateCups {
     cupsSetServer(nullptr);
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
-      if (!Exited(pid_, std::chrono::seconds(30))) {
+      if (!Exited(pid_, HangLimit)) {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
       }
@@ -78,12 +79,8 @@ class PrivateCups {
   }
 
   // True once the process has ended (and is reaped), waiting at most `limit`.
-  static bool Exited(pid_t pid, std::chrono::milliseconds limit) {
-    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-      if (waitpid(pid, nullptr, WNOHANG) == pid) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+  static bool Exited(pid_t pid, std::chrono::steady_clock::duration limit) {
+    return WaitUntil([pid] { return waitpid(pid, nullptr, WNOHANG) == pid; }, limit);
   }
 
   // Runs the script, which becomes cupsd; "" once the scheduler accepts connections on its socket.
@@ -105,14 +102,15 @@ class PrivateCups {
       _exit(127);
     }
     if (pid_ < 0) return "cannot start " + script;
-    // Generous: only a scheduler that hangs takes this long to listen.
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         std::chrono::steady_clock::now() < end;) {
-      if (Answers()) return "";
-      if (Exited(pid_, std::chrono::milliseconds(20))) {
-        pid_ = -1;
-        return "the scheduler ended as it started:\n" + log();
-      }
+    bool ended = false;
+    const bool answered = WaitUntil([&] {
+      ended = waitpid(pid_, nullptr, WNOHANG) == pid_;
+      return ended || Answers();
+    });
+    if (answered && !ended) return "";
+    if (ended) {
+      pid_ = -1;
+      return "the scheduler ended as it started:\n" + log();
     }
     return "the scheduler did not answer on " + server() + " within a minute:\n" + log();
   }
