@@ -105,6 +105,8 @@ void queueQuit() {
 
 void dropQueuedInput() { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
 
+bool inputQueued() { return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+
 uint32_t windowPixel(const SdlBackend& desktop, int x, int y) {
   SDL_Surface* surface = SDL_GetWindowSurface(desktop.window());
   if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0xFFFFFFFF;

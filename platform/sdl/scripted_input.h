@@ -20,6 +20,8 @@ void queueTouch(const SdlBackend& desktop, Touch touch, int finger, int windowX,
 void queueWindowClose(const SdlBackend& desktop);  // the window's close button
 void queueQuit();                                  // the system asks the program to end
 void dropQueuedInput();
+// Whether input waits on the queue that the backend has not taken yet; safe from any thread.
+bool inputQueued();
 
 // The window's pixel as 0xRRGGBB, as last presented.
 uint32_t windowPixel(const SdlBackend& desktop, int x, int y);

@@ -141,7 +141,8 @@ TEST(Pictures, TheGeneratorIsDeterministic) {
 }
 
 TEST(Pictures, ImageMagickDecodesEveryFileAsWeDo) {
-  if (access("/usr/bin/convert", X_OK) != 0) GTEST_SKIP() << "ImageMagick is not installed";
+  ASSERT_EQ(access("/usr/bin/convert", X_OK), 0)
+      << "ImageMagick is not installed (scripts/install-deps.sh installs it)";
   for (const auto& name : AllFiles()) {
     SCOPED_TRACE(name);
     const PcxPicture ours = Decode(name);

@@ -2,7 +2,7 @@
 # A message never ends the program: with standard error a pipe nobody reads, or closed, and no
 # sound device (so that its first message comes with the first frame), the program shows the
 # title, starts the puzzle of A and ends through the about box with status 0.
-# usage: closed_stderr_test.sh PROGRAM RUN_DIR   (exit 77 = skipped)
+# usage: closed_stderr_test.sh PROGRAM RUN_DIR
 set -u
 program=$(realpath "$1")
 rundir=$2

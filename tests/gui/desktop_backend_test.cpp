@@ -3,6 +3,7 @@
 // read back from the window; tunes, quitting, the kiosk's lock and the clock.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
 #include "state/program_state.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -25,6 +27,45 @@ using Clock = std::chrono::steady_clock;
 
 int hotKeyRuns = 0;
 void countHotKey() { ++hotKeyRuns; }
+
+// Idles as a program in its main loop does, until the backend has asked the window system at
+// least once since (it does every 2 ms) and taken every event queued.
+void idle(SdlBackend& desktop) {
+  const auto asked = Clock::now() + std::chrono::milliseconds(3);
+  WaitUntil(
+      [&] {
+        const bool late = Clock::now() > asked;
+        desktop.idlePoll(false, Poll::Keys);
+        return late && !inputQueued();
+      },
+      HangLimit, Clock::duration::zero());
+}
+
+// The desktop backend with its pumps counted, so that a finger on another thread can wait until
+// the program has looked at the pointer again.
+class CountedPumps : public Backend {
+ public:
+  explicit CountedPumps(SdlBackend& desktop) : desktop_(desktop) {}
+  void pump() override {
+    desktop_.pump();
+    ++pumps;
+  }
+  void idlePoll(bool busy, Poll poll) override {
+    desktop_.idlePoll(busy, poll);
+    ++pumps;
+  }
+  double timeOfDay() override { return desktop_.timeOfDay(); }
+  void playNotes(const std::vector<Note>& notes, const std::string& notation) override {
+    desktop_.playNotes(notes, notation);
+  }
+  void beep(int hz, int ticks) override { desktop_.beep(hz, ticks); }
+  PrinterSink& printer() override { return desktop_.printer(); }
+
+  std::atomic<long> pumps{0};
+
+ private:
+  SdlBackend& desktop_;
+};
 
 class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
  protected:
@@ -41,12 +82,7 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
     hotKeyRuns = 0;
   }
 
-  // Idles as a program in its main loop does, long enough for the backend to read its events
-  // (every 2 ms) more than once.
-  void idle() {
-    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;)
-      desktop.idlePoll(false, Poll::Keys);
-  }
+  void idle() { ::idle(desktop); }
 
   // All buttons up, one left release at dot 1 of B (247,109), and this many right releases.
   static void expectOneLeftClickAtDotOne(int rightReleases) {
@@ -57,13 +93,14 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
     EXPECT_EQ(mouseDriver.releases[1], rightReleases);
   }
 
-  // Idles until the window shows the colour at (x, y), for at most a second.
+  // Idles until the window shows the colour at (x, y).
   bool shows(int x, int y, uint32_t rgb) {
-    for (const auto end = Clock::now() + std::chrono::seconds(1); Clock::now() < end;) {
-      desktop.idlePoll(false, Poll::Keys);
-      if (windowPixel(desktop, x, y) == rgb) return true;
-    }
-    return false;
+    return WaitUntil(
+        [&] {
+          desktop.idlePoll(false, Poll::Keys);
+          return windowPixel(desktop, x, y) == rgb;
+        },
+        HangLimit, Clock::duration::zero());
   }
 
   SdlBackend desktop;
@@ -133,39 +170,55 @@ TEST_P(DesktopBackendTest, ATapIsOneClickWhereItTouched) {
 }
 
 TEST_P(DesktopBackendTest, ADragWithThePencilOnDraws) {
+  CountedPumps counted(desktop);
+  installBackend(counted);
   mouseShow();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   State.UndoSave = PixelBlock(58800);
-  // A finger drags from (100,100) to (200,100): the click where it starts begins the stroke, as
-  // the dispatcher would, and the click where it lifts ends it.
+  // A finger drags from (100,100) to (200,100) in steps of 10 pixels: the click where it starts
+  // (once it has gone beyond a tap's wobble) begins the stroke, as the dispatcher would, and the
+  // click where it lifts ends it. Each move waits until the backend has taken the last one and
+  // the program has sampled the pointer since (the stroke's loop is 9 calls of the backend).
+  std::atomic<bool> stroking{false};
   auto toWindow = [](int x) { return 80 + int((x + 0.5) * 640 / ScreenWidth); };
+  auto settle = [&] {
+    if (!WaitUntil([] { return !inputQueued(); })) return false;
+    const long seen = counted.pumps;
+    return WaitUntil([&] { return counted.pumps > seen + 16; });
+  };
+  bool followed = true;
+  int resumed = 0;  // the first move the stroke follows
   std::thread finger([&] {
     const int y = int((100 + 0.5) * 480 / ScreenHeight);
     queueTouch(desktop, Touch::Down, 3, toWindow(100), y);
-    for (int x = 100; x <= 200; x += 2) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    for (int x = 110; x <= 200 && followed; x += 10) {
       queueTouch(desktop, Touch::Move, 3, toWindow(x), y);
+      followed = settle();
+      if (resumed == 0 && stroking) resumed = x + 10;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     queueTouch(desktop, Touch::Up, 3, toWindow(200), y);
   });
-  const auto deadline = Clock::now() + std::chrono::seconds(2);
-  do mouseReleaseCount();
-  while (Mouse.MouseButtons == 0 && Clock::now() < deadline);
-  if (Mouse.MouseButtons == 0) {
-    finger.join();
-    FAIL() << "the drag made no click where it started";
+  const bool clicked = WaitUntil(
+      [] {
+        mouseReleaseCount();
+        return Mouse.MouseButtons != 0;
+      },
+      HangLimit, Clock::duration::zero());
+  stroking = true;
+  if (clicked) {
+    EXPECT_EQ(Mouse.MouseX, 100);
+    PencilStroke();  // ends on the click where the finger lifted
   }
-  EXPECT_EQ(Mouse.MouseX, 100);
-  PencilStroke();  // ends on the click where the finger lifted
   finger.join();
-  // The stroke follows the finger; on a busy machine a late sample leaves a gap, not a stop.
-  int drawn = 0;
-  for (int x = 100; x <= 200; ++x) drawn += readPixel(x, 100) == 0 || readPixel(x, 99) == 0;
-  EXPECT_GE(drawn, 50);
-  EXPECT_EQ(readPixel(100, 100), 0);
-  EXPECT_EQ(readPixel(200, 100), 0);
+  installBackend(desktop);
+  ASSERT_TRUE(clicked) << "the drag made no click where it started";
+  ASSERT_TRUE(followed) << "the backend stopped taking the finger's moves";
+  EXPECT_EQ(readPixel(100, 100), 0) << "the stroke's first sample is where the finger went down";
+  EXPECT_LT(resumed, 140) << "the drag began late";
+  for (int x = resumed; x <= 200; x += 10)
+    EXPECT_TRUE(readPixel(x, 100) == 0 && readPixel(x - 1, 99) == 0) << "no sample where the finger was at " << x;
   EXPECT_EQ(readPixel(150, 110), 15);
+  EXPECT_EQ(readPixel(201, 100), 15);
 }
 
 TEST_P(DesktopBackendTest, WindowShowsTheVisiblePageLetterboxedWithThePointer) {
@@ -207,10 +260,10 @@ TEST_P(DesktopBackendTest, TunesRecordInputButRunNoHotKeyWhilePlaying) {
 
 TEST_P(DesktopBackendTest, BeepReturnsAtOnceAndATuneWaitsBehindIt) {
   const auto start = Clock::now();
-  desktop.beep(880, 5);  // 0.27 s
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(200));
+  desktop.beep(880, 55);  // 3 s: a beep that waited would take them all
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
   desktop.playNotes({{440, 0.05, 0.05}}, "L64 A");
-  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(250));
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(2900));
 }
 
 TEST_P(DesktopBackendTest, ClosingTheWindowEndsTheProgramWithCodeZero) {
@@ -227,8 +280,8 @@ TEST_P(DesktopBackendTest, ClosingTheWindowEndsTheProgramWithCodeZero) {
 TEST_P(DesktopBackendTest, QuitEndsATune) {
   queueQuit();
   const auto start = Clock::now();
-  EXPECT_THROW(desktop.playNotes({{440, 5.0, 5.0}}, "L1 A"), ProgramEnded);
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
+  EXPECT_THROW(desktop.playNotes({{440, 120.0, 120.0}}, "L1 A"), ProgramEnded);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(60)) << "the tune played on";
 }
 
 // The window system going away (the window library's quit event) ends the program with status 1.
@@ -236,7 +289,7 @@ TEST_P(DesktopBackendTest, QuitReachesAProgramThatOnlyPumps) {
   queueQuit();
   int calls = 0;
   try {
-    for (const auto end = Clock::now() + std::chrono::seconds(2); Clock::now() < end; ++calls) desktop.pump();
+    for (const auto end = Clock::now() + HangLimit; Clock::now() < end; ++calls) desktop.pump();
     FAIL() << "pumping went on";
   } catch (const ProgramEnded& end) {
     EXPECT_EQ(end.exitCode, 1);
@@ -260,14 +313,20 @@ TEST_P(DesktopBackendTest, EndingSignalsEndTheProgramWithTheirStatus) {
 }
 
 TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const double expected = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-  double difference = desktop.timeOfDay() - expected;
-  if (difference < -43200) difference += 86400;  // midnight between the two reads
-  EXPECT_GE(difference, 0.0);
-  EXPECT_LT(difference, 2.0);
+  auto secondsToday = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return double(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+  };
+  const double before = secondsToday();
+  double read = desktop.timeOfDay(), after = secondsToday();
+  if (after < before) {  // midnight came between the reads
+    after += 86400;
+    if (read < before) read += 86400;
+  }
+  EXPECT_GE(read, before);
+  EXPECT_LT(read, after + 1);
 }
 
 // Without a sound device (the case on a machine without one) and with a stand-in device.
@@ -285,10 +344,7 @@ class KioskBackendTest : public ::testing::Test {
     installBackend(desktop);
     resetMachine();
   }
-  void idle() {
-    for (const auto end = Clock::now() + std::chrono::milliseconds(30); Clock::now() < end;)
-      desktop.idlePoll(false, Poll::Keys);
-  }
+  void idle() { ::idle(desktop); }
   SdlBackend desktop;
 };
 

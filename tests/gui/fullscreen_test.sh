@@ -2,7 +2,7 @@
 # The desktop program full screen on an X server with no window manager (a kiosk, an xinit
 # session) or under openbox: the window covers the display, the whole screen shows letterboxed
 # and a click lands on the dot under it; F11 gives a window and takes the whole display back.
-# usage: fullscreen_test.sh PROGRAM RUN_DIR none|openbox   (exit 77 = skipped)
+# usage: fullscreen_test.sh PROGRAM RUN_DIR none|openbox
 set -u
 program=$(realpath "$1")
 rundir=$2
@@ -21,23 +21,16 @@ expect title '>=' 0.8 "the panel's grey at its right edge" share aaaaaa 626 150 
 expect title '>=' 0.6 "the Exit control at the bottom right" share 55ff55 500 308 600 322
 expect title '>=' 0.97 "the bar above the screen" share black -30 -2 640 -1
 join_first_dots
-shot joined
-expect joined '>' 0.12 "a black line between dots 1 and 2" ink 240 112 244 116
 
 key F11
-sleep 1
-measure_window
-if [ "$WIDTH" = 960 ] && [ "$HEIGHT" = 720 ]; then echo "ok: F11 gives a window of 960x720"; else fail "F11 gave ${WIDTH}x$HEIGHT"; fi
-shot windowed
-expect windowed '>' 0.12 "the same picture in the window" ink 240 112 244 116
+expect_size 960 720 "after F11"
+await windowed '>' 0.12 "the same picture in the window" ink 240 112 244 116
 key F11
-sleep 1
 expect_covers "after F11 twice"
-shot again
-expect again '>=' 0.6 "the Exit control back at the bottom right" share 55ff55 500 308 600 322
+await again '>=' 0.6 "the Exit control back at the bottom right" share 55ff55 500 308 600 322
 
 key Escape
-sleep 1.5
+await about '<' 0.9 "the about box over the picture" share white 40 35 415 285
 key space
 ended "after the about box"
 finish

@@ -2,7 +2,7 @@
 # The desktop program in a window of a real X server, driven by real X events: the title key, a
 # letter, two dots joined, the help box and the about box, checked on screenshots; exit status 0;
 # closing the window ends it at once with status 0, SIGTERM with 143.
-# usage: gui_test.sh PROGRAM RUN_DIR   (exit 77 = skipped: no Xvfb, xdotool or imagemagick)
+# usage: gui_test.sh PROGRAM RUN_DIR
 set -u
 program=$(realpath "$1")
 rundir=$2
@@ -19,9 +19,7 @@ shot letter-b
 expect letter-b '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
 expect letter-b '<' 0.05 "no line between dots 1 and 2 yet" ink 240 112 244 116
 xdotool mousemove --window "$window" $(at 60 270)
-sleep 0.5
-shot pointer
-expect pointer '>' 0.15 "the program's arrow over the white field" ink 60 270 68 284
+await pointer '>' 0.15 "the program's arrow over the white field" ink 60 270 68 284
 
 # Idle in the main loop: the share of one core over 5 s (reported, not judged here).
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$program_pid/stat"; }
@@ -32,36 +30,26 @@ after=$(cpu_ticks)
 echo "idle CPU: $(python3 -c "print(f'{100 * ($after - $before) / $hz / 5:.2f}')") % of one core"
 
 join_first_dots
-shot joined
-expect joined '>' 0.12 "a black line between dots 1 and 2" ink 240 112 244 116
 
 key F1
-sleep 1.5
-shot help
-expect help '>=' 0.6 "the help box's black panel" share black 40 35 415 285
+await help '>=' 0.6 "the help box's black panel" share black 40 35 415 285
 expect help '>=' 0.97 "white picture area below the help box" share white 35 296 420 305
 key space
-sleep 1.5
-shot help-closed
-expect help-closed '>=' 0.9 "the picture back after the help box" share white 40 35 415 285
+await help-closed '>=' 0.9 "the picture back after the help box" share white 40 35 415 285
 
 key Escape
-sleep 1.5
-shot about
-expect about '<' 0.9 "the about box over the picture" share white 40 35 415 285
+await about '<' 0.9 "the about box over the picture" share white 40 35 415 285
 key space
 ended "after the about box"
 
 # Closing the window, and the system's request to end, end the program at once.
 if start; then
-  sleep 1
   python3 "$here/close_window.py" "$window"
 else
   fail "the program's window did not appear again"
 fi
 ended "when its window was closed"
 start || fail "the program's window did not appear again"
-sleep 1
 kill -TERM "$program_pid"
 ended "on SIGTERM" 143
 finish

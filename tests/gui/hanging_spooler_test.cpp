@@ -14,6 +14,7 @@
 #include "printing/printing.h"
 #include "state/program_state.h"
 #include "tests/platform/desktop/sink_fixture.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class HangingSpooler : public ::testing::Test {
  protected:
   void SetUp() override {
     spoolers.begin();
-    spoolers.Program("lp", "exec sleep 30");
+    spoolers.Program("lp", "exec sleep 600");
     useWindowlessDrivers("none");
     DesktopOptions options;
     options.fullScreen = false;
@@ -46,24 +47,32 @@ class HangingSpooler : public ::testing::Test {
 
   // The menu's key "1", then the print until the job is with the stand-in.
   void queueMenuKey() { queueKeyPress(Key1, '1', 0, "1"); }
+  // The print is over and its job with the stand-in, which hangs: the print waits for its verdict.
+  bool jobWithTheStandIn() const {
+    return WaitUntil([this] { return sink_test::fs::exists(spoolers.dir / "pid1"); });
+  }
 
   StandInPrinting spoolers;
   std::unique_ptr<SdlBackend> desktop;
 };
 
+// A print waits at most a second for its verdict, unless a key comes first. Typed once the job
+// is with the spooler, a key that did not end the wait would be answered almost a second later;
+// half a second is far more than a loaded machine takes to answer one.
 TEST_F(HangingSpooler, TheWindowAnswersAKeyWithinASecond) {
   queueMenuKey();
   Clock::time_point typed;
-  std::thread typist([&typed] {
-    std::this_thread::sleep_for(300ms);  // the print is over by then, and the job with the stand-in
+  bool reached = false;
+  std::thread typist([&] {
+    reached = jobWithTheStandIn();
     typed = Clock::now();
     queueKeyPress(KeyB, 'b', 0, "b");
   });
   PrintPicture();
   const auto returned = Clock::now();
   typist.join();
-  EXPECT_TRUE(sink_test::fs::exists(spoolers.dir / "pid1")) << "the job never reached the stand-in";
-  EXPECT_LT(returned - typed, 250ms) << "the key waited for the spooler: it must end the wait at once";
+  ASSERT_TRUE(reached) << "the job never reached the stand-in";
+  EXPECT_LT(returned - typed, 500ms) << "the key waited for the spooler: it must end the wait at once";
   EXPECT_EQ(readKey(), "b");
 }
 
@@ -71,21 +80,19 @@ TEST_F(HangingSpooler, TheSystemsRequestToEndEndsTheProgramAndTheStandIn) {
   spoolers.settings.graceSeconds = 0.3;
   desktop->usePrinter(makeDesktopPrinter(spoolers.settings));
   queueMenuKey();
-  const auto start = Clock::now();
-  std::thread system([] {
-    std::this_thread::sleep_for(200ms);
+  std::thread system([this] {
+    jobWithTheStandIn();
     std::raise(SIGTERM);
   });
   bool ended = false;
   try {
     PrintPicture();
-    for (const auto end = Clock::now() + 2s; Clock::now() < end;) readKey();  // the main loop, idle
+    for (const auto end = Clock::now() + HangLimit; Clock::now() < end;) readKey();  // the main loop, idle
   } catch (const ProgramEnded& end) {
     ended = end.exitCode == 128 + SIGTERM;
   }
   system.join();
-  EXPECT_TRUE(ended);
-  EXPECT_LT(Clock::now() - start, 1s);
+  EXPECT_TRUE(ended) << "the program went on";
   desktop.reset();  // as the program's end does
   EXPECT_TRUE(sink_test::Ended(spoolers.dir / "pid1")) << "the stand-in spooler outlived the program";
 }

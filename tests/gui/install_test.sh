@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installing into a prefix, then moving the prefix elsewhere: both programs, started from another
 # folder, find their pictures (the title panel shows); uninstalling removes every file again.
-# usage: install_test.sh BUILD_DIR   (exit 77 = skipped: no Xvfb, xdotool or imagemagick)
+# usage: install_test.sh BUILD_DIR
 set -u
 build=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/x_session.sh"
@@ -22,14 +22,12 @@ prefix=$place/moved
 
 x_start 1280x960
 program_start / "$prefix/bin/zinnaby" --windowed || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
-sleep 11.5
-key space
-sleep 1
-shot title
-expect title '>=' 0.8 "the panel's grey, from the installed pictures" share aaaaaa 626 150 634 250
+await title '>=' 0.8 "the panel's grey, from the installed pictures" share aaaaaa 626 150 634 250
 expect title '>=' 0.6 "the Exit control" share 55ff55 500 308 600 322
+key space
+await puzzle '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
 key Escape
-sleep 1.5
+await about '<' 0.9 "the about box" share white 40 35 415 285
 key space
 ended "after the about box"
 

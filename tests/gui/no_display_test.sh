@@ -13,7 +13,7 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-nodisplay.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 10 "$program" >"$out/stdout" 2>"$out/stderr"
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$program" >"$out/stdout" 2>"$out/stderr"
 status=$?
 [ "$status" -eq 1 ] || fail "exit status $status without a display, wanted 1"
 [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "wanted one line on stderr, got: $(cat "$out/stderr")"
@@ -21,11 +21,11 @@ grep -q 'DISPLAY' "$out/stderr" && grep -q 'WAYLAND_DISPLAY' "$out/stderr" ||
   fail "the line does not name DISPLAY and WAYLAND_DISPLAY: $(cat "$out/stderr")"
 echo "without a display: status $status, $(cat "$out/stderr")"
 
-DISPLAY=:999 timeout 10 "$program" >"$out/stdout" 2>"$out/stderr"
+DISPLAY=:999 timeout 30 "$program" >"$out/stdout" 2>"$out/stderr"
 status=$?
 [ "$status" -eq 1 ] && grep -q 'DISPLAY=:999' "$out/stderr" || fail "a display that is not there: status $status, $(cat "$out/stderr")"
 
-timeout 10 "$program" --colour >"$out/stdout" 2>"$out/stderr"
+timeout 30 "$program" --colour >"$out/stdout" 2>"$out/stderr"
 status=$?
 [ "$status" -eq 2 ] || fail "exit status $status for an unknown option, wanted 2"
 grep -q -- '--colour' "$out/stderr" && grep -q 'usage: zinnaby' "$out/stderr" || fail "no usage for --colour: $(cat "$out/stderr")"

@@ -3,7 +3,7 @@
 # signal that ends a program by default (HUP, INT, QUIT, TERM) or the X server going away ends
 # the program with the status the README gives, and the gallery holds the picture, the same as
 # the replay tool keeps for the same clicks.
-# usage: outside_end_test.sh PROGRAM RUN_DIR HUP|INT|QUIT|TERM|display   (exit 77 = skipped)
+# usage: outside_end_test.sh PROGRAM RUN_DIR HUP|INT|QUIT|TERM|display
 set -u
 program=$(realpath "$1")
 rundir=$(realpath "$2")

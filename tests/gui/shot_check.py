@@ -5,6 +5,8 @@ screen in the largest centred 4:3 letterbox, so a screen rectangle maps to windo
   shot_check.py map WIDTH HEIGHT X Y             window pixel at the centre of screen pixel X,Y
   shot_check.py share FILE COLOUR X1 Y1 X2 Y2    share (0-1) of the rectangle that is COLOUR
   shot_check.py ink FILE X1 Y1 X2 Y2             mean darkness (0 white - 1 black) of it
+  shot_check.py sounding FILE OFFSET             exit status 0 when the speaker's file (16-bit
+                                                 samples) holds a sound after byte OFFSET
 COLOUR is white or black (each channel above 0xE0, or below 0x50), or RRGGBB in hex (each channel
 within 0x20). Lines one screen pixel wide are mixed at their edges when scaled: their ink over a
 small rectangle still counts them.
@@ -75,6 +77,13 @@ def main(args):
     elif len(args) == 6 and args[0] == "ink":
         darkness = lambda p: 1 - (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) / 255
         print(f"{mean(args[1], darkness, *map(int, args[2:])):.3f}")
+    elif len(args) == 3 and args[0] == "sounding":
+        try:
+            with open(args[1], "rb") as speaker:
+                speaker.seek(int(args[2]) // 2 * 2)
+                sys.exit(0 if speaker.read().strip(b"\0") else 1)
+        except FileNotFoundError:
+            sys.exit(1)  # no sound device opened yet
     else:
         sys.exit(__doc__)
 

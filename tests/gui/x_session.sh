@@ -1,11 +1,17 @@
 # The desktop program in a real X server, driven by real X events, for the GUI tests to source:
 # a free display with Xvfb (and a window manager if asked), the program started and its window
 # found, screenshots measured in screen pixels, and checks that count failures.
-# A test calls need_tools, x_start, program_start, then the checks, and ends with finish.
+# A test calls need_tools, x_start, program_start, then the checks, and ends with finish. Each
+# step waits for what it needs to see (a screen, the window's place, a tune), however long a
+# busy machine takes, and fails only when a minute has passed without it.
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 shots=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-gui.XXXXXX")
 failures=0
 xvfb_pid='' wm_pid='' program_pid='' window=''
+patience=60  # seconds: only a program that hangs takes this long for one step
+
+# The speaker plays into a file, so that a test can hear when a tune starts.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$shots/speaker.raw
 
 # Under the address sanitizer, the window system's own libraries keep memory to the end: leaks are
 # not judged here (the backend's tests judge its own).
@@ -24,10 +30,20 @@ fail() {
   failures=$((failures + 1))
 }
 
-# need_tools TOOL...: exit 77 (skipped) when one is missing.
+# need_tools TOOL...: fails, naming it, when one is missing (make test installs them all).
 need_tools() {
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"; exit 1; }
+  done
+}
+
+# within SECONDS COMMAND...: true once the command succeeds, false when the time is up first.
+within() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
   done
 }
 
@@ -36,11 +52,7 @@ need_tools() {
 x_start() {
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$shots/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$shots/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+  within $patience test -s "$shots/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -1 "$shots/display")
   xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exit 1; }
   eval "$(xdotool getdisplaygeometry --shell)"  # WIDTH, HEIGHT of the display
@@ -48,13 +60,9 @@ x_start() {
   [ "${2:-}" = openbox ] || return 0
   openbox >"$shots/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do  # until it has taken over the screen
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  echo "FAIL: openbox did not start"
-  exit 1
+  within $patience wm_running || { echo "FAIL: openbox did not start"; exit 1; }
 }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # program_start FOLDER PROGRAM [ARGUMENT]...: the program started in FOLDER; its window is found
 # and measured (WIDTH, HEIGHT, X, Y: where it really is on the display).
@@ -63,9 +71,8 @@ program_start() {
   shift
   (cd "$folder" && exec "$@") >>"$shots/program.log" 2>&1 &
   program_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -1)
+  window=$(timeout $patience xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -1)
   [ -n "$window" ] || return 1
-  sleep 0.3
   measure_window
 }
 
@@ -78,57 +85,63 @@ measure_window() {
   HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
 }
 
-# expect_covers WHEN: the window lies exactly over the whole display.
-expect_covers() {
+covers() {
   measure_window
-  if [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,$display_width,$display_height" ]; then
+  [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,$display_width,$display_height" ]
+}
+# expect_covers WHEN: the window lies exactly over the whole display (or comes to).
+expect_covers() {
+  if within $patience covers; then
     echo "ok: the window covers the display $1"
   else
     fail "the window is ${WIDTH}x$HEIGHT at $X,$Y $1, the display ${display_width}x$display_height"
   fi
 }
+# expect_size W H WHEN: the window comes to that size.
+expect_size() {
+  sized() { measure_window; [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; }
+  if within $patience sized "$1" "$2"; then echo "ok: a window of $1x$2 $3"; else fail "the window is ${WIDTH}x$HEIGHT $3"; fi
+}
 
 at() { python3 "$here/shot_check.py" map "$WIDTH" "$HEIGHT" "$1" "$2"; }
-# shot NAME: what the display shows where the window is (so the window's own, also when another
-# window lay over it).
-shot() { /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$shots/$1.png"; }
-# expect SHOT OP LIMIT WHAT share|ink ARGS...: one measure of a screenshot against a limit.
-expect() {
-  local file=$shots/$1.png op=$2 limit=$3 what=$4 measure=$5 value
-  shift 5
-  value=$(python3 "$here/shot_check.py" "$measure" "$file" "$@") || { fail "$what: cannot measure $file"; return; }
-  if python3 -c "import sys; sys.exit(0 if $value $op $limit else 1)"; then
-    echo "ok: $what ($value $op $limit)"
-  else
-    fail "$what: $value, wanted $op $limit"
-  fi
+# shot NAME: what the display shows where the window is now (so the window's own, also when
+# another window lay over it).
+shot() {
+  measure_window
+  /usr/bin/import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$shots/$1.png"
 }
-# await SHOT OP LIMIT WHAT share|ink ARGS...: screenshots until the measure holds, for 30 s at most.
+# measured SHOT OP LIMIT share|ink ARGS...: true when the screenshot's measure (in $value)
+# meets the limit.
+measured() {
+  local file=$shots/$1.png op=$2 limit=$3 measure=$4
+  shift 4
+  value=$(python3 "$here/shot_check.py" "$measure" "$file" "$@") || value="(cannot measure $file)"
+  python3 -c "import sys; sys.exit(0 if $value $op $limit else 1)" 2>/dev/null
+}
+# expect SHOT OP LIMIT WHAT share|ink ARGS...: one measure of a screenshot taken already.
+expect() {
+  local name=$1 op=$2 limit=$3 what=$4 value
+  shift 4
+  if measured "$name" "$op" "$limit" "$@"; then echo "ok: $what ($value $op $limit)"; else fail "$what: $value, wanted $op $limit"; fi
+}
+# await SHOT OP LIMIT WHAT share|ink ARGS...: shots taken until the measure meets the limit.
 await() {
-  local name=$1 op=$2 limit=$3 what=$4 measure=$5 value='' end=$((SECONDS + 30))
-  shift 5
-  while ((SECONDS < end)); do
-    shot "$name"
-    value=$(python3 "$here/shot_check.py" "$measure" "$shots/$name.png" "$@") &&
-      python3 -c "import sys; sys.exit(0 if $value $op $limit else 1)" && { echo "ok: $what ($value $op $limit)"; return; }
-  done
-  fail "$what: $value after 30 s, wanted $op $limit"
+  local name=$1 op=$2 limit=$3 what=$4 value
+  shift 4
+  shown() { shot "$name" && measured "$name" "$op" "$limit" "$@"; }
+  if within $patience shown "$@"; then echo "ok: $what ($value $op $limit)"; else fail "$what: $value, wanted $op $limit"; fi
 }
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; }
 # key KEY: keys go to the window under the pointer on a bare X server.
 key() { xdotool mousemove --window "$window" $(at 600 340) key "$1"; }
 
-# ended WHEN [STATUS]: the program ends within 5 s, with that exit status (0 unless given).
+# ended WHEN [STATUS]: the program ends, with that exit status (0 unless given).
 ended() {
   local status='' want=${2:-0}
-  for _ in $(seq 50); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-      wait "$program_pid"
-      status=$?
-      break
-    fi
-    sleep 0.1
-  done
+  if within $patience gone; then
+    wait "$program_pid"
+    status=$?
+  fi
   if [ -z "$status" ]; then
     fail "the program did not end $1"
     kill -KILL "$program_pid" 2>/dev/null
@@ -140,28 +153,37 @@ ended() {
   program_pid=''
 }
 
+gone() { ! kill -0 "$program_pid" 2>/dev/null; }
 # running WHEN: the program is still there.
 running() {
   if kill -0 "$program_pid" 2>/dev/null; then echo "ok: still running $1"; else fail "the program ended $1"; fi
 }
 
-# The mascot screen and its 10-second pause, then the title waits for a key: the puzzle of B.
+# The mascot screen and its 10-second pause, then the title waits for a key: the puzzle of A,
+# then of B.
 play_letter_b() {
-  sleep 11.5
+  await title '>=' 0.8 "the title's panel after the mascot" share aaaaaa 626 150 634 250
   key space
-  sleep 1.5
+  await puzzle-a '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
   key b
-  sleep 1.5
+  await puzzle-b '>' 0.15 "dot 2 of B" ink 236 118 244 126
 }
 
-# Dot 1 of B, then dot 2 once dot 1's tune has sounded (the program waits for a tune).
+# tune_after BYTES: the speaker has sounded since it had played BYTES into its file.
+tune_after() { python3 "$here/shot_check.py" sounding "$SDL_DISKAUDIOFILE" "$1"; }
+speaker_bytes() { stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0; }
+
+# Dot 1 of B, then dot 2 once the program has taken the first click (its tune starts): two
+# releases before the program looks are one click, at the second. The program takes a click
+# where the pointer is when it looks, so the pointer stays until the line is drawn.
 join_first_dots() {
+  local before
+  before=$(speaker_bytes)
   click 247 109
-  sleep 3
+  within $patience tune_after "$before" || fail "dot 1 of B played no tune"
   click 237 119
-  sleep 3
+  await joined '>' 0.12 "a black line between dots 1 and 2" ink 240 112 244 116
   xdotool mousemove --window "$window" $(at 600 340)
-  sleep 0.5
 }
 
 finish() {

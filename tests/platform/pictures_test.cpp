@@ -11,6 +11,7 @@
 #include "platform/formats/pcx.h"
 #include "tests/support/machine_fixture.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/wait.h"
 
 using picture_files::pattern;
 using picture_files::writeFile;
@@ -101,8 +102,11 @@ TEST_F(PictureKitTest, AFileRewrittenWhileItIsReadNeverBreaksTheProgram) {
       }
     }
   });
-  int whole = 0, failed = 0, wrong = 0;
-  for (int i = 0; i < 1500; ++i) {
+  // At least 1500 showings, and on until one has met a file cut short (the copier may be slow
+  // to start on a busy machine).
+  int whole = 0, failed = 0, wrong = 0, shown = 0;
+  const auto end = std::chrono::steady_clock::now() + HangLimit;
+  for (; shown < 1500 || (failed == 0 && std::chrono::steady_clock::now() < end); ++shown) {
     display.pages[1].fill(9);
     showPicture("moving.pcc", 1);
     if (Kit.ShowStatus != KitOk) {
@@ -116,7 +120,7 @@ TEST_F(PictureKitTest, AFileRewrittenWhileItIsReadNeverBreaksTheProgram) {
   }
   done = true;
   copier.join();
-  EXPECT_EQ(whole + failed, 1500) << "a failed picture leaves the page as it was";
+  EXPECT_EQ(whole + failed, shown) << "a failed picture leaves the page as it was";
   EXPECT_EQ(wrong, 0);
   EXPECT_GT(failed, 0) << "the reads never met a file cut short: the test proves nothing";
 }

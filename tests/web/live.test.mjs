@@ -20,6 +20,7 @@ before(async () => {
   browser = await launch({throttled: true});
   server = await serve();
   page = await browser.newPage();
+  page.setDefaultTimeout(Patience);
   await page.setViewport(Viewport);
   await page.evaluateOnNewDocument(() => {
     // Full screen asked for, counted rather than done.
@@ -42,14 +43,14 @@ after(async () => {
 });
 
 // Waits until the canvas shows the replay tool's shot outside the pointer; fails with the
-// number of pixels that still differ.
-async function showsShot(name, within = 3000) {
+// number of pixels that still differ. Only a page that hangs takes the whole minute.
+const Patience = 60000;
+async function showsShot(name, within = Patience) {
   let differing = [];
   for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
     differing = screenDifferences(tool.shots[name].pixels, await readCanvas(page), pointer);
     if (differing.length === 0) return;
   }
-  await page.screenshot({path: `/tmp/wexp/fail-${name}`});
   assert.fail(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
 }
 
@@ -73,10 +74,11 @@ test('a tab hidden through the mascot pause shows the title on time', async () =
   await sleep(10800);
   await page.bringToFront();
   await other.close();
-  // The pause ended while the tab was hidden: the title is there (a program that counted its
-  // rests, each held to a second in a hidden tab, would still be pausing).
-  await showsShot('title.png', 2000);
-  assert.ok(Date.now() - hiddenAt < 14000);
+  // The pause ended while the tab was hidden: the title is there. A program that counted its
+  // rests, each held to a second in a hidden tab, would have counted a tenth of the pause and
+  // show the title ten seconds later; five is the line between the two.
+  await showsShot('title.png', 5000);
+  assert.ok(Date.now() - hiddenAt < 10800 + 5000);
 });
 
 test('a key starts the puzzle; a click and a tap on the arrow go two letters on', async () => {
@@ -114,7 +116,7 @@ test('two dots play their tunes in turn, whole, as a square wave, and then join'
     const c = document.getElementById('screen'), tx = c.width / 640, ty = c.height / 350;
     const on = c.getContext('2d').getImageData(177 * tx, 71 * ty, 1, 1).data[0] === 0;  // on the line
     return on && Page.audio.currentTime;
-  }, {polling: 10, timeout: 4000});
+  }, {polling: 10, timeout: Patience});
   await showsShot('dots.png');
   const sounds = await page.evaluate(() => window.sounds);
   assert.equal(sounds.length, 2);

@@ -1,16 +1,40 @@
 // The program's prints through the desktop printer: with no printer set up the page is saved
 // as a PDF in the gallery folder and the box says so; a spooler that hangs never holds the
 // child, and its refusal comes later in a box that keys typed before it do not close.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/platform/desktop/sink_fixture.h"
 #include "tests/support/page_reader.h"
 #include "tests/support/print_fixture.h"
 
 using namespace print_test;
-using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The desktop printer, with the test told the moment a print is handed over to it.
+class WatchedPrinter : public PrinterSink {
+ public:
+  WatchedPrinter(std::unique_ptr<PrinterSink> sink, std::function<void()> handedOver)
+      : sink_(std::move(sink)), handedOver_(std::move(handedOver)) {}
+  bool send(const uint8_t* data, size_t size) override { return sink_->send(data, size); }
+  bool finishJob(const PrintJob& job) override {
+    const bool taken = sink_->finishJob(job);
+    handedOver_();
+    return taken;
+  }
+  bool jobOnItsWay() override { return sink_->jobOnItsWay(); }
+  std::optional<PrinterFault> laterRefusal() override { return sink_->laterRefusal(); }
+  std::string condition() const override { return sink_->condition(); }
+  PrinterFault refusal() const override { return sink_->refusal(); }
+
+ private:
+  std::unique_ptr<PrinterSink> sink_;
+  std::function<void()> handedOver_;
+};
+
+}  // namespace
 
 class DesktopPrint : public PrintTest {
  protected:
@@ -25,9 +49,15 @@ class DesktopPrint : public PrintTest {
     PrintTest::TearDown();
   }
 
-  void useDesktopPrinter() {
-    sink = makeDesktopPrinter(environment.settings);
+  // The desktop printer, with `handedOver` run when a print is handed over.
+  void useDesktopPrinter(std::function<void()> handedOver) {
+    sink = std::make_unique<WatchedPrinter>(makeDesktopPrinter(environment.settings), std::move(handedOver));
     headless().usePrinter(*sink);
+  }
+  // The desktop printer whose verdict is in before the print looks for it, however long the
+  // delivery takes (a page saved as a PDF on a loaded machine can take longer than the print waits).
+  void useSettledPrinter() {
+    useDesktopPrinter([this] { EXPECT_TRUE(sink_test::Delivered(*sink)); });
   }
 
   // The text of the picture area's rows while a box waits for its key, read `seconds` from now.
@@ -54,7 +84,7 @@ class DesktopPrint : public PrintTest {
 
 TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
   environment.Save("HOME", environment.dir.string());
-  useDesktopPrinter();
+  useSettledPrinter();
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
@@ -82,7 +112,7 @@ TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
 
 TEST_F(DesktopPrint, WithoutTheGalleryNothingIsSavedAndTheBoxSaysOnlyTheCause) {
   environment.settings.gallery = nullptr;
-  useDesktopPrinter();
+  useSettledPrinter();
   pressAfter(0.05, OneKey);
   boxAfter(5);
   pressAfter(6, XKey);
@@ -99,7 +129,7 @@ TEST_F(DesktopPrint, WithoutTheGalleryNothingIsSavedAndTheBoxSaysOnlyTheCause) {
 TEST_F(DesktopPrint, AGalleryFolderThatIsAFileIsToldApartFromTheCause) {
   std::filesystem::create_directories(environment.dir / "Pictures");
   std::ofstream(gallery->folder()) << "a file where the folder should be";
-  useDesktopPrinter();
+  useSettledPrinter();
   pressAfter(0.05, OneKey);
   boxAfter(5);
   pressAfter(6, XKey);
@@ -118,21 +148,26 @@ TEST_F(DesktopPrint, AGalleryFolderThatIsAFileIsToldApartFromTheCause) {
 // goes on; a key pressed meanwhile is there for the main loop at once. When the spooler is
 // given up, the box comes where the child is, and the key typed before it does not close it.
 TEST_F(DesktopPrint, AHangingSpoolerNeverHoldsTheChild) {
-  environment.Program("lp", "exec sleep 30");
+  environment.Program("lp", "exec sleep 600");
   environment.settings.timeoutSeconds = 1.5;
-  useDesktopPrinter();
+  double handedOver = 0;
+  useDesktopPrinter([&] {
+    handedOver = headless().now();
+    pressAfter(0.002, PcKey{0x30, false, 0, 'b'});  // during the wait for the verdict
+  });
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
-  pressAfter(0.9, PcKey{0x30, false, 0, 'b'});  // after the print's 640 rows, during the wait
-  const auto start = Clock::now();
   printFromPanel();
-  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000)) << "the print held the child";
+  // The wait counts a millisecond of virtual time a poll: one that went on after the key would
+  // have counted hundreds before giving up after its second.
+  ASSERT_GT(handedOver, 0) << "the print never reached the printer";
+  EXPECT_LT(headless().now() - handedOver, 0.01) << "the print held the child";
   EXPECT_EQ(readKey(), "b");
   EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels));
 
   ::testing::internal::CaptureStderr();
-  ASSERT_TRUE(sink_test::Delivered(*sink, std::chrono::seconds(5)));
+  ASSERT_TRUE(sink_test::Delivered(*sink));
   ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(sink_test::Ended(environment.dir / "pid1")) << "the stand-in spooler was left running";
   keyPressed(PcKey{0x10, false, 0, 'q'});  // typed before the box appears

@@ -16,9 +16,9 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "platform/desktop/desktop_printer.h"
+#include "tests/support/wait.h"
 
 namespace sink_test {
 
@@ -48,12 +48,8 @@ inline PrintJob Finished(bool finished = true) {
 }
 
 // Waits until the sink has delivered or refused what it was handed; false after `limit`.
-inline bool Delivered(PrinterSink& sink, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-  for (const auto end = std::chrono::steady_clock::now() + limit; sink.jobOnItsWay();) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
+inline bool Delivered(PrinterSink& sink, std::chrono::steady_clock::duration limit = HangLimit) {
+  return WaitUntil([&] { return !sink.jobOnItsWay(); }, limit);
 }
 
 // One print handed over and delivered: its refusal, if any.
@@ -65,16 +61,13 @@ inline std::optional<PrinterFault> Print(PrinterSink& sink, const std::string& b
   return sink.laterRefusal();
 }
 
-// The process whose id is in the file is gone (a zombie counts as gone), waiting up to 2 s.
+// The process whose id is in the file is gone (a zombie counts as gone), or goes.
 inline bool Ended(const fs::path& pidFile) {
   const pid_t pid = std::atoi(ReadFile(pidFile).c_str());
-  if (pid <= 0) return false;
-  for (int i = 0; i < 200; ++i) {
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-    if (stat.empty() || stat.find(") Z") != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
+  return pid > 0 && WaitUntil([pid] {
+           const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+           return stat.empty() || stat.find(") Z") != std::string::npos;
+         });
 }
 
 }  // namespace sink_test

@@ -69,7 +69,7 @@ TEST_F(SpoolerSinkTest, RefusalsNameTheirCauseForAParent) {
       {"no scheduler", "echo 'lp: Error - Scheduler is not running.' >&2; exit 1", "",
        "The print spooler is not running.", "Scheduler is not running"},
       {"ends before reading", "exit 0", "", "The printer \"q\" did not take the page.", "stopped reading"},
-      {"hangs", "exec sleep 30", "", "The printer \"q\" does not answer.", "did not finish in time"},
+      {"hangs", "exec sleep 600", "", "The printer \"q\" does not answer.", "did not finish in time"},
       {"device out of paper", none, "/dev/full", "The printer \"/dev/full\" is out of paper.", "No space"},
       {"nothing at all", none, "/nonexistent/lp0", "No printer is set up.", "no lp or lpr"},
   };
@@ -80,7 +80,8 @@ TEST_F(SpoolerSinkTest, RefusalsNameTheirCauseForAParent) {
     if (c.spooler != none) Program("lp", c.spooler);
     settings.destination = "q";
     settings.devices = {c.device};
-    settings.timeoutSeconds = 0.5;
+    // Only a spooler that hangs is given up: every other has all the time a loaded machine needs.
+    settings.timeoutSeconds = c.spooler == "exec sleep 600" ? 0.5 : 600;
     auto sink = makeDesktopPrinter(settings);
     ::testing::internal::CaptureStderr();
     // More than a pipe holds: a closed pipe must come back as a refusal, not end the program.
@@ -101,8 +102,8 @@ TEST_F(SpoolerSinkTest, RefusalsNameTheirCauseForAParent) {
 }
 
 TEST_F(SpoolerSinkTest, AfterARefusalTheNextPrintIsAFreshJob) {
-  Program("lp", "if [ $n = 1 ]; then exec sleep 30; fi; cat > " + dir.string() + "/job$n");
-  settings.timeoutSeconds = 0.3;
+  Program("lp", "if [ $n = 1 ]; then exec sleep 600; fi; cat > " + dir.string() + "/job$n");
+  settings.timeoutSeconds = 5;  // the fresh job gets as long as the hanging one: far more than it needs
   auto sink = makeDesktopPrinter(settings);
   const auto fault = Print(*sink, EveryByte(1 << 20));
   ASSERT_TRUE(fault);
@@ -123,18 +124,17 @@ TEST_F(SpoolerSinkTest, AnUnfinishedPrintIsNeverSubmitted) {
 // A spooler still at work when the program ends is given a moment, then stopped; so is one
 // whose program is killed outright.
 TEST_F(SpoolerSinkTest, AHangingSpoolerIsEndedWhenTheProgramEnds) {
-  Program("lp", "exec sleep 30");
+  Program("lp", "exec sleep 600");
   settings.graceSeconds = 0.2;
   {
     auto sink = makeDesktopPrinter(settings);
     ASSERT_TRUE(Send(*sink, "page"));
     ASSERT_TRUE(sink->finishJob(Finished()));
-    for (int i = 0; i < 500 && !fs::exists(dir / "pid1"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(dir / "pid1"); }));
     ASSERT_TRUE(sink->jobOnItsWay());
     const auto start = std::chrono::steady_clock::now();
     sink.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, HangLimit) << "the program waited for the spooler";
   }
   EXPECT_TRUE(Ended(dir / "pid1"));
 
@@ -146,8 +146,7 @@ TEST_F(SpoolerSinkTest, AHangingSpoolerIsEndedWhenTheProgramEnds) {
     pause();
     _exit(0);
   }
-  for (int i = 0; i < 500 && !fs::exists(dir / "pid2"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(WaitUntil([&] { return fs::exists(dir / "pid2"); }));
   kill(program, SIGKILL);
   waitpid(program, nullptr, 0);
   EXPECT_TRUE(Ended(dir / "pid2")) << "the stand-in outlived a program ended by a signal";
