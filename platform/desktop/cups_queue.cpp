@@ -1,11 +1,14 @@
 // libcups: one connection to the scheduler for the whole job, the destination looked up and
-// judged from its attributes, and the job created, written and closed with the dest API.
+// judged from its attributes, the job created, written and closed with the dest API, and then
+// watched until it has reached its printer.
 #include "platform/desktop/cups_queue.h"
 
 #include <cups/cups.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "platform/desktop/pdf_page.h"
 
@@ -75,8 +78,41 @@ Paper paperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
           size.top * point,   size.right * point,  size.bottom * point};
 }
 
+// The job's state as the scheduler tells it; 0 when it does not answer.
+int jobState(http_t* http, int job) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+  ipp_t* response = cupsDoRequest(http, request, "/jobs/");
+  ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+  const int value = state != nullptr ? ippGetInteger(state, 0) : 0;
+  ippDelete(response);
+  return value;
+}
+
+bool stillWaiting(int state) { return state == 0 || state < IPP_JSTATE_CANCELED; }
+
+// Changed: a job the scheduler took is watched until it has reached its printer (the scheduler
+// says it is completed). One that has not when patience ends stays in the queue, as the
+// scheduler keeps it, and is told once: a raw queue to a printer that never answers used to
+// hold every job "printing" for ever without a word.
+Verdict awaitPrinter(http_t* http, const std::string& name, int job, Patience& patience, WaitingJobs& waiting) {
+  for (;;) {
+    const int state = jobState(http, job);
+    if (state == IPP_JSTATE_COMPLETED || patience.givenUp()) return {Cause::Printed, name, ""};
+    if (!stillWaiting(state)) return {Cause::Refused, name, "cups: job " + std::to_string(job) + " was stopped"};
+    if (patience.over()) {
+      waiting[name] = job;
+      return {Cause::Waiting, name,
+              "cups: job " + std::to_string(job) + " has not reached the printer in time; it stays in the queue"};
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(PollSeconds));
+  }
+}
+
 Verdict submit(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const std::string& document, const char* format,
-               Patience& patience) {
+               Patience& patience, WaitingJobs& waiting) {
   const std::string name = dest->name;
   int options = 0;
   cups_option_t* list = nullptr;
@@ -93,7 +129,7 @@ Verdict submit(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const std::s
       cupsStartDestDocument(http, dest, info, job, "Zinnaby", format, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
       cupsWriteRequestData(http, document.data(), document.size()) == HTTP_STATUS_CONTINUE;
   const ipp_status_t finished = written ? cupsFinishDestDocument(http, dest, info) : cupsLastError();
-  if (written && finished <= IPP_STATUS_OK_EVENTS_COMPLETE) return {Cause::Printed, name, ""};
+  if (written && finished <= IPP_STATUS_OK_EVENTS_COMPLETE) return awaitPrinter(http, name, job, patience, waiting);
   Verdict verdict = failure(Cause::Refused, name, patience);
   cupsCancelDestJob(http, dest, job);
   return verdict;
@@ -102,7 +138,7 @@ Verdict submit(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const std::s
 }  // namespace
 
 std::optional<Verdict> printThroughCups(const std::string& destination, const std::string& bytes, const PrintJob& job,
-                                        Patience& patience) {
+                                        Patience& patience, WaitingJobs& waiting) {
   std::unique_ptr<http_t, HttpClose> http(
       httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectMilliseconds, nullptr));
   if (!http) return std::nullopt;
@@ -113,14 +149,20 @@ std::optional<Verdict> printThroughCups(const std::string& destination, const st
   if (!dest) return noDestination(http.get(), named, patience);
   if (auto cause = unready(dest.get()))
     return Verdict{*cause, dest->name, "cups: " + option(dest.get(), "printer-state-reasons")};
+  // A printer that has not taken the job left waiting is not given another one.
+  if (const auto left = waiting.find(dest->name); left != waiting.end()) {
+    if (stillWaiting(jobState(http.get(), left->second)))
+      return Verdict{Cause::NoAnswer, dest->name, "cups: job " + std::to_string(left->second) + " still waits for it"};
+    waiting.erase(left);
+  }
   std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http.get(), dest.get()));
   if (option(dest.get(), "printer-make-and-model") == "Local Raw Printer")
-    return submit(http.get(), dest.get(), info.get(), bytes, CUPS_FORMAT_RAW, patience);
+    return submit(http.get(), dest.get(), info.get(), bytes, CUPS_FORMAT_RAW, patience, waiting);
   if (!job.finished) return Verdict{Cause::Printed, dest->name, ""};  // Esc stopped it: no page
   const std::string pdf =
       pdfPage(makePageDocument(job.screen, job.header, paperOf(http.get(), dest.get(), info.get())));
   if (pdf.empty()) return Verdict{Cause::Refused, dest->name, "cairo could not make the page"};
-  return submit(http.get(), dest.get(), info.get(), pdf, CUPS_FORMAT_PDF, patience);
+  return submit(http.get(), dest.get(), info.get(), pdf, CUPS_FORMAT_PDF, patience, waiting);
 }
 
 std::string cupsSchedulerAddress() { return cupsServer(); }

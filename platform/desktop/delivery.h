@@ -17,6 +17,7 @@ enum class Cause {
   Unreachable,
   SpoolerDown,
   NoAnswer,
+  Waiting,  // the scheduler took the job, and it waits in the queue for a printer that does not answer
   OutOfPaper,
   Refused
 };

@@ -42,7 +42,7 @@ class DesktopPrinter : public PrinterSink {
 
  private:
   void work();
-  Verdict deliver(const Job& job, Patience& patience) const;
+  Verdict deliver(const Job& job, Patience& patience);
   PrinterFault refusal(const Verdict& verdict, const Job& job) const;
 
   DesktopPrinterSettings settings_;
@@ -54,6 +54,7 @@ class DesktopPrinter : public PrinterSink {
   std::deque<PrinterFault> refusals_;
   bool closing_ = false;
   std::atomic<bool> givenUp_{false};
+  WaitingJobs waitingJobs_;  // the deliveries' own
   std::thread worker_;
 };
 
@@ -119,8 +120,8 @@ void DesktopPrinter::work() {
   }
 }
 
-Verdict DesktopPrinter::deliver(const Job& job, Patience& patience) const {
-  if (auto verdict = printThroughCups(settings_.destination, job.bytes, job.print, patience)) {
+Verdict DesktopPrinter::deliver(const Job& job, Patience& patience) {
+  if (auto verdict = printThroughCups(settings_.destination, job.bytes, job.print, patience, waitingJobs_)) {
     if (verdict->cause != Cause::NoPrinter && verdict->cause != Cause::NoDefault) return *verdict;
     if (auto onDevice = printOnDevice(settings_.devices, job.bytes, patience)) return *onDevice;
     return *verdict;
@@ -142,7 +143,9 @@ PrinterFault DesktopPrinter::refusal(const Verdict& verdict, const Job& job) con
   const std::string cause = causeLine(verdict);
   PrinterFault fault{cause, {cause}};
   std::string where, error;
-  if (job.print.finished && settings_.gallery != nullptr) {
+  if (verdict.cause == Cause::Waiting) {
+    fault.message.push_back("The page will print when it is back.");  // the scheduler keeps the job
+  } else if (job.print.finished && settings_.gallery != nullptr) {
     const std::string pdf = pdfPage(makePageDocument(job.print.screen, job.print.header, localPaper()));
     const auto write = [&](FILE* file) {
       return !pdf.empty() && std::fwrite(pdf.data(), 1, pdf.size(), file) == pdf.size();
@@ -175,7 +178,8 @@ std::string causeLine(const Verdict& verdict) {
     case Cause::NotAccepting: return thePrinter(verdict) + " takes no pages now.";
     case Cause::Unreachable: return thePrinter(verdict) + " cannot be reached.";
     case Cause::SpoolerDown: return "The print spooler is not running.";
-    case Cause::NoAnswer: return thePrinter(verdict) + " does not answer.";
+    case Cause::NoAnswer:
+    case Cause::Waiting: return thePrinter(verdict) + " does not answer.";
     case Cause::OutOfPaper: return thePrinter(verdict) + " is out of paper.";
     case Cause::Refused: break;
   }

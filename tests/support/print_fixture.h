@@ -2,6 +2,7 @@
 // the streams' fixed parts as the printer receives them, and the screen read back as text.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "printing/printing.h"
@@ -52,6 +53,15 @@ class PrintTest : public ProgramTest {
     after(seconds, [key] { keyPressed(key); });
   }
 
+  // The text of the picture area's rows while a box waits for its key, read `seconds` from now
+  // into `box`.
+  void boxAfter(double seconds) {
+    box = std::make_shared<std::string>();
+    after(seconds, [text = box] {
+      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
+    });
+  }
+
   // PrintPicture as the print zone runs it: the zone puts AreaSave back when it returns.
   void printFromPanel() {
     PrintPicture();
@@ -79,4 +89,5 @@ class PrintTest : public ProgramTest {
   }
 
   CapturePrinter printer;
+  std::shared_ptr<std::string> box;
 };

@@ -1,7 +1,8 @@
 // Prints through a real CUPS queue whose device is a socket this test listens on: a raw queue
 // receives the LaserJet job byte for byte; a queue with a driver (CUPS' generic PDF printer)
 // receives the page document, which poppler draws back into the screen; a print stopped with
-// Esc gives a driver queue no page. Each test runs a scheduler of its own.
+// Esc gives a driver queue no page; a raw queue whose printer never answers is told once and
+// keeps its job. Each test runs a scheduler of its own.
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <netinet/in.h>
@@ -9,7 +10,9 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/desktop/desktop_printer.h"
 #include "tests/platform/desktop/sink_fixture.h"
@@ -50,9 +53,10 @@ std::string Receive(int listener, std::chrono::milliseconds limit, std::string& 
   return received;
 }
 
-int JobsOn(const std::string& queue) {
+// The jobs on the queue: all of them, or those not yet ended (CUPS_WHICHJOBS_ACTIVE).
+int JobsOn(const std::string& queue, int which = CUPS_WHICHJOBS_ALL) {
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL);
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, which);
   cupsFreeJobs(count, jobs);
   return count;
 }
@@ -92,13 +96,17 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
 
   virtual std::string model() const { return GetParam(); }
 
-  // Prints with the menu key and waits for the scheduler's verdict: "" when it took the job,
-  // else why not.
-  std::string printThroughQueue(PcKey key) {
+  // Prints with the menu key while the printer's socket takes what arrives within `arrival`
+  // (into `received`, or why nothing did into `problem`), and waits for the verdict: "" when the
+  // job reached the printer, else why not.
+  std::string printThroughQueue(PcKey key, std::chrono::milliseconds arrival = DeliveryLimit) {
+    std::thread printerSide([this, arrival] { received = Receive(listener, arrival, problem); });
     pressAfter(0.05, key);
     pressAfter(60, print_test::XKey);  // closes the fault box, if the queue refused the job
     printFromPanel();
-    if (!sink_test::Delivered(*sink, DeliveryLimit)) return "the job was still on its way after two minutes";
+    const bool delivered = sink_test::Delivered(*sink, DeliveryLimit);
+    printerSide.join();
+    if (!delivered) return "the job was still on its way after two minutes";
     if (auto fault = sink->laterRefusal()) return "the queue refused the job: " + fault->message[0] + "\n" + cups.log();
     return "";
   }
@@ -111,6 +119,7 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
   const std::string queue = "zinnaby-roundtrip";
   DesktopPrinterSettings settings;
   std::unique_ptr<PrinterSink> sink;
+  std::string received, problem;
 };
 
 using RawQueue = CupsRoundTrip;
@@ -123,8 +132,6 @@ TEST_P(RawQueue, ALaserJetPrintArrivesByteForByte) {
   ASSERT_EQ(expected.size(), 32190u);
   headless().usePrinter(*sink);
   ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
-  std::string problem;
-  const std::string received = Receive(listener, DeliveryLimit, problem);
   EXPECT_EQ(problem, "");
   EXPECT_EQ(received.size(), expected.size());
   EXPECT_TRUE(received == expected) << "the job arrived changed";
@@ -137,8 +144,6 @@ TEST_P(DriverQueue, APrintArrivesAsThePageOfTheScreenInItsColours) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
-  std::string problem;
-  const std::string received = Receive(listener, DeliveryLimit, problem);
   ASSERT_EQ(problem, "");
   // The driver wraps the PDF in its printer's job commands.
   const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
@@ -157,12 +162,60 @@ TEST_P(DriverQueue, APrintArrivesAsThePageOfTheScreenInItsColours) {
 
 TEST_P(DriverQueue, APrintStoppedWithEscGivesThePrinterNoPage) {
   paintColouredPicture();
-  pressAfter(0.05, print_test::TwoKey);
   pressAfter(0.5, print_test::EscKey);  // during the Epson lines
-  printFromPanel();
-  ASSERT_TRUE(sink_test::Delivered(*sink, DeliveryLimit));
-  EXPECT_FALSE(sink->laterRefusal());
+  EXPECT_EQ(printThroughQueue(print_test::TwoKey, std::chrono::milliseconds(1500)), "");
   EXPECT_EQ(JobsOn(queue), 0);
-  std::string problem;
-  EXPECT_EQ(Receive(listener, std::chrono::milliseconds(1500), problem), "");
+  EXPECT_EQ(received, "");
+}
+
+// A raw queue whose printer never answers (nothing listens on its port): the scheduler takes the
+// job and holds it "printing". Once it has not reached the printer in its time (30 s on the
+// desktop, 3 s here), the printer's box says so, once, and the job stays in the queue; a second
+// print to the same printer is refused at once, without a second job, and its page is saved.
+class SilentPrinter : public CupsRoundTrip {
+ protected:
+  void SetUp() override {
+    CupsRoundTrip::SetUp();
+    if (HasFatalFailure()) return;
+    close(listener);  // the queue's port: nobody listens there any more
+    listener = -1;
+    settings.timeoutSeconds = 3;
+    settings.gallery = &gallery;
+    sink = makeDesktopPrinter(settings);
+    headless().usePrinter(*sink);
+  }
+  GalleryFolder gallery{std::filesystem::absolute("silent-printer-gallery").string()};
+};
+INSTANTIATE_TEST_SUITE_P(Cups, SilentPrinter, ::testing::Values("raw"));
+
+TEST_P(SilentPrinter, IsToldOnceTheJobStaysQueuedAndASecondPrintIsRefusedAtOnce) {
+  std::filesystem::remove_all(gallery.folder());
+  paintColouredPicture();
+  pressAfter(0.05, print_test::OneKey);
+  pressAfter(0.9, print_test::XKey);  // the child goes on while the job waits
+  printFromPanel();
+  EXPECT_EQ(readKey(), "x");
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(sink_test::Delivered(*sink, DeliveryLimit));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  boxAfter(1);
+  pressAfter(2, print_test::XKey);
+  ReportRefusedPrint();
+  const std::string silent = "The printer \"" + queue + "\" does not answer.";
+  EXPECT_NE(box->find("The printer \"" + queue + "\" does not"), std::string::npos) << *box;  // the box breaks it
+  EXPECT_NE(box->find("The page will print when it is back."), std::string::npos) << *box;
+  EXPECT_NE(said.find("stays in the queue"), std::string::npos) << said;
+  EXPECT_EQ(laterPrinterRefusal(), std::vector<std::string>{});  // told once
+  EXPECT_EQ(JobsOn(queue, CUPS_WHICHJOBS_ACTIVE), 1) << "the job did not stay in the queue";
+  EXPECT_FALSE(std::filesystem::exists(gallery.folder())) << "a page that will print was saved too";
+
+  ::testing::internal::CaptureStderr();
+  const auto second = sink_test::Print(*sink, "a second page", sink_test::Finished());
+  const std::string saidAgain = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(second);
+  ASSERT_EQ(second->message.size(), 2u);
+  EXPECT_EQ(second->message[0], silent);
+  EXPECT_EQ(second->message[1].rfind("The page was saved in ", 0), 0u) << second->message[1];
+  EXPECT_NE(saidAgain.find("still waits for it"), std::string::npos) << "not refused at once: " << saidAgain;
+  EXPECT_EQ(JobsOn(queue), 1) << "the second print was queued as well";
 }

@@ -60,14 +60,6 @@ class DesktopPrint : public PrintTest {
     useDesktopPrinter([this] { EXPECT_TRUE(sink_test::Delivered(*sink)); });
   }
 
-  // The text of the picture area's rows while a box waits for its key, read `seconds` from now.
-  void boxAfter(double seconds) {
-    box = std::make_shared<std::string>();
-    after(seconds, [text = box] {
-      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
-    });
-  }
-
   std::vector<std::filesystem::path> saved(const std::string& ending) const {
     std::vector<std::filesystem::path> files;
     if (std::filesystem::exists(gallery->folder()))
@@ -79,7 +71,6 @@ class DesktopPrint : public PrintTest {
   StandInPrinting environment;
   std::unique_ptr<GalleryFolder> gallery;
   std::unique_ptr<PrinterSink> sink;
-  std::shared_ptr<std::string> box;
 };
 
 TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
