@@ -41,6 +41,8 @@ void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double
                     double shownHeight);
 // Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
 void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
+// Calls `left` when the page is hidden or goes away (a reload, a closed tab, another tab shown).
+void pageOnLeave(void (*left)());
 // The program has ended with this exit code.
 void pageEnded(int exitCode);
 

@@ -89,26 +89,101 @@ mergeInto(LibraryManager.library, {
       return Page.store;
     },
 
-    keep: function (letter, blob) {
+    // Changed: a picture kept waits in localStorage, which takes it at once, until IndexedDB has
+    // it; so one kept as the page goes away (a reload, a closed tab) is stored at the next start.
+    // Storage that is full says so in one line on the page; play goes on.
+    waitingKey: 'zinnaby-waiting-pictures',
+    waiting: function () {
+      try {
+        return JSON.parse(localStorage.getItem(Page.waitingKey)) || [];
+      } catch (e) {
+        return [];
+      }
+    },
+    setWaiting: function (pictures) {
+      try {
+        if (pictures.length > 0)
+          localStorage.setItem(Page.waitingKey, JSON.stringify(pictures));
+        else
+          localStorage.removeItem(Page.waitingKey);
+        return true;
+      } catch (e) {
+        return false;
+      }
+    },
+    // The picture has been stored, or cannot be: it waits no longer.
+    doneWaiting: function (picture) {
+      Page.setWaiting(Page.waiting().filter(function (p) {
+        return p.kept !== picture.kept;
+      }));
+    },
+
+    keep: function (letter, png) {
       var two = function (n) {
         return (n < 10 ? '0' : '') + n;
       };
       var d = new Date();
       var stamp = letter + '-' + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + '-' + two(d.getHours()) +
           two(d.getMinutes()) + two(d.getSeconds());
+      var picture = {stamp: stamp, kept: Date.now() + Math.random(), png: png};
+      var pictures = Page.waiting();
+      pictures.push(picture);
+      if (Page.setWaiting(pictures))
+        Page.storeWaiting();
+      else
+        Page.storeKept(picture);  // no room to wait: straight on
+    },
+
+    storeWaiting: function () {
+      Page.waiting().forEach(Page.storeKept);
+    },
+
+    // Into IndexedDB as STAMP.png, a later one of the same second as STAMP-2.png, -3 ...; a
+    // picture found there already (stored just before the page went) is not stored twice.
+    storeKept: function (picture) {
+      var bytes = atob(picture.png.slice(picture.png.indexOf(',') + 1)), data = new Uint8Array(bytes.length);
+      for (var i = 0; i < bytes.length; ++i) data[i] = bytes.charCodeAt(i);
+      var blob = new Blob([data], {type: 'image/png'});
       var add = function (db, copy) {
-        var name = stamp + (copy > 1 ? '-' + copy : '') + '.png';
-        var request = db.transaction('pictures', 'readwrite').objectStore('pictures').add({name: name, kept: Date.now(), picture: blob});
+        var name = picture.stamp + (copy > 1 ? '-' + copy : '') + '.png';
+        var transaction = db.transaction('pictures', 'readwrite'), pictures = transaction.objectStore('pictures');
+        var request = pictures.add({name: name, kept: picture.kept, picture: blob}), added = false;
+        request.onsuccess = function () {
+          added = true;
+        };
         request.onerror = function (e) {
-          e.preventDefault();  // the name is taken: the next copy number
-          if (copy < 100) add(db, copy + 1);
+          if (request.error.name !== 'ConstraintError') return;  // the transaction ends with it
+          e.preventDefault();  // the name is taken: by this picture, or by another one
+          pictures.get(name).onsuccess = function (found) {
+            if (found.target.result && found.target.result.kept === picture.kept)
+              Page.doneWaiting(picture);
+            else if (copy < 100)
+              add(db, copy + 1);
+          };
+        };
+        transaction.oncomplete = function () {
+          if (added) Page.doneWaiting(picture);
+        };
+        transaction.onabort = function () {
+          Page.cannotStore(picture, transaction.error);
         };
       };
       Page.openStore().then(function (db) {
         add(db, 1);
       }, function (error) {
-        console.warn('zinnaby: the gallery cannot keep pictures here: ' + error);
+        Page.cannotStore(picture, error);
       });
+    },
+
+    // A full storage is said on the page, and the picture waits no longer; it waits for another
+    // trouble to pass.
+    cannotStore: function (picture, error) {
+      if (!error || error.name !== 'QuotaExceededError') {
+        console.warn('zinnaby: the gallery cannot keep pictures here: ' + error);
+        return;
+      }
+      Page.doneWaiting(picture);
+      document.getElementById('no-room').hidden = false;
     },
 
     // The gallery's window: every picture kept, newest first, each to download or delete.
@@ -206,6 +281,7 @@ mergeInto(LibraryManager.library, {
     Page.canvas.addEventListener('contextmenu', function (e) {
       e.preventDefault();
     });
+    Page.storeWaiting();  // pictures kept as the page went last time
     if (Module.replay) {
       Page.replay = Module.replay;
       Page.replay.shots = {};
@@ -359,9 +435,17 @@ mergeInto(LibraryManager.library, {
 
   pageKeepPicture__deps: ['$Page'],
   pageKeepPicture: function (rgb, width, height, letter) {
-    Page.pictureCanvas(rgb, width, height).toBlob(function (blob) {
-      Page.keep(String.fromCharCode(letter), blob);
-    }, 'image/png');
+    Page.keep(String.fromCharCode(letter), Page.pictureUrl(rgb, width, height));  // at once: the page may be going
+  },
+
+  pageOnLeave: function (left) {
+    var leave = function () {
+      {{{ makeDynCall('v', 'left') }}}();
+    };
+    window.addEventListener('pagehide', leave);
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') leave();
+    });
   },
 
   pageEnded: function (exitCode) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/display.h"
+#include "platform/gallery.h"
 #include "platform/mouse_machine.h"
 #include "platform/presenting/speaker.h"
 #include "platform/web/page.h"
@@ -36,6 +37,9 @@ void WebBackend::open() {
   replay_ = WebReplay::fromPage();
   printer_.collectForTest(replay_ != nullptr);
   listenForInput(*this);
+  // Changed: a picture left by the page (a reload, a closed tab, a hidden tab) is kept as when the
+  // child leaves it in the program; it used to be lost.
+  pageOnLeave([] { keepPicture(); });
   windowChanged();
   opened_ = lastYield_ = pageNow();
 }

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, readCanvas, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve,
-        ScreenWidth, ScreenHeight} from './support.mjs';
+import {keptPictures, launch, pictureDifferences, readCanvas, replayEvents, replayTool, runOnVirtualTime, scriptPath,
+        screenDifferences, serve, ScreenWidth, ScreenHeight} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -96,10 +96,7 @@ describeScript('a whole session of play', 'play.txt', 3, (run) => {
     assert.match(kept[0].name, /^L-\d{8}-\d{6}\.png$/);
     const expected = run.tool.kept[0];
     assert.deepEqual([kept[0].width, kept[0].height], [expected.width, expected.height]);
-    let differing = 0;
-    for (let i = 0; i < expected.width * expected.height; ++i)
-      if ([0, 1, 2].some((c) => expected.pixels[3 * i + c] !== kept[0].pixels[4 * i + c])) ++differing;
-    assert.equal(differing, 0);
+    assert.equal(pictureDifferences(expected, kept[0]), 0);
   });
   test('shows the kept picture after a reload, ready to download', async () => {
     const page = await browser.newPage();
@@ -117,26 +114,6 @@ describeScript('a whole session of play', 'play.txt', 3, (run) => {
     assert.deepEqual(shown.blobs, [true]);
   });
 });
-
-// The gallery's pictures in the page's storage, decoded: name, width, height, RGBA pixels.
-const keptPictures = (page) =>
-  page.evaluate(async () => {
-    const db = await new Promise((resolve) => {
-      const request = indexedDB.open('zinnaby');
-      request.onsuccess = () => resolve(request.result);
-    });
-    const all = await new Promise((resolve) => {
-      db.transaction('pictures').objectStore('pictures').getAll().onsuccess = (e) => resolve(e.target.result);
-    });
-    const pictures = [];
-    for (const kept of all) {
-      const bitmap = await createImageBitmap(kept.picture), canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      canvas.getContext('2d').drawImage(bitmap, 0, 0);
-      const pixels = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
-      pictures.push({name: kept.name, width: bitmap.width, height: bitmap.height, pixels: Array.from(pixels)});
-    }
-    return pictures;
-  });
 
 describeScript('printing, then the end through the about box', 'print.txt', 0, (run) => {
   test('sends the same bytes of all three prints', () => {

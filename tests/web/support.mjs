@@ -148,16 +148,16 @@ export function replayTool(script) {
 export const replayEvents = (script) => execFileSync(config.events, [script]);
 
 // Grants virtual time in small budgets until `done` holds in the page: the page runs timers
-// only while virtual time runs, and then at once.
-export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000} = {}) {
+// only while virtual time runs, and then at once. Then time runs on, so that the page's own work
+// (storage, images) can finish, unless `hold`: then the page's clock stays where it is.
+export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000, hold = false} = {}) {
   const cdp = await page.createCDPSession();
   for (let granted = 0; granted < limit; granted += budget) {
     const expired = new Promise((resolve) => cdp.once('Emulation.virtualTimeBudgetExpired', resolve));
     await cdp.send('Emulation.setVirtualTimePolicy', {policy: 'pauseIfNetworkFetchesPending', budget});
     await expired;
     if (await page.evaluate(done).catch(() => false)) {
-      // Time runs on from here, so that the page's own work (storage, images) can finish.
-      await cdp.send('Emulation.setVirtualTimePolicy', {policy: 'advance'});
+      if (!hold) await cdp.send('Emulation.setVirtualTimePolicy', {policy: 'advance'});
       return;
     }
   }
@@ -166,3 +166,37 @@ export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000
 
 // The page's canvas at one pixel per screen pixel (RGBA), as the page itself reads it back.
 export const readCanvas = (page) => page.evaluate(() => Array.from(Page.readCanvas()));
+
+// The gallery's pictures in the page's storage, decoded: name, when kept (the page's clock),
+// width, height, RGBA pixels; none
+// while the page has not made its storage yet (which this leaves for the page to make).
+export const keptPictures = (page) =>
+  page.evaluate(async () => {
+    const db = await new Promise((resolve) => {
+      const request = indexedDB.open('zinnaby');
+      request.onupgradeneeded = () => request.transaction.abort();
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => resolve(null);
+    });
+    if (!db) return [];
+    const all = await new Promise((resolve) => {
+      db.transaction('pictures').objectStore('pictures').getAll().onsuccess = (e) => resolve(e.target.result);
+    });
+    const pictures = [];
+    for (const kept of all) {
+      const bitmap = await createImageBitmap(kept.picture), canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      canvas.getContext('2d').drawImage(bitmap, 0, 0);
+      const pixels = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
+      pictures.push({name: kept.name, kept: kept.kept, width: bitmap.width, height: bitmap.height,
+                     pixels: Array.from(pixels)});
+    }
+    return pictures;
+  });
+
+// How many pixels of a kept picture (RGBA) differ from the replay tool's (RGB).
+export function pictureDifferences(expected, kept) {
+  let differing = 0;
+  for (let i = 0; i < expected.width * expected.height; ++i)
+    if ([0, 1, 2].some((c) => expected.pixels[3 * i + c] !== kept.pixels[4 * i + c])) ++differing;
+  return differing;
+}
