@@ -5,6 +5,7 @@
 #include "colouring/colouring.h"
 #include "platform/services.h"
 #include "printing/printing.h"
+#include "puzzle/puzzle.h"
 #include "screens/screens.h"
 #include "state/program_state.h"
 
@@ -23,8 +24,10 @@ void MainLoop() {
     // are the services; the letter an arrow chose is never selected a second time here.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
+    ArmPlayKeys();  // added: keyboard play and the scan, when they are on
     mouseReleaseCount();
     if (Mouse.MouseButtons != 0) DispatchClick();
+    if (options().hint > 0) ShowHint();  // added: the hint, while nothing covers the puzzle
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/pointer_play_machine.h"
 #include "platform/printer_machine.h"
 #include "platform/sound_machine.h"
 
@@ -43,6 +44,7 @@ void resetMachine() {
   resetSound();
   resetPrinter();
   resetGallery();
+  resetPointerPlay();
   busy = false;
   inputsSinceEndRequest = -1;
   farewell.reset();
@@ -64,6 +66,7 @@ void noteEmptyPoll(Poll poll) {
   const bool wasBusy = busy || printJobOpen();
   busy = false;
   backend().idlePoll(wasBusy, poll);
+  scanWhenDue();  // added: the scan steps while the program waits
 }
 
 void noteInputTaken(bool endRequest) {

@@ -76,8 +76,15 @@ void PrintPicture() {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
-  // Kept: the menu ignores the mouse; the driver counts a click for the main loop.
-  while (key.empty()) key = readKey();
+  // Kept: the menu ignores the mouse; the driver counts a click for the main loop. Added: with
+  // keyboard play or the scan, their click (Space, Enter, the switch) goes back as a key does.
+  while (key.empty()) {
+    key = readKey();
+    if (key.empty() && (options().keyboardPlay || options().scan > 0)) {
+      mouseReleaseCount();
+      if (Mouse.MouseButtons != 0) return;
+    }
+  }
   std::string PrinterCode;
   if (key == "1")
     PrinterCode = "HPL";

@@ -41,6 +41,8 @@ void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double
                     double shownHeight);
 // Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
 void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
+// The live region says this for a screen reader.
+void pageTell(const char* text);
 // The program has ended with this exit code.
 void pageEnded(int exitCode);
 

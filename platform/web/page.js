@@ -364,6 +364,13 @@ mergeInto(LibraryManager.library, {
     }, 'image/png');
   },
 
+  // A screen reader says what the live region is given; the same words twice are changed by a
+  // no-break space, so that they are said again.
+  pageTell: function (text) {
+    var region = document.getElementById('told'), said = UTF8ToString(text);
+    region.textContent = region.textContent === said ? said + '\u00a0' : said;
+  },
+
   pageEnded: function (exitCode) {
     Module.exitCode = exitCode;
     if (!Module.replay) document.getElementById('ended').hidden = false;

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
 #include "platform/presenting/speaker.h"
+#include "platform/web/live_region.h"
 #include "platform/web/page.h"
 #include "platform/web/web_input.h"
 
@@ -28,6 +29,9 @@ constexpr double FrameMs = 16;  // a rest while a tune sounds
 void toCanvasOrder(std::vector<uint32_t>& frame) {
   for (uint32_t& p : frame) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
 }
+
+// The page's live region says it for a screen reader, whether or not F2 silenced the tunes.
+void tellScreenReader(const Announcement& what) { pageTell(liveRegionText(what).c_str()); }
 
 }  // namespace
 
@@ -92,6 +96,8 @@ void WebBackend::present() {
   toCanvasOrder(frame_);
   pagePresent(frame_.data());
 }
+
+void WebBackend::announce(const Announcement& what) { tellScreenReader(what); }
 
 void WebBackend::windowChanged() {
   int width = 0, height = 0;

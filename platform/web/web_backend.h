@@ -28,6 +28,7 @@ class WebBackend : public Backend {
   void beep(int hz, int ticks) override;
   PrinterSink& printer() override { return printer_; }
   PictureKeeper& gallery() override { return gallery_; }
+  void announce(const Announcement& what) override;
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
   void inputArrived();

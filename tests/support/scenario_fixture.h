@@ -14,8 +14,8 @@
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/services.h"
+#include "state/panel_layout.h"
 #include "state/program_state.h"
-#include "tests/support/panel.h"
 #include "tests/support/pixels.h"
 #include "tools/replay_script.h"
 

@@ -6,36 +6,8 @@
 #include <sstream>
 
 #include "puzzle/dot_lists.h"
+#include "tests/tools/replay_runner.h"
 #include "tools/replay_script.h"
-
-namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the tool on a script in a file named after the test, since tests run side by side in one
-// folder; returns its exit status, its messages in NAME.stderr.
-int Replay(const std::string& script, const std::string& extra = "") {
-  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::ofstream(name + ".txt") << script;
-  const std::string command = std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR + " " + extra + " " +
-                              name + ".txt 2>" + name + ".stderr";
-  const int status = std::system(command.c_str());
-  return WEXITSTATUS(status);
-}
-
-std::string Field(const std::string& dump, const std::string& name) {
-  std::istringstream in(dump);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
-  return "(missing)";
-}
-
-}  // namespace
 
 TEST(ReplayScript, MomentsFollowGapsAndWaits) {
   std::string error;
