@@ -86,8 +86,8 @@ void PrintClick() {
 
 // Each zone is tested on its own, with the pointer position as it stands at that test.
 void DispatchClick() {
-  // Added: with keep-clicks the click is tested where it was made, the place the release poll
-  // left in MouseX and MouseY, not where the pointer is now.
+  // Added (keep-clicks): the click is tested where it was made, the place the release poll left
+  // in MouseX and MouseY, not where the pointer is now.
   if (!options().keepClicks) mouseStatus();
   if (Clicked(ExitZone)) ExitProgram();
   if (Clicked(PreviousLetterZone)) PreviousLetterArrow();

@@ -24,10 +24,10 @@ void MainLoop() {
     // are the services; the letter an arrow chose is never selected a second time here.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
-    ArmPlayKeys();  // added: keyboard play and the scan, when they are on
+    ArmPlayKeys();  // Added (keyboard-play, scan): their keys and steps, when they are on
     mouseReleaseCount();
     if (Mouse.MouseButtons != 0) DispatchClick();
-    if (options().hint > 0) ShowHint();  // added: the hint, while nothing covers the puzzle
+    if (options().hint > 0) ShowHint();  // Added (hint): the ring, while nothing covers the puzzle
   }
 }
 

@@ -43,14 +43,14 @@ void ColourClick() {
 }
 
 // The stroke follows the pointer with the button up and ends on the next left-button release;
-// the sample made then still draws. Fast movement leaves separate squares (added: with
-// smooth-pencil, each sample is joined to the one before).
+// the sample made then still draws. Fast movement leaves separate squares. Added (smooth-pencil):
+// each sample is joined to the one before.
 void PencilStroke() {
   mouseHide();
   KeepForUndo();
   mouseShow();
   int StrokeDone = 0;
-  int lastX = -1, lastY = -1;  // added: the sample before, none yet
+  int lastX = -1, lastY = -1;  // Added (smooth-pencil): the sample before, none yet
   while (StrokeDone != 1) {
     mouseReleaseCount();
     if (Mouse.MouseButtons != 0) StrokeDone = 1;

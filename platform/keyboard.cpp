@@ -82,7 +82,7 @@ void keyPressed(const PcKey& key) {
     markKeyPending(k);
     return;
   }
-  if (playKeyPressed(key)) return;  // added: keyboard play's steps and clicks, the switch's click
+  if (playKeyPressed(key)) return;  // Added (keyboard-play, scan): Tab's steps, the clicks of Space and Enter
   if (key.character != 0)
     keyboard.queue.push_back({std::string(1, char(key.character))});
   else

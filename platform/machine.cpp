@@ -66,7 +66,7 @@ void noteEmptyPoll(Poll poll) {
   const bool wasBusy = busy || printJobOpen();
   busy = false;
   backend().idlePoll(wasBusy, poll);
-  scanWhenDue();  // added: the scan steps while the program waits
+  scanWhenDue();  // Added (scan): the pointer steps while the program waits
 }
 
 void noteInputTaken(bool endRequest) {

@@ -46,6 +46,7 @@ void pointerMoved(int x, int y) {
   clampPointer();
 }
 
+// Added (scan): every button is the switch, a left click.
 void buttonPressed(int button) { mouseDriver.buttons |= 1 << switchButton(button); }
 
 void buttonReleased(int button) {
@@ -82,7 +83,7 @@ void mouseCall() {
     case 6: {
       const int b = std::clamp<int>(Mouse.MouseButtons, 0, 2);
       if (b == 0 && !d.keptReleases.empty()) {
-        // Added: with keep-clicks each release is a click of its own, at the place it was made.
+        // Added (keep-clicks): each release is a click of its own, at the place it was made.
         const MouseDriver::Place place = d.keptReleases.front();
         d.keptReleases.pop_front();
         --d.releases[0];

@@ -76,8 +76,8 @@ void PrintPicture() {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
-  // Kept: the menu ignores the mouse; the driver counts a click for the main loop. Added: with
-  // keyboard play or the scan, their click (Space, Enter, the switch) goes back as a key does.
+  // Kept: the menu ignores the mouse; the driver counts a click for the main loop. Added
+  // (keyboard-play, scan): their click (Space, Enter, the switch) goes back as a key does.
   while (key.empty()) {
     key = readKey();
     if (key.empty() && (options().keyboardPlay || options().scan > 0)) {

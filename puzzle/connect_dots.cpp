@@ -56,12 +56,12 @@ void ConnectDotClick() {
   const int mx = Mouse.MouseX, my = Mouse.MouseY;
   bool hit = x <= mx && mx <= x + 8 && y <= my && my <= y + 8;
   if (options().bigTargets && x > 0) {
-    // Added: with big-targets the square around the dot's centre is larger.
+    // Added (big-targets): the square around the dot's centre is larger.
     const int reach = BigTargetReach(k);
     hit = std::abs(mx - (x + 4)) <= reach && std::abs(my - (y + 4)) <= reach;
   }
   if (hit) {
-    if (options().hint > 0) hideRing(Ring::Hint);  // added: the hint goes at the hit, before the tune
+    if (options().hint > 0) hideRing(Ring::Hint);  // Added (hint): the ring goes at the hit, before the tune
     if (State.SoundOff == 0) playTune(k % 2 == 1 ? OddTune : EvenTune);
     // Changed: keys pressed during the tune are served here. A letter chosen that way has drawn a fresh
     // puzzle: this click's line and completion belong to the old one.

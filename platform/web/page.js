@@ -364,11 +364,13 @@ mergeInto(LibraryManager.library, {
     }, 'image/png');
   },
 
-  // A screen reader says what the live region is given; the same words twice are changed by a
-  // no-break space, so that they are said again.
+  // Each thing told is a line of its own in the live region, so that a screen reader says every
+  // one, also two told at once or the same words twice; the last few stay.
   pageTell: function (text) {
-    var region = document.getElementById('told'), said = UTF8ToString(text);
-    region.textContent = region.textContent === said ? said + '\u00a0' : said;
+    var region = document.getElementById('told'), line = document.createElement('p');
+    line.textContent = UTF8ToString(text);
+    region.appendChild(line);
+    while (region.childElementCount > 5) region.firstElementChild.remove();
   },
 
   pageEnded: function (exitCode) {

@@ -133,7 +133,6 @@ TEST_F(GalleryScenario, ASmoothStrokeIsUndoneWholeAndKeptWhole) {
   std::vector<uint8_t> undone;
   At(again + 1.5, [&undone] { undone = areaPixels(); });
   Run(again + 2);
-  setOptions(Options{});
   ASSERT_FALSE(recorder.kept.empty());
   EXPECT_TRUE(recorder.kept[0].pixels == seen.pixels) << "the stroke was not kept as drawn";
   int line = 0;

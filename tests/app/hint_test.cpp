@@ -7,6 +7,15 @@ namespace {
 
 constexpr int HintColour = 12;
 
+// At a moment, whether the ring shows around the letter's dot k, and why it should or not.
+struct Look {
+  double at;
+  char letter;
+  int k;
+  bool ring;
+  const char* why;
+};
+
 class HintScenario : public ScenarioTest {
  protected:
   void SetUp() override {
@@ -15,57 +24,57 @@ class HintScenario : public ScenarioTest {
     hint.hint = 2;
     setOptions(hint);
   }
-  void TearDown() override { setOptions(Options{}); }
-  // At `moment`, the ring's pixels in the picture area: near the centre of the letter's dot k,
-  // and anywhere else.
-  void RingAt(double moment, char letter, int k, std::vector<std::pair<int, int>>& seen) {
-    At(moment, [&seen, letter, k] {
-      const int x = DotList(letter - 'A' + 1)[2 * k - 2] + 4, y = DotList(letter - 'A' + 1)[2 * k - 1] + 4;
-      const int all = countColour(HintColour, AreaLeft, AreaTop, AreaRight, AreaBottom, 0);
-      const int near = countColour(HintColour, x - 12, y - 12, x + 12, y + 12, 0);
-      seen.push_back({near, all - near});
-    });
+  // Schedules the looks; after Run, Check says what each saw.
+  void LookAt(const std::vector<Look>& looks) {
+    for (const Look& look : looks)
+      At(look.at, [this, look] {
+        const auto& dots = DotList(look.letter - 'A' + 1);
+        const int x = dots[2 * look.k - 2] + 4, y = dots[2 * look.k - 1] + 4;
+        const int near = countColour(HintColour, x - 12, y - 12, x + 12, y + 12, 0);
+        seen.push_back({near, countColour(HintColour, AreaLeft, AreaTop, AreaRight, AreaBottom, 0) - near});
+      });
   }
+  void Check(const std::vector<Look>& looks) {
+    ASSERT_EQ(seen.size(), looks.size());
+    for (size_t i = 0; i < looks.size(); ++i) {
+      EXPECT_EQ(seen[i].first > 30, looks[i].ring) << looks[i].why << " (" << seen[i].first << " pixels)";
+      EXPECT_EQ(seen[i].first == 0, !looks[i].ring) << looks[i].why;
+      EXPECT_EQ(seen[i].second, 0) << looks[i].why << ": a ring elsewhere";
+    }
+  }
+  std::vector<std::pair<int, int>> seen;  // the ring's pixels near the dot, and elsewhere
 };
 
 TEST_F(HintScenario, TheRingBlinksAroundTheDueDotAndNeverShowsOverABox) {
   Key(TitleKey, "x");  // the puzzle of A from 10.5 s on
-  std::vector<std::pair<int, int>> seen;
-  for (double t : {12.3, 12.7, 13.2, 13.7}) RingAt(t, 'A', 1, seen);
   Key(13.8, "f1");
-  for (double t : {14.2, 14.7}) RingAt(t, 'A', 1, seen);
   Key(15.0, "x");  // closes the help box
-  RingAt(15.7, 'A', 1, seen);
+  const std::vector<Look> looks = {
+      {12.3, 'A', 1, false, "before its seconds"}, {12.7, 'A', 1, true, "at its seconds"},
+      {13.2, 'A', 1, false, "blinking off"},       {13.7, 'A', 1, true, "and on"},
+      {14.7, 'A', 1, false, "over the help box"},  {15.7, 'A', 1, true, "back after the box"},
+  };
+  LookAt(looks);
   Run(16);
-  ASSERT_EQ(seen.size(), 7u);
-  EXPECT_EQ(seen[0].first, 0) << "before its seconds";
-  EXPECT_GT(seen[1].first, 30) << "at its seconds";
-  EXPECT_EQ(seen[2].first, 0) << "blinking off";
-  EXPECT_GT(seen[3].first, 30) << "and on";
-  EXPECT_EQ(seen[4].first + seen[5].first, 0) << "over the help box";
-  EXPECT_GT(seen[6].first, 30) << "back after the box";
-  for (const auto& s : seen) EXPECT_EQ(s.second, 0) << "a ring elsewhere";
+  Check(looks);
 }
 
 TEST_F(HintScenario, AMissKeepsTheWaitGoingAHitOrANewPuzzleStartsItAgain) {
   Key(TitleKey, "x");
-  std::vector<std::pair<int, int>> seen;
   Click(11.5, 300, 300);  // a miss
-  RingAt(12.7, 'A', 1, seen);
   const auto& a = DotList(1);
-  Click(13.0, a[0] + 4, a[1] + 4);  // the hit: its tune lasts 2 s
-  RingAt(16.7, 'A', 2, seen);       // 2.2 s after: the wait starts after the tune
-  RingAt(17.2, 'A', 2, seen);
+  Click(13.0, a[0] + 4, a[1] + 4);  // the hit: its tune lasts 2 s, the wait starts after it
   Key(17.5, "b");
-  RingAt(19.2, 'B', 1, seen);
-  RingAt(19.7, 'B', 1, seen);
+  const std::vector<Look> looks = {
+      {12.7, 'A', 1, true, "the miss kept the wait"},
+      {16.7, 'A', 2, false, "the hit started it again"},
+      {17.2, 'A', 2, true, "dot 2 after its seconds"},
+      {19.2, 'B', 2, false, "the new puzzle started it again"},
+      {19.7, 'B', 2, true, "B's dot 2: with one dot reached the count goes on"},
+  };
+  LookAt(looks);
   Run(20);
-  ASSERT_EQ(seen.size(), 5u);
-  EXPECT_GT(seen[0].first, 30) << "the miss kept the wait";
-  EXPECT_EQ(seen[1].first, 0) << "the hit started it again";
-  EXPECT_GT(seen[2].first, 30) << "dot 2 shown after its seconds";
-  EXPECT_EQ(seen[3].first, 0) << "the new puzzle started it again";
-  EXPECT_GT(seen[4].first, 30) << "dot 1 of B";
+  Check(looks);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ class KeyboardPlayTest : public ScenarioTest {
     play.keyboardPlay = true;
     setOptions(play);
   }
-  void TearDown() override { setOptions(Options{}); }
   // Where the pointer is at each moment, from `from` on, a key every `every` seconds.
   void Press(double from, int times, const std::string& key, std::vector<Seed>& where, double every = 0.1) {
     for (int i = 0; i < times; ++i) {
@@ -126,7 +125,6 @@ class ScanTest : public ScenarioTest {
     scan.scan = 1;
     setOptions(scan);
   }
-  void TearDown() override { setOptions(Options{}); }
 };
 
 TEST_F(ScanTest, AfterTheSwitchTheScanStartsAgainFromTheFirstTarget) {
@@ -134,7 +132,10 @@ TEST_F(ScanTest, AfterTheSwitchTheScanStartsAgainFromTheFirstTarget) {
   std::vector<Seed> where;
   for (double t : {TitleKey + 0.5, TitleKey + 1.5, TitleKey + 2.5, TitleKey + 4.3, TitleKey + 5.3})
     At(t, [&where] { where.push_back({mouseDriver.x, mouseDriver.y}); });
-  Click(TitleKey + 2.7, 600, 20, 1);  // the right button: a click where the pointer is, a miss
+  At(TitleKey + 2.7, [] {  // the right button, where the pointer is: a miss on the third target
+    buttonPressed(1);
+    buttonReleased(1);
+  });
   Run(TitleKey + 5.5);
   ASSERT_EQ(where.size(), 5u);
   EXPECT_NE(where[1].x, where[0].x);

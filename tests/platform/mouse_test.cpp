@@ -79,7 +79,6 @@ TEST_F(MouseTest, KeepClicksReportsEachReleaseOnItsOwnWhereItWasMade) {
   }
   mouseReleaseCount();
   EXPECT_EQ(Mouse.MouseButtons, 0);
-  setOptions(Options{});
 }
 
 TEST_F(MouseTest, RightButtonReleasesAreNotLeftOnes) {

@@ -270,7 +270,6 @@ class BigTargetsTest : public ConnectTest {
     setOptions(big);
     State.SoundOff = 1;
   }
-  void TearDown() override { setOptions(Options{}); }
   // Whether a click at (x, y) hits dot k when dot k is due.
   bool Hits(int k, int x, int y) {
     State.DotsReached = k - 1;

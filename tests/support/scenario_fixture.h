@@ -31,6 +31,8 @@ class ScenarioTest : public ::testing::Test {
     resetMachine();
   }
 
+  void TearDown() override { setOptions(Options{}); }  // a test may set options: the next starts without
+
   void At(double moment, std::function<void()> action) { headless.at(Start + moment, std::move(action)); }
   void Key(double moment, const std::string& name) {
     At(moment, [this, name] { keyPressed(*KeyForName(name, numLock, capsLock)); });

@@ -1,11 +1,13 @@
 // Replay scripts played in the page on Chromium's virtual time give the screens, print bytes and
 // tunes the replay tool gives for the same script; a finished print lays its page document for
 // the print dialog, a coloured picture left goes to the gallery, which keeps it across reloads.
+// Settings in the page's address work as the replay tool's options do, and the page's live region
+// tells a screen reader what happened.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, readCanvas, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve,
-        ScreenWidth, ScreenHeight} from './support.mjs';
+import {launch, listenToTheLiveRegion, readCanvas, replayEvents, replayTool, runOnVirtualTime, scriptPath,
+        screenDifferences, serve, ScreenWidth, ScreenHeight} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -13,9 +15,9 @@ before(async () => {
 });
 after(() => browser.close());
 
-// The script in the page's test mode, to its end: shots, print bytes, sounds, exit code, and
-// what went to the print dialog.
-async function playInPage(script) {
+// The script in the page's test mode with the settings in its address, to its end: shots, print
+// bytes, sounds, exit code, what went to the print dialog and what the live region said.
+async function playInPage(script, settings = {}) {
   const server = await serve({'/script.json': replayEvents(script)});
   const page = await browser.newPage();
   const errors = [];
@@ -24,14 +26,16 @@ async function playInPage(script) {
     window.printDialogs = [];
     window.print = () => window.printDialogs.push(document.getElementById('print-page').innerHTML);
   });
-  page.goto(`${server.url}/index.html?replay=script.json`).catch(() => {});
+  await listenToTheLiveRegion(page);
+  const address = new URLSearchParams({replay: 'script.json', ...settings});
+  page.goto(`${server.url}/index.html?${address}`).catch(() => {});
   await runOnVirtualTime(page, () => window.Module && Module.exitCode !== undefined);
   const result = await page.evaluate(() => {
     const r = Module.replay, shots = {};
     for (const [name, shot] of Object.entries(r.shots)) shots[name] = {pixels: Array.from(shot.pixels), pointer: shot.pointer};
     const printed = [];
     for (const chunk of r.printed) printed.push(...chunk);
-    return {exit: Module.exitCode, shots, printed, sounds: r.sounds, printDialogs: window.printDialogs};
+    return {exit: Module.exitCode, shots, printed, sounds: r.sounds, printDialogs: window.printDialogs, told: window.told};
   });
   result.errors = errors;
   result.page = page;
@@ -66,12 +70,12 @@ function assertSameSounds(tool, inPage) {
 
 // A suite over one script, run by the replay tool and in the page before its tests: both end
 // with the same status, the page without errors, and every shot is the same screen.
-function describeScript(title, script, status, moreTests) {
+function describeScript(title, script, status, moreTests, settings = {}) {
   describe(title, () => {
     const run = {};
     before(async () => {
-      run.tool = replayTool(scriptPath(script));
-      run.inPage = await playInPage(scriptPath(script));
+      run.tool = replayTool(scriptPath(script), settings);
+      run.inPage = await playInPage(scriptPath(script), settings);
     });
     after(() => run.inPage.close());
     test(`ends with status ${status} as under the replay tool, without page errors`, () => {
@@ -181,3 +185,14 @@ describeScript('printing, then the end through the about box', 'print.txt', 0, (
     assert.deepEqual(shown, ['none', 'none', 'block']);
   });
 });
+
+describeScript('keyboard play, the hint and the smooth pencil', 'keyboard.txt', 3, (run) => {
+  test('the live region says what happened, in order', () => {
+    const said = run.inPage.told;
+    const dots = Array.from({length: 20}, (_, i) => `Dot ${i + 1} of 20`);
+    assert.deepEqual(said, [...dots, 'The picture of A is ready to colour', 'Red crayon', 'Pencil on', 'Pencil off',
+                            'Letter B']);
+  });
+}, {'keyboard-play': 'on', hint: '3', 'smooth-pencil': 'on'});
+
+describeScript('one-switch scanning', 'scan.txt', 3, () => {}, {scan: '1'});

@@ -121,14 +121,16 @@ export function screenDifferences(rgb, rgba, pointer) {
   return differing;
 }
 
-// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds, gallery
-// pictures and status.
-export function replayTool(script) {
+// The replay tool on a script, in a scratch folder, with settings as the page's address gives
+// them ({'keyboard-play': 'on'}): its shots, print bytes, sounds, gallery pictures and status.
+export function replayTool(script, settings = {}) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
   const printed = path.join(folder, 'printed.bin'), gallery = path.join(folder, 'gallery');
   fs.copyFileSync(script, path.join(folder, 'script.txt'));
+  const options = Object.entries(settings).map(([name, value]) =>
+    value === 'on' ? `--${name}` : value === 'off' ? `--no-${name}` : `--${name}=${value}`);
   const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, '--gallery', gallery,
-                                        'script.txt'], {cwd: folder, encoding: 'utf8'});
+                                        ...options, 'script.txt'], {cwd: folder, encoding: 'utf8'});
   const pngs = (dir) => {
     const found = {};
     if (fs.existsSync(dir))
@@ -166,3 +168,15 @@ export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000
 
 // The page's canvas at one pixel per screen pixel (RGBA), as the page itself reads it back.
 export const readCanvas = (page) => page.evaluate(() => Array.from(Page.readCanvas()));
+
+// Collects every line the page's live region is given into window.told, from the page's start.
+export const listenToTheLiveRegion = (page) =>
+  page.evaluateOnNewDocument(() => {
+    window.told = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const region = document.getElementById('told');
+      new MutationObserver((changes) => {
+        for (const change of changes) for (const line of change.addedNodes) window.told.push(line.textContent);
+      }).observe(region, {childList: true});
+    });
+  });

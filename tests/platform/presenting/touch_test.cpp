@@ -51,7 +51,6 @@ TEST_F(TouchTest, WithKeepClicksEachTapIsAClickWhereItTouched) {
   }
   for (int x : {100, 200, 300}) EXPECT_EQ(releases(), (std::array<int, 3>{1, x, 100}));
   EXPECT_EQ(releases()[0], 0);
-  setOptions(Options{});
 }
 
 TEST_F(TouchTest, ADragClicksWhereItStartsAndWhereItLifts) {
