@@ -56,9 +56,7 @@ void buttonReleased(int button) {
   ++mouseDriver.releases[button];
   mouseDriver.releaseX[button] = mouseDriver.x;
   mouseDriver.releaseY[button] = mouseDriver.y;
-  if (button != 0) return;
-  if (options().keepClicks) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
-  switchReleased();
+  if (button == 0 && options().keepClicks) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
 }
 
 void mouseCall() {
@@ -89,15 +87,18 @@ void mouseCall() {
         --d.releases[0];
         answer(d.buttons, 1, place.x, place.y);
         noteInputTaken();
+        clickTaken();
         break;
       }
       const int count = d.releases[b];
       d.releases[b] = 0;
       answer(d.buttons, count, d.releaseX[b], d.releaseY[b]);
-      if (count == 0)
+      if (count == 0) {
         noteEmptyPoll(Poll::Buttons);
-      else if (b == 0)
+      } else if (b == 0) {
         noteInputTaken();
+        clickTaken();
+      }
       break;
     }
     case 7: setRange(d.minX, d.maxX, Mouse.MouseX, Mouse.MouseY); break;

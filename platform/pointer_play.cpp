@@ -16,7 +16,7 @@ struct PointerPlay {
   bool clickKeys = false;   // Space and Enter click
   double scanSeconds = 0;   // 0: no scan
   double lastStep = -1;     // the time of day of the last step or switch; -1: none yet
-  bool switched = false;    // the switch clicked since the scan last looked at the clock
+  bool switched = false;    // the program took a click since the scan last looked at the clock
   bool restarts = false;    // ... since the last step
 };
 
@@ -73,7 +73,7 @@ bool playKeyPressed(const PcKey& key) {
 
 int switchButton(int button) { return play.scanSeconds > 0 ? 0 : button; }
 
-void switchReleased() {
+void clickTaken() {
   if (play.scanSeconds > 0) play.switched = true;
 }
 

@@ -9,8 +9,9 @@
 bool playKeyPressed(const PcKey& key);
 // The mouse button a press or release counts as: every button is the left one while scanning.
 int switchButton(int button);
-// A release of the left button while scanning: the scan starts again from its first target.
-void switchReleased();
+// The program took a left click: while scanning, the scan starts again from its first target,
+// its seconds counted from the program's next wait.
+void clickTaken();
 // Called by every poll that found nothing: marks the scan's step pending when it is due.
 void scanWhenDue();
 void resetPointerPlay();

@@ -36,6 +36,14 @@ void SendPageHeader() {
   printerLine(std::string(39, ' ') + "by Ivo Pardle");
 }
 
+// Added (keyboard-play, scan): their click (Space, Enter, the switch) answers a box as a key does,
+// where the box otherwise ignores the mouse; a child with a switch could not leave it.
+bool PlayClickTaken() {
+  if (!options().keyboardPlay && options().scan <= 0) return false;
+  mouseReleaseCount();
+  return Mouse.MouseButtons != 0;
+}
+
 constexpr size_t FaultWidth = 46;  // characters of a fault line; the box is two wider
 
 // The message's lines as they fit the box: a long one breaks after a blank or a slash.
@@ -62,9 +70,9 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
   int row = 9;
   for (const std::string& line : lines) printAt(row++, 5, Padded(1, line, FaultWidth + 2));
   printAt(row + 1, 5, Padded(1, "Press a key to go back", FaultWidth + 2));
-  while (!readKey().empty()) {
+  while (!readKey().empty() || PlayClickTaken()) {
   }
-  while (readKey().empty()) {
+  while (readKey().empty() && !PlayClickTaken()) {
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
 }
@@ -76,14 +84,10 @@ void PrintPicture() {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
-  // Kept: the menu ignores the mouse; the driver counts a click for the main loop. Added
-  // (keyboard-play, scan): their click (Space, Enter, the switch) goes back as a key does.
+  // Kept: the menu ignores the mouse; the driver counts a click for the main loop.
   while (key.empty()) {
     key = readKey();
-    if (key.empty() && (options().keyboardPlay || options().scan > 0)) {
-      mouseReleaseCount();
-      if (Mouse.MouseButtons != 0) return;
-    }
+    if (key.empty() && PlayClickTaken()) return;  // Added (keyboard-play, scan): back, as another key
   }
   std::string PrinterCode;
   if (key == "1")

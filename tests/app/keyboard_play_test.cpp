@@ -103,18 +103,28 @@ TEST_F(KeyboardPlayTest, OnAFinishedPictureTheTargetsAreItsRegionsAndSpaceFillsT
   }
 }
 
-TEST_F(KeyboardPlayTest, SpaceInThePrintMenuGoesBackAsAKeyDoes) {
+// The printer menu and the printer's box ignore the mouse, but the click of Space goes back as a
+// key does (the test machine's printer refuses the page).
+TEST_F(KeyboardPlayTest, SpaceGoesBackFromThePrinterMenuAndThePrintersBox) {
   Key(TitleKey, "x");
   for (int i = 0; i < 21; ++i) Key(Playing + 0.05 * i, "tab");  // the print control
   std::vector<uint8_t> before;
   At(Playing + 1.2, [&before] { before = areaPixels(); });
-  Key(Playing + 1.3, "space");  // the printer menu
-  bool menuShown = false;
-  At(Playing + 1.5, [&menuShown, &before] { menuShown = areaPixels() != before; });
+  bool menu = false, box = false, back = false;
+  auto covered = [&before](bool& seen) { return [&seen, &before] { seen = areaPixels() != before; }; };
+  Key(Playing + 1.3, "space");
+  At(Playing + 1.5, covered(menu));
   Key(Playing + 1.6, "space");
-  Run(Playing + 2.5);
-  EXPECT_TRUE(menuShown);
-  EXPECT_TRUE(areaPixels() == before) << "the menu is still up";
+  At(Playing + 1.8, [&] { back = areaPixels() == before; });
+  Key(Playing + 2.0, "space");
+  Key(Playing + 2.2, "1");  // the LaserJet: the printer refuses, its box says so
+  At(Playing + 2.6, covered(box));
+  Key(Playing + 2.8, "enter");
+  Run(Playing + 3.5);
+  EXPECT_TRUE(menu);
+  EXPECT_TRUE(back) << "the menu stayed";
+  EXPECT_TRUE(box);
+  EXPECT_TRUE(areaPixels() == before) << "the printer's box stayed";
 }
 
 class ScanTest : public ScenarioTest {
