@@ -18,6 +18,11 @@ bool environmentSet(const char* name) {
   return value != nullptr && *value != 0;
 }
 
+// The device's thread takes the mix's next samples.
+void playMix(void* mix, Uint8* stream, int bytes) {
+  static_cast<SoundMix*>(mix)->fill(reinterpret_cast<int16_t*>(stream), size_t(bytes) / sizeof(int16_t));
+}
+
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // ALSA reports a missing sound card on standard error in eight lines of its own; the program's
@@ -163,6 +168,8 @@ void SdlBackend::openSpeaker() {
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 1024;
+  want.callback = playMix;
+  want.userdata = &mix_;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audio_ != 0) {
     SDL_PauseAudioDevice(audio_, 0);
