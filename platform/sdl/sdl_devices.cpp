@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/language.h"
+#include "platform/options.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/sdl_backend.h"
@@ -175,6 +177,7 @@ void SdlBackend::openSpeaker() {
     SDL_PauseAudioDevice(audio_, 0);
     // The last samples taken from the queue still sound for about one device buffer.
     audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
+    if (options().voice) voiceFor(programLanguage());  // ready before the first word, or said at once
     return;
   }
   std::fprintf(stderr, "zinnaby: no sound device (%s); the tunes play silently\n", SDL_GetError());
