@@ -47,14 +47,14 @@ format-check: deps
 test: format-check test-normal test-asan test-web
 
 # The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten from the
-# same sources, with the pictures the native build draws. Emscripten's optimiser needs Debian's
+# same sources, with the pictures the native build draws and the words its voice says. Emscripten's optimiser needs Debian's
 # acorn, which node finds only on NODE_PATH.
 WEB_BUILD ?= build-web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web: deps-web configure
-	cmake --build $(BUILD) -j $(JOBS) --target pictures
+	cmake --build $(BUILD) -j $(JOBS) --target pictures web-voices
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run >/dev/null
+	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run -DZINNABY_VOICES=$(abspath $(BUILD))/voices >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The browser version is in $(WEB_BUILD)/site; serve it with: python3 -m http.server -d $(WEB_BUILD)/site"
 
@@ -63,7 +63,7 @@ WEB_TESTS = ZINNABY_SITE=$(WEB_BUILD)/site ZINNABY_REPLAY=$(BUILD)/zinnaby-repla
   ZINNABY_REPLAY_EVENTS=$(BUILD)/tests/web/zinnaby-replay-events ZINNABY_PICTURES=$(BUILD)/run
 test-web: build web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	$(WEB_TESTS) node --test tests/web/replay.test.mjs tests/web/live.test.mjs
+	$(WEB_TESTS) node --test tests/web/replay.test.mjs tests/web/live.test.mjs tests/web/voice.test.mjs
 
 bench: build
 	scripts/bench.sh $(BUILD)

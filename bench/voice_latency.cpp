@@ -1,5 +1,5 @@
-// The voice on the desktop backend, heard where the sound device takes it: SDL's disk audio
-// driver writes every sample the device plays, at the device's pace. Each round plays a dot's
+// The voice on the desktop backend, heard where the sound device takes it: the window library's
+// disk audio driver writes every sample the device plays, at the device's pace. Each round plays a dot's
 // tune and then says its label, as a dot hit does; the figure is the time in the sound itself from
 // the tune's last sample to the word's first, and the time the word takes to make.
 // usage: zinnaby-voice-bench [LANGUAGE]
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   const auto file =
       std::filesystem::temp_directory_path() / ("zinnaby-voice-bench-" + std::to_string(getpid()) + ".raw");
   useWindowlessDrivers("disk");
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  writeDiskSoundTo(file.c_str());
   Options chosen;
   chosen.voice = true;
   chosen.lang = language;

@@ -75,3 +75,12 @@ std::vector<int16_t> EspeakVoice::speak(const std::string& text) {
   if (first >= last) return {};
   return std::vector<int16_t>(first, last);
 }
+
+std::string EspeakVoice::phonemes(const std::string& text) const {
+  if (rate_ <= 0) return "";
+  const void* at = text.c_str();
+  std::string read;
+  while (at != nullptr) read += espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
+  read.erase(0, read.find_first_not_of(' '));
+  return read;
+}

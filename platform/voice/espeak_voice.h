@@ -13,6 +13,9 @@ class EspeakVoice {
   bool choose(const std::string& language, std::string& problem);
   // The text spoken in the chosen voice at rate(), without the silence before and after it.
   std::vector<int16_t> speak(const std::string& text);
+  // How the chosen voice reads the text, in espeak-ng's phoneme names ("trw'a" for French 3):
+  // texts read alike sound alike.
+  std::string phonemes(const std::string& text) const;
   // Samples a second.
   int rate() const { return rate_; }
 

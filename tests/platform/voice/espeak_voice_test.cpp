@@ -38,24 +38,18 @@ TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EspeakVoiceTest, ::testing::Values("en", "fr", "tr"));
 
-// The phonemes espeak-ng's chosen voice reads a text with.
-std::string Phonemes(const std::string& text) {
-  const void* at = text.c_str();
-  std::string read = espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
-  read.erase(0, read.find_first_not_of(' '));
-  return read;
-}
-
+// Turkish has a dotted and a dotless i: its capital I is another letter.
 TEST(EspeakVoice, ALanguageReadsLabelsInItsOwnWords) {
   const struct {
     const char *language, *text, *phonemes;
   } cases[] = {{"en", "3", "Tr'i:"}, {"fr", "3", "trw'a"}, {"tr", "3", "'ytS"},
-               {"en", "c", "s'i:"},  {"tr", "c", "dZ'E"},  {"de_AT", "3", "dr'aI"}};
+               {"en", "c", "s'i:"},  {"tr", "c", "dZ'E"},  {"de_AT", "3", "dr'aI"},
+               {"tr", "i", "'i"},    {"tr", "I", "'@"},    {"en", "light blue", "l'aIt bl'u:"}};
   EspeakVoice voice;
   std::string problem;
   for (const auto& c : cases) {
     ASSERT_TRUE(voice.choose(c.language, problem)) << problem;
-    EXPECT_EQ(Phonemes(c.text), c.phonemes) << c.language << " " << c.text;
+    EXPECT_EQ(voice.phonemes(c.text), c.phonemes) << c.language << " " << c.text;
   }
 }
 
