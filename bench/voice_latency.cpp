@@ -1,7 +1,7 @@
 // The voice on the desktop backend, heard where the sound device takes it: the window library's
-// disk audio driver writes every sample the device plays, at the device's pace. Each round plays a dot's
-// tune and then says its label, as a dot hit does; the figure is the time in the sound itself from
-// the tune's last sample to the word's first, and the time the word takes to make.
+// disk audio driver writes every sample the device plays, at the device's pace. Each round plays
+// a dot's tune and then says its label, as a dot hit does; the figures are the time in the sound
+// itself from the tune's last sample to the word's first, and the time a word takes to make.
 // usage: zinnaby-voice-bench [LANGUAGE]
 #include <unistd.h>
 
