@@ -88,7 +88,10 @@ test('Chromium reads the manifest, runs the worker and finds nothing against ins
   const names = await cacheNames();
   assert.equal(names.length, 1);
   const kept = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).map((r) => r.url), names[0]);
-  const site = fs.readdirSync(config.site).filter((f) => f !== 'service-worker.js');
+  // The voices' folder is kept only as its words are fetched, when the voice is chosen.
+  const site = fs.readdirSync(config.site, {withFileTypes: true})
+                   .filter((f) => f.isFile() && f.name !== 'service-worker.js')
+                   .map((f) => f.name);
   assert.deepEqual(kept.map((url) => new URL(url).pathname.slice(1)).sort(), site.sort());
 });
 
