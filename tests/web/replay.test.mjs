@@ -1,8 +1,8 @@
-// Replay scripts played in the page on Chromium's virtual time give the screens, print bytes and
-// tunes the replay tool gives for the same script; a finished print lays its page document for
-// the print dialog, a coloured picture left goes to the gallery, which keeps it across reloads.
-// Settings in the page's address work as the replay tool's options do, and the page's live region
-// tells a screen reader what happened.
+// Replay scripts played in the page on Chromium's virtual time give the screens, print bytes,
+// tunes and spoken words the replay tool gives for the same script; a finished print lays its page
+// document for the print dialog, a coloured picture left goes to the gallery, which keeps it across
+// reloads. Settings in the page's address work as the replay tool's options do, and the page's live
+// region tells a screen reader what happened.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
@@ -15,9 +15,10 @@ before(async () => {
 });
 after(() => browser.close());
 
-// The script in the page's test mode with the settings in its address, to its end: shots, print
-// bytes, sounds, exit code, what went to the print dialog and what the live region said.
-async function playInPage(script, settings = {}) {
+// The script in the page's test mode, with the settings of the address's query (name=value&...),
+// to its end: shots, print bytes, sounds, exit code, what went to the print dialog and what the
+// live region said.
+async function playInPage(script, settings = '') {
   const server = await serve({'/script.json': replayEvents(script)});
   const page = await browser.newPage();
   const errors = [];
@@ -27,8 +28,7 @@ async function playInPage(script, settings = {}) {
     window.print = () => window.printDialogs.push(document.getElementById('print-page').innerHTML);
   });
   await listenToTheLiveRegion(page);
-  const address = new URLSearchParams({replay: 'script.json', ...settings});
-  page.goto(`${server.url}/index.html?${address}`).catch(() => {});
+  page.goto(`${server.url}/index.html?replay=script.json${settings ? '&' + settings : ''}`).catch(() => {});
   await runOnVirtualTime(page, () => window.Module && Module.exitCode !== undefined);
   const result = await page.evaluate(() => {
     const r = Module.replay, shots = {};
@@ -68,14 +68,15 @@ function assertSameSounds(tool, inPage) {
     assert.ok(Math.abs(got[i].time - expected[i].time) < 0.02, `sound ${i} at ${got[i].time}, not ${expected[i].time}`);
 }
 
-// A suite over one script, run by the replay tool and in the page before its tests: both end
-// with the same status, the page without errors, and every shot is the same screen.
-function describeScript(title, script, status, moreTests, settings = {}) {
+// A suite over one script, run by the replay tool and in the page before its tests, with the same
+// settings (the page's `name=value` pairs, the tool's options): both end with the same status, the
+// page without errors, and every shot is the same screen.
+function describeScript(title, script, status, moreTests, settings = {page: '', tool: []}) {
   describe(title, () => {
     const run = {};
     before(async () => {
-      run.tool = replayTool(scriptPath(script), settings);
-      run.inPage = await playInPage(scriptPath(script), settings);
+      run.tool = replayTool(scriptPath(script), settings.tool);
+      run.inPage = await playInPage(scriptPath(script), settings.page);
     });
     after(() => run.inPage.close());
     test(`ends with status ${status} as under the replay tool, without page errors`, () => {
@@ -186,13 +187,22 @@ describeScript('printing, then the end through the about box', 'print.txt', 0, (
   });
 });
 
+describeScript('a whole session of play, spoken in French', 'play.txt', 3, (run) => {
+  test('says the same words at the same moments, between the same tunes', () => {
+    const said = run.tool.sounds.filter((s) => / say fr /.test(s));
+    assert.ok(said.length >= 20, `only ${said.length} words`);
+    for (const word of ['L', '10', 'light red', 'pencil', 'Z'])
+      assert.ok(said.some((s) => s.endsWith(` say fr ${word}`)), `no word ${word}`);
+    assertSameSounds(run.tool, run.inPage);
+  });
+}, {page: 'voice=on&lang=fr', tool: ['--voice', '--lang', 'fr']});
+
 describeScript('keyboard play, the hint and the smooth pencil', 'keyboard.txt', 3, (run) => {
   test('the live region says what happened, in order', () => {
-    const said = run.inPage.told;
     const dots = Array.from({length: 20}, (_, i) => `Dot ${i + 1} of 20`);
-    assert.deepEqual(said, [...dots, 'The picture of A is ready to colour', 'Red crayon', 'Pencil on', 'Pencil off',
-                            'Letter B']);
+    assert.deepEqual(run.inPage.told, [...dots, 'The picture of A is ready to colour', 'Red crayon', 'Pencil on',
+                                       'Pencil off', 'Letter B']);
   });
-}, {'keyboard-play': 'on', hint: '3', 'smooth-pencil': 'on'});
+}, {page: 'keyboard-play=on&hint=3&smooth-pencil=on', tool: ['--keyboard-play', '--hint', '3', '--smooth-pencil']});
 
-describeScript('one-switch scanning', 'scan.txt', 3, () => {}, {scan: '1'});
+describeScript('one-switch scanning', 'scan.txt', 3, () => {}, {page: 'scan=1', tool: ['--scan', '1']});
