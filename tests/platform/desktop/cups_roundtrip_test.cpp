@@ -1,7 +1,7 @@
 // Prints through a real CUPS queue whose device is a socket this test listens on: a raw queue
 // receives the LaserJet job byte for byte; a queue with a driver (CUPS' generic PDF printer)
 // receives the page document, which poppler draws back into the screen; a print stopped with
-// Esc gives a driver queue no page. Skipped when no CUPS scheduler is running.
+// Esc gives a driver queue no page. Each test runs a scheduler of its own.
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <netinet/in.h>
@@ -10,21 +10,16 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "platform/desktop/desktop_printer.h"
+#include "tests/platform/desktop/sink_fixture.h"
 #include "tests/support/page_reader.h"
 #include "tests/support/print_fixture.h"
+#include "tests/support/private_cups.h"
 
 using page_reader::RunCommand;
 
 namespace {
-
-bool SchedulerRunning() {
-  std::string output;
-  RunCommand({"lpstat", "-r"}, output);
-  return output.find("scheduler is running") != std::string::npos;
-}
 
 // Everything one connection to the socket delivers, waiting at most `limit` for it to begin and end.
 std::string Receive(int listener, std::chrono::milliseconds limit, std::string& problem) {
@@ -69,8 +64,8 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    if (!SchedulerRunning())
-      GTEST_SKIP() << "no CUPS scheduler is running (lpstat -r): start cupsd to print through a real queue";
+    const std::string problem = cups.start();
+    ASSERT_EQ(problem, "") << "the test's own CUPS scheduler did not start";
     listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(listener, 0);
     sockaddr_in address{};
@@ -80,45 +75,40 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
     ASSERT_EQ(listen(listener, 1), 0);
     ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    queue = "zinnaby-roundtrip-" + std::to_string(getpid());
     const std::string device = "socket://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     std::string output;
-    added = RunCommand({"lpadmin", "-p", queue, "-E", "-v", device, "-m", model()}, output);
-    if (!added && output.find("Forbidden") != std::string::npos)
-      GTEST_SKIP() << "CUPS does not let this user add a queue (lpadmin: Forbidden): run as root or in group lpadmin";
-    ASSERT_TRUE(added) << "lpadmin could not add the queue: " << output;
+    ASSERT_TRUE(RunCommand({"lpadmin", "-p", queue, "-E", "-v", device, "-m", model()}, output))
+        << "lpadmin could not add the queue: " << output;
     settings.destination = queue;
+    settings.timeoutSeconds = DeliveryLimit.count();  // a loaded machine's scheduler may be slow to answer
     sink = makeDesktopPrinter(settings);
     headless().usePrinter(*sink);
   }
 
   void TearDown() override {
-    std::string output;
-    if (added) {
-      EXPECT_TRUE(RunCommand({"lpadmin", "-x", queue}, output)) << output;
-    }
     if (listener >= 0) close(listener);
     PrintTest::TearDown();
   }
 
   virtual std::string model() const { return GetParam(); }
 
-  // Prints with the menu key and waits for the scheduler's verdict; false when it refused.
-  bool printThroughQueue(PcKey key) {
+  // Prints with the menu key and waits for the scheduler's verdict: "" when it took the job,
+  // else why not.
+  std::string printThroughQueue(PcKey key) {
     pressAfter(0.05, key);
     pressAfter(60, print_test::XKey);  // closes the fault box, if the queue refused the job
-    const double start = headless().now();
     printFromPanel();
-    const bool delivered = [&] {
-      for (int i = 0; i < 5000 && sink->jobOnItsWay(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      return !sink->jobOnItsWay();
-    }();
-    return delivered && headless().now() - start < 60 && !sink->laterRefusal();
+    if (!sink_test::Delivered(*sink, DeliveryLimit)) return "the job was still on its way after two minutes";
+    if (auto fault = sink->laterRefusal()) return "the queue refused the job: " + fault->message[0] + "\n" + cups.log();
+    return "";
   }
 
+  // Generous: only a scheduler or a filter that hangs takes this long.
+  static constexpr std::chrono::seconds DeliveryLimit{120};
+
+  PrivateCups cups;
   int listener = -1;
-  std::string queue;
-  bool added = false;
+  const std::string queue = "zinnaby-roundtrip";
   DesktopPrinterSettings settings;
   std::unique_ptr<PrinterSink> sink;
 };
@@ -132,9 +122,9 @@ TEST_P(RawQueue, ALaserJetPrintArrivesByteForByte) {
   const std::string expected = printWith(print_test::OneKey);
   ASSERT_EQ(expected.size(), 32190u);
   headless().usePrinter(*sink);
-  ASSERT_TRUE(printThroughQueue(print_test::OneKey)) << "the queue refused the job";
+  ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
   std::string problem;
-  const std::string received = Receive(listener, std::chrono::seconds(30), problem);
+  const std::string received = Receive(listener, DeliveryLimit, problem);
   EXPECT_EQ(problem, "");
   EXPECT_EQ(received.size(), expected.size());
   EXPECT_TRUE(received == expected) << "the job arrived changed";
@@ -146,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Cups, DriverQueue, ::testing::Values("lsb/usr/cupsfilte
 TEST_P(DriverQueue, APrintArrivesAsThePageOfTheScreenInItsColours) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
-  ASSERT_TRUE(printThroughQueue(print_test::OneKey)) << "the queue refused the job";
+  ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
   std::string problem;
-  const std::string received = Receive(listener, std::chrono::seconds(60), problem);
+  const std::string received = Receive(listener, DeliveryLimit, problem);
   ASSERT_EQ(problem, "");
   // The driver wraps the PDF in its printer's job commands.
   const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
@@ -170,7 +160,7 @@ TEST_P(DriverQueue, APrintStoppedWithEscGivesThePrinterNoPage) {
   pressAfter(0.05, print_test::TwoKey);
   pressAfter(0.5, print_test::EscKey);  // during the Epson lines
   printFromPanel();
-  for (int i = 0; i < 5000 && sink->jobOnItsWay(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(sink_test::Delivered(*sink, DeliveryLimit));
   EXPECT_FALSE(sink->laterRefusal());
   EXPECT_EQ(JobsOn(queue), 0);
   std::string problem;
