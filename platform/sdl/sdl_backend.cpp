@@ -80,6 +80,7 @@ void SdlBackend::service(Clock::time_point now) {
     pollEvents();
     lastEvents_ = now;
   }
+  if (options_.kiosk) holdTheScreen(now);
   endIfAsked();
   presentIfDue(now);
 }

@@ -78,7 +78,8 @@ class SdlBackend : public Backend {
   Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
   void waitUntilSounded();                               // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
-  void endIfAsked();  // throws ProgramEnded once a quit was asked for
+  void endIfAsked();                          // throws ProgramEnded once a quit was asked for
+  void holdTheScreen(Clock::time_point now);  // a kiosk without the focus takes it back
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -99,6 +100,7 @@ class SdlBackend : public Backend {
   TouchGesture touch_;               // the finger that counts, as the mouse driver sees it
   bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
+  Clock::time_point lastClaim_{};  // when a kiosk last asked for the focus back
 
   ShownFrame shown_;   // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)
