@@ -62,7 +62,7 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
   Settings settings;
   const auto given = line.own.find("--settings");
   if (given != line.own.end())
-    readSettingsFile(given->second, settings, command.problems);
+    readSettingsFile(given->second, settings, command.problems, true);
   else
     for (const std::string& file : settingsFiles(environment)) readSettingsFile(file, settings, command.problems);
   applyEnvironment(settings, command.window, environment);

@@ -34,11 +34,12 @@ void pageSound(const int16_t* samples, int count, int rate);
 // Whether the user's paper is more likely US Letter than A4 (by the browser's language).
 int pagePaperIsLetter();
 // The printed page, in points: a sheet of this size, its text lines, then its image (0xRRGGBB
-// pixels) at its place, after which the browser's print dialog opens.
+// pixels) at its place with a black frame of that width just around it (0: none), after which
+// the browser's print dialog opens.
 void pagePrintStart(double width, double height);
 void pagePrintLine(const char* text, double x, double baseline, double size);
 void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double y, double shownWidth,
-                    double shownHeight);
+                    double shownHeight, double frame);
 // Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
 void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
 // The program has ended with this exit code.

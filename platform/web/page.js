@@ -344,13 +344,14 @@ mergeInto(LibraryManager.library, {
   },
 
   pagePrintImage__deps: ['$Page'],
-  pagePrintImage: function (rgb, width, height, x, y, shownWidth, shownHeight) {
+  pagePrintImage: function (rgb, width, height, x, y, shownWidth, shownHeight, frame) {
     var image = document.createElement('img');
     image.src = Page.pictureUrl(rgb, width, height);
     image.style.left = x + 'pt';
     image.style.top = y + 'pt';
     image.style.width = shownWidth + 'pt';
     image.style.height = shownHeight + 'pt';
+    if (frame > 0) image.style.outline = frame + 'pt solid #000';
     image.onload = function () {
       window.print();
     };
