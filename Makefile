@@ -63,7 +63,7 @@ WEB_TESTS = ZINNABY_SITE=$(WEB_BUILD)/site ZINNABY_REPLAY=$(BUILD)/zinnaby-repla
   ZINNABY_REPLAY_EVENTS=$(BUILD)/tests/web/zinnaby-replay-events ZINNABY_PICTURES=$(BUILD)/run
 test-web: build web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	$(WEB_TESTS) node --test tests/web/replay.test.mjs tests/web/live.test.mjs
+	$(WEB_TESTS) node --test tests/web/replay.test.mjs tests/web/live.test.mjs tests/web/settings.test.mjs
 
 bench: build
 	scripts/bench.sh $(BUILD)

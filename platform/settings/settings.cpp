@@ -103,8 +103,13 @@ const std::vector<Row>& rows() {
        [](Options& o, const std::string& v) { return onOff(v, o.smoothPencil); }},
       {{"print", "", "on", "on or off", "the print control prints (the default); off: it only beeps", true},
        [](Options& o, const std::string& v) { return onOff(v, o.print); }},
-      {{"print-page", "PAGE", "screen", "screen or picture",
-        "what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet"},
+      {{"print-page",
+        "PAGE",
+        "screen",
+        "screen or picture",
+        "what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet",
+        false,
+        {"screen", "picture"}},
        [](Options& o, const std::string& v) {
          if (v != "screen" && v != "picture") return false;
          o.printPage = v == "screen" ? Options::PrintPage::Screen : Options::PrintPage::Picture;

@@ -121,14 +121,14 @@ export function screenDifferences(rgb, rgba, pointer) {
   return differing;
 }
 
-// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds, gallery
-// pictures and status.
-export function replayTool(script) {
+// The replay tool on a script (with settings as options), in a scratch folder: its shots, print
+// bytes, sounds, gallery pictures and status.
+export function replayTool(script, options = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
   const printed = path.join(folder, 'printed.bin'), gallery = path.join(folder, 'gallery');
   fs.copyFileSync(script, path.join(folder, 'script.txt'));
   const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, '--gallery', gallery,
-                                        'script.txt'], {cwd: folder, encoding: 'utf8'});
+                                        ...options, 'script.txt'], {cwd: folder, encoding: 'utf8'});
   const pngs = (dir) => {
     const found = {};
     if (fs.existsSync(dir))
@@ -166,3 +166,34 @@ export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000
 
 // The page's canvas at one pixel per screen pixel (RGBA), as the page itself reads it back.
 export const readCanvas = (page) => page.evaluate(() => Array.from(Page.readCanvas()));
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The whole page pixel within screen pixel (x, y), for the mouse and the finger.
+export async function screenPoint(page, x, y) {
+  const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  return [Math.floor(box.left + (x + 0.5) * box.width / 640), Math.floor(box.top + (y + 0.5) * box.height / 350)];
+}
+
+// Waits until the canvas shows the screen (RGB) outside the pointer's box; fails with the number
+// of pixels that still differ.
+export async function showsScreen(page, screen, pointer, {name = 'the screen', within = 3000} = {}) {
+  let differing = [];
+  for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
+    differing = screenDifferences(screen, await readCanvas(page), pointer);
+    if (differing.length === 0) return;
+  }
+  throw new Error(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
+}
+
+// From the next page on, every sound the page starts is kept in window.sounds: when, and its samples.
+export const recordSounds = (page) =>
+  page.evaluateOnNewDocument(() => {
+    window.sounds = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when) {
+      window.sounds.push({when, now: this.context.currentTime, rate: this.buffer.sampleRate,
+                          samples: Array.from(this.buffer.getChannelData(0))});
+      return start.apply(this, arguments);
+    };
+  });

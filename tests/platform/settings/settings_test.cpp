@@ -58,8 +58,9 @@ TEST(Settings, EachKindOfValueAndWhatItRefuses) {
     Settings settings;
     const std::string problem = settings.set(c.name, c.value);
     EXPECT_EQ(problem.empty(), c.taken) << c.name << " = " << c.value << ": " << problem;
-    if (!c.taken && Settings::known(c.name))
+    if (!c.taken && Settings::known(c.name)) {
       EXPECT_NE(problem.find("allowed"), std::string::npos) << "a refusal says what is allowed: " << problem;
+    }
   }
 }
 
