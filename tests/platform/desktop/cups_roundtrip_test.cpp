@@ -104,6 +104,18 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
     return "";
   }
 
+  // Receives the driver's job and writes the PDF inside it (the driver wraps it in its printer's
+  // job commands) to `path`: "" then, else what went wrong.
+  std::string receivePdf(const std::string& path) {
+    std::string problem;
+    const std::string received = Receive(listener, DeliveryLimit, problem);
+    if (!problem.empty()) return problem;
+    const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
+    if (start == std::string::npos || end == std::string::npos) return "no PDF: " + received.substr(0, 200);
+    std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+    return "";
+  }
+
   // Generous: only a scheduler or a filter that hangs takes this long.
   static constexpr std::chrono::seconds DeliveryLimit{120};
 
@@ -146,14 +158,8 @@ TEST_P(DriverQueue, APrintArrivesAsThePageOfTheScreenInItsColours) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
-  std::string problem;
-  const std::string received = Receive(listener, DeliveryLimit, problem);
-  ASSERT_EQ(problem, "");
-  // The driver wraps the PDF in its printer's job commands.
-  const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
-  ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << "no PDF: " << received.substr(0, 200);
   const std::string path = "driver-queue-page.pdf";
-  std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+  ASSERT_EQ(receivePdf(path), "");
   std::string text;
   ASSERT_TRUE(RunCommand({"pdftotext", "-layout", path, "-"}, text)) << text;
   for (const char* line : {"Zinnaby", "Version 3.0", "by Ivo Pardle"})
@@ -194,13 +200,8 @@ TEST_P(DriverQueue, TheColouringSheetArrivesAndTheLimitHoldsTheNextPrint) {
   setOptions(Options{});
   ASSERT_EQ(refused, "");
   EXPECT_NE(box.find("Printing is resting: 1 print an hour."), std::string::npos) << box;
-  std::string problem;
-  const std::string received = Receive(listener, DeliveryLimit, problem);
-  ASSERT_EQ(problem, "");
-  const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
-  ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << "no PDF: " << received.substr(0, 200);
   const std::string path = "driver-queue-sheet.pdf";
-  std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+  ASSERT_EQ(receivePdf(path), "");
   std::string text;
   ASSERT_TRUE(RunCommand({"pdftotext", path, "-"}, text)) << text;
   EXPECT_NE(text.find("A"), std::string::npos) << text;
@@ -210,5 +211,6 @@ TEST_P(DriverQueue, TheColouringSheetArrivesAndTheLimitHoldsTheNextPrint) {
   EXPECT_LT(drawing.width, drawing.height) << "the sheet is not upright";
   EXPECT_GT(page_reader::ShareShownUpright(drawing, screen, page_reader::SheetArea, 300 / 72.0), 0.995);
   EXPECT_EQ(JobsOn(queue), 1);
+  std::string problem;
   EXPECT_EQ(Receive(listener, std::chrono::milliseconds(1500), problem), "") << "a second job came";
 }
