@@ -30,12 +30,29 @@ class DesktopPrint : public PrintTest {
     headless().usePrinter(*sink);
   }
 
+  static std::string areaText() {
+    std::string text;
+    for (int row = 2; row <= 22; ++row) text += CellText(row, 4, 50) + "\n";
+    return text;
+  }
+
   // The text of the picture area's rows while a box waits for its key, read `seconds` from now.
   void boxAfter(double seconds) {
     box = std::make_shared<std::string>();
-    after(seconds, [text = box] {
-      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
-    });
+    after(seconds, [text = box] { *text = areaText(); });
+  }
+
+  // Once a box waits for its key, its text is read into `box` and a key closes it: the box comes
+  // with the delivery's verdict, however long a busy machine takes for that.
+  void closeBoxWhenShown() {
+    box = std::make_shared<std::string>();
+    lookForBox_ = [this] {
+      const std::string shown = areaText();
+      if (shown.find("Press a key to go back") == std::string::npos) return after(1, lookForBox_);
+      *box = shown;
+      keyPressed(XKey);
+    };
+    after(1, lookForBox_);
   }
 
   std::vector<std::filesystem::path> saved(const std::string& ending) const {
@@ -50,6 +67,9 @@ class DesktopPrint : public PrintTest {
   std::unique_ptr<GalleryFolder> gallery;
   std::unique_ptr<PrinterSink> sink;
   std::shared_ptr<std::string> box;
+
+ private:
+  std::function<void()> lookForBox_;
 };
 
 TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
@@ -58,8 +78,7 @@ TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
-  boxAfter(5);
-  pressAfter(6, XKey);
+  closeBoxWhenShown();
   ::testing::internal::CaptureStderr();
   printFromPanel();
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -92,7 +111,7 @@ TEST_F(DesktopPrint, WithThePicturePageTheSavedPageIsTheColouringSheet) {
   State.CurrentLetter = 'M';
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
-  pressAfter(6, XKey);
+  closeBoxWhenShown();
   ::testing::internal::CaptureStderr();
   printFromPanel();
   ::testing::internal::GetCapturedStderr();
@@ -137,8 +156,7 @@ TEST_F(DesktopPrint, WithoutTheGalleryNothingIsSavedAndTheBoxSaysOnlyTheCause) {
   environment.settings.gallery = nullptr;
   useDesktopPrinter();
   pressAfter(0.05, OneKey);
-  boxAfter(5);
-  pressAfter(6, XKey);
+  closeBoxWhenShown();
   ::testing::internal::CaptureStderr();
   printFromPanel();
   ::testing::internal::GetCapturedStderr();
