@@ -189,7 +189,7 @@ export async function screenPoint(page, x, y) {
 export async function showsScreen(page, screen, pointer, {name = 'the screen', within = 3000} = {}) {
   let differing = [];
   for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
-    differing = screenDifferences(screen, await readCanvas(page), pointer);
+    differing = screenDifferences(screen, await readCanvas(page).catch(() => []), pointer);  // none while the page loads
     if (differing.length === 0) return;
   }
   throw new Error(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
