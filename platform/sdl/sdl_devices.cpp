@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/language.h"
+#include "platform/options.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
@@ -17,6 +19,11 @@ namespace {
 bool environmentSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != 0;
+}
+
+// The device's thread takes the mix's next samples.
+void playMix(void* mix, Uint8* stream, int bytes) {
+  static_cast<SoundMix*>(mix)->fill(reinterpret_cast<int16_t*>(stream), size_t(bytes) / sizeof(int16_t));
 }
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -113,7 +120,7 @@ bool SdlBackend::createWindow(std::string& error) {
   fullScreen_ = options_.fullScreen || options_.kiosk;
   int width = options_.windowWidth, height = options_.windowHeight;
   fitWindowedSize(0, width, height);
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.kiosk ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   SDL_Rect bounds;
   if (fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds && SDL_GetDisplayBounds(0, &bounds) == 0) {
@@ -129,9 +136,27 @@ bool SdlBackend::createWindow(std::string& error) {
   }
   if (options_.kiosk) {  // the window manager's keys (switching, closing) come here, and go nowhere
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+    // SDL's own ways out of a full-screen grab: Alt+Tab, and losing the focus, minimise the window.
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetWindowGrab(window_, SDL_TRUE);
+    x11ShowOnEveryDesktop(window_);
   }
   return true;
+}
+
+// Changed: the kiosk takes the screen back when another window took the focus or the window was
+// minimised, asking again every quarter of a second until it has it.
+void SdlBackend::holdTheScreen(Clock::time_point now) {
+  constexpr auto AskAgain = std::chrono::milliseconds(250);
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & SDL_WINDOW_MINIMIZED)) return;
+  if (now - lastClaim_ < AskAgain) return;
+  lastClaim_ = now;
+  if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+  stale_ = true;
 }
 
 void SdlBackend::setFullScreen(bool on) {
@@ -171,11 +196,14 @@ void SdlBackend::openSpeaker() {
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 1024;
+  want.callback = playMix;
+  want.userdata = &mix_;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audio_ != 0) {
     SDL_PauseAudioDevice(audio_, 0);
     // The last samples taken from the queue still sound for about one device buffer.
     audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
+    if (options().voice) voiceFor(programLanguage());  // ready before the first word, or said at once
     return;
   }
   std::fprintf(stderr, "zinnaby: no sound device (%s); the tunes play silently\n", SDL_GetError());

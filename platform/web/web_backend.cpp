@@ -1,6 +1,6 @@
-// The browser backend's pacing, presenting, speaker and printer. The program keeps the browser's
-// only thread while it works: every service pumps, and after a slice of work the browser gets
-// the thread back for a moment. A poll that finds nothing rests until input or a short while
+// The browser backend's pacing, presenting, speaker, voice and printer. The program keeps the
+// browser's only thread while it works: every service pumps, and after a slice of work the
+// browser gets the thread back for a moment. A poll that finds nothing rests until input or a short while
 // has passed. Every wait is measured on the clock, never by counting rests, so a hidden tab,
 // whose timers the browser slows down, neither falls behind nor hurries to catch up.
 #include "platform/web/web_backend.h"
@@ -9,9 +9,11 @@
 #include <cstdio>
 
 #include "platform/display.h"
-#include "platform/gallery.h"
+#include "platform/language.h"
 #include "platform/mouse_machine.h"
+#include "platform/options.h"
 #include "platform/presenting/speaker.h"
+#include "platform/web/live_region.h"
 #include "platform/web/page.h"
 #include "platform/web/web_input.h"
 
@@ -30,6 +32,9 @@ void toCanvasOrder(std::vector<uint32_t>& frame) {
   for (uint32_t& p : frame) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
 }
 
+// The page's live region says it for a screen reader, whether or not F2 silenced the tunes.
+void tellScreenReader(const Announcement& what) { pageTell(liveRegionText(what).c_str()); }
+
 }  // namespace
 
 void WebBackend::open() {
@@ -37,9 +42,7 @@ void WebBackend::open() {
   replay_ = WebReplay::fromPage();
   printer_.collectForTest(replay_ != nullptr);
   listenForInput(*this);
-  // Changed: a picture left by the page (a reload, a closed tab, a hidden tab) is kept as when the
-  // child leaves it in the program; it used to be lost.
-  pageOnLeave([] { keepPicture(); });
+  if (options().voice) pageVoiceLoad(programLanguage().c_str());  // the words only when they are to be said
   windowChanged();
   opened_ = lastYield_ = pageNow();
 }
@@ -155,4 +158,16 @@ void WebBackend::beep(int hz, int ticks) {
   std::vector<int16_t> samples;
   if (rate > 0) appendTone(samples, hz, beepSeconds(ticks), rate);
   queueSound(samples, rate, beepSeconds(ticks));
+}
+
+// ---- voice ----
+
+void WebBackend::announce(const Announcement& what) {
+  tellScreenReader(what);
+  if (const auto word = spokenWord(what)) say(*word);
+}
+
+void WebBackend::say(const SpokenWord& word) {
+  noteSound("say " + word.language + " " + word.text);
+  pageSay(word.text.c_str(), word.afterWordBefore ? 1 : 0);
 }

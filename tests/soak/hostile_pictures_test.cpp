@@ -7,7 +7,6 @@
 #include <fstream>
 #include <thread>
 
-#include "tests/support/panel.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace fs = std::filesystem;

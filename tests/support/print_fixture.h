@@ -53,13 +53,18 @@ class PrintTest : public ProgramTest {
     after(seconds, [key] { keyPressed(key); });
   }
 
+  // The text of the picture area's rows, where a box shows.
+  static std::string areaText() {
+    std::string text;
+    for (int row = 2; row <= 22; ++row) text += CellText(row, 4, 50) + "\n";
+    return text;
+  }
+
   // The text of the picture area's rows while a box waits for its key, read `seconds` from now
   // into `box`.
   void boxAfter(double seconds) {
     box = std::make_shared<std::string>();
-    after(seconds, [text = box] {
-      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
-    });
+    after(seconds, [text = box] { *text = areaText(); });
   }
 
   // PrintPicture as the print zone runs it: the zone puts AreaSave back when it returns.

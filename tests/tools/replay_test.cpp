@@ -2,45 +2,36 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/options.h"
+#include "platform/spoken_word.h"
 #include "puzzle/dot_lists.h"
+#include "state/panel_layout.h"
+#include "tests/tools/replay_runner.h"
 #include "tools/replay_script.h"
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::string ClickLine(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string ClickLine(Seed at) { return ClickLine(at.x, at.y); }
+
+// Every dot of letter n clicked in order, each once the tune before has sounded.
+std::string JoinDots(int n) {
+  std::string lines;
+  const auto& dots = DotList(n);
+  for (size_t i = 0; i < dots.size(); i += 2) lines += ClickLine(dots[i] + 4, dots[i + 1] + 4) + "wait 2.5\n";
+  return lines;
 }
 
-std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
-// Runs the tool on the script file (stopped after 60 s, should it never end); returns its exit
-// status, its messages in NAME.stderr, named after the test since tests run side by side in one
-// folder.
-int ReplayFile(const std::string& path, const std::string& extra = "") {
-  const std::string command = "timeout 60 " + std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR +
-                              " " + extra + " " + path + " 2>" + TestName() + ".stderr";
-  const int status = std::system(command.c_str());
-  return WEXITSTATUS(status);
-}
-
-// Runs the tool on a script in a file named after the test.
-int Replay(const std::string& script, const std::string& extra = "") {
-  std::ofstream(TestName() + ".txt") << script;
-  return ReplayFile(TestName() + ".txt", extra);
-}
-
-std::string Field(const std::string& dump, const std::string& name) {
-  std::istringstream in(dump);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
-  return "(missing)";
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace
@@ -141,7 +132,7 @@ TEST(ReplayTool, AScriptThatIsNoRegularFileOrHasAnEndlessLineIsRefused) {
                  {"sparse.txt", "line 1: longer than 1000 characters"}};
   for (const auto& r : refused) {
     EXPECT_EQ(ReplayFile(r.path), 2) << r.path;
-    EXPECT_EQ(Slurp(TestName() + ".stderr"), "zinnaby-replay: " + r.path + ": " + r.message + "\n");
+    EXPECT_EQ(Slurp(TestFileName() + ".stderr"), "zinnaby-replay: " + r.path + ": " + r.message + "\n");
   }
   EXPECT_EQ(Replay("# " + longest.substr(2) + "\nkey a\n"), 3) << "a line of the longest length is read";
   fs::remove("sparse.txt");
@@ -210,4 +201,124 @@ TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].rfind("A-", 0), 0u);
   EXPECT_EQ(Slurp("gallery-kept/" + names[0]).substr(1, 3), "PNG");
+}
+
+// The voice's words in the sounds file, in the language chosen: the puzzle of A with numbers, the
+// letter when the picture appears, the puzzle again with letters for labels, every crayon, the
+// pencil (switched on only), letter changes; none while F2 silences the sound.
+class ReplayVoice : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
+  const std::string language = GetParam();
+  std::string script = "wait 10\nkey a\nwait 0.5\n" + JoinDots(1);
+  script += ClickLine(Middle(AbcZone)) + "key a\nwait 0.5\n" + JoinDots(1);
+  for (int column = 0; column < 2; ++column)
+    for (int band = 0; band < 7; ++band) script += ClickLine(CrayonPoint(column, band));
+  script += ClickLine(Middle(PencilZone)) + ClickLine(Middle(PencilZone));
+  script += "key b\nkey f2\n" + ClickLine(CrayonPoint(0, 0)) + "key right\nkey f2\nkey right\n";
+  const std::string sounds = "voice-" + language + ".txt";
+  script += "sounds " + sounds + "\n";
+  std::filesystem::remove(sounds);
+  ASSERT_EQ(Replay(script, "--voice --lang " + language), 3);
+
+  Options chosen;
+  chosen.voice = true;
+  chosen.lang = language;
+  setOptions(chosen);  // the colours' and the pencil's names in that language
+  std::vector<std::string> expected;
+  const int dots = int(DotList(1).size() / 2);
+  for (int k = 1; k <= dots; ++k) expected.push_back(std::to_string(k));
+  expected.push_back("A");  // the picture
+  expected.push_back("A");  // chosen again by its key: labels a, b, c now
+  for (int k = 1; k <= dots; ++k) expected.push_back(std::string(1, char('a' + k - 1)));
+  expected.push_back("A");
+  for (int column = 0; column < 2; ++column)
+    for (int band = 0; band < 7; ++band) expected.push_back(spokenColourName(CrayonColumns[column].firstColour + band));
+  expected.push_back(spokenPencilName());
+  expected.push_back("B");
+  expected.push_back("D");  // C came while F2 had silenced the sound, and so did its crayon
+  setOptions(Options{});
+
+  std::vector<std::string> said;
+  const std::vector<std::string> lines = Lines(Slurp(sounds));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t say = line.find(" say ");
+    if (say == std::string::npos) continue;
+    ASSERT_EQ(line.substr(say, 6 + language.size()), " say " + language + " ") << line;
+    said.push_back(line.substr(say + 6 + language.size()));
+    // A dot's word is given when its tune has ended.
+    const int word = int(said.size()) - 1;
+    if (word >= 2 * dots + 2 || (word >= dots && word < dots + 2)) continue;
+    ASSERT_GT(i, 0u);
+    const double tuneAt = std::stod(lines[i - 1]), sayAt = std::stod(line);
+    const std::string tune = lines[i - 1].substr(lines[i - 1].find(' ') + 1);
+    const double length = tune.find("E-") != std::string::npos ? 2.0 : 25.0 / 18;  // the odd and the even tune
+    EXPECT_NEAR(sayAt - tuneAt, length, 0.0011) << line << " after " << lines[i - 1];
+  }
+  EXPECT_EQ(said, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReplayVoice, ::testing::Values("en", "fr", "tr"));
+
+// The puzzle of A, then a click on the print control, a key, and what the screen and the
+// speaker did: the print menu, or with print = off a beep and nothing else. Its files are
+// NAME-before.png, NAME-after.png and NAME-sounds.txt.
+std::string PrintClickScript(const std::string& name) {
+  return "wait 10\nkey a\nwait 0.5\nshot " + name + "-before.png\nclick 540 105\nwait 0.5\nshot " + name +
+         "-after.png\nkey x\nsounds " + name + "-sounds.txt\n";
+}
+
+// Settings from --settings FILE only, the command line over them.
+TEST(ReplaySettings, PrintOffOnlyBeepsAndTheCommandLineWins) {
+  namespace fs = std::filesystem;
+  fs::create_directories("home-config/zinnaby");
+  std::ofstream("home-config/zinnaby/zinnaby.conf") << "print = off\n";
+  std::ofstream("print-off.conf") << "# the kiosk in the hall\nprint = off\n";
+  const struct {
+    const char* options;
+    bool prints;
+  } cases[] = {
+      {"--settings print-off.conf", false},
+      {"--settings print-off.conf --print", true},  // the command line wins
+      {"--no-print", false},
+      {"", true},  // the user's settings file is never read by the tool
+  };
+  const std::string home = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  setenv("XDG_CONFIG_HOME", fs::absolute("home-config").c_str(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(Replay(PrintClickScript("off"), c.options), 3);
+    EXPECT_EQ(Slurp("PrintOffOnlyBeepsAndTheCommandLineWins.stderr"), "");
+    const bool menuShown = Slurp("off-before.png") != Slurp("off-after.png");
+    EXPECT_EQ(menuShown, c.prints);
+    const std::string sounds = Slurp("off-sounds.txt");
+    EXPECT_EQ(sounds.find("beep 1000 1") != std::string::npos, !c.prints) << sounds;
+  }
+  if (home.empty())
+    unsetenv("XDG_CONFIG_HOME");
+  else
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+}
+
+// A line that cannot be used is one line on standard error (file, line, what is allowed) and
+// changes nothing; the lines around it count, the later one winning. A settings file named
+// that does not exist is said once, and the program runs.
+TEST(ReplaySettings, BadLinesAreToldAndIgnoredAndTheRunGoesOn) {
+  std::ofstream("mixed.conf") << "# for the twins\nprint = off\ncolour = red\nprint = maybe\n"
+                                 "  prints-per-hour = 3  # a comment\nprint\nprint = on\nprint = off\n";
+  EXPECT_EQ(Replay(PrintClickScript("mixed"), "--settings mixed.conf"), 3);
+  const std::string said = Slurp("BadLinesAreToldAndIgnoredAndTheRunGoesOn.stderr");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+  for (const char* line :
+       {"mixed.conf:3: there is no setting called \"colour\"", "mixed.conf:4: print = maybe: allowed is on or off",
+        "mixed.conf:6: \"print\" is not a setting"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " is not in:\n" << said;
+  EXPECT_NE(Slurp("mixed-sounds.txt").find("beep 1000 1"), std::string::npos) << "the last good line did not count";
+  EXPECT_TRUE(Slurp("mixed-before.png") == Slurp("mixed-after.png"));
+
+  EXPECT_EQ(Replay(PrintClickScript("mixed"), "--settings no-such.conf"), 3);
+  const std::string missing = Slurp("BadLinesAreToldAndIgnoredAndTheRunGoesOn.stderr");
+  EXPECT_EQ(missing, "zinnaby-replay: no-such.conf: there is no such settings file\n");
+  EXPECT_TRUE(Slurp("mixed-before.png") != Slurp("mixed-after.png")) << "without its settings the print control prints";
 }

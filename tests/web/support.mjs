@@ -1,5 +1,6 @@
 // What the browser tests share: the built site served locally, Debian's Chromium through
 // puppeteer-core, the replay tool run on the same script, PNG reading, screen comparison.
+import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -25,11 +26,18 @@ export const scriptPath = (name) => path.join(here, 'scripts', name);
 export const ScreenWidth = 640, ScreenHeight = 350;
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
-               '.png': 'image/png'};
+               '.png': 'image/png', '.ogg': 'audio/ogg', '.webmanifest': 'application/manifest+json'};
 
-// The site over HTTP on a free local port, plus files given by their URL path.
+// The site over HTTP on a free local port, plus files given by their URL path (looked up at each
+// request, so a test may change them). `reachable(false)` cuts every request off, as a network
+// gone would.
 export async function serve(extra = {}) {
+  let cutOff = false;
   const server = http.createServer((request, response) => {
+    if (cutOff) {
+      request.socket.destroy();
+      return;
+    }
     const url = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const body = extra[url] ?? readOrNull(path.join(config.site, path.normalize(url === '/' ? '/index.html' : url)));
     if (body === null) {
@@ -41,7 +49,8 @@ export async function serve(extra = {}) {
     response.end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+  return {url: `http://127.0.0.1:${server.address().port}`, close: () => server.close(),
+          reachable: (on) => { cutOff = !on; }};
 }
 
 function readOrNull(file) {
@@ -121,14 +130,14 @@ export function screenDifferences(rgb, rgba, pointer) {
   return differing;
 }
 
-// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds, gallery
-// pictures and status.
-export function replayTool(script) {
+// The replay tool on a script (with settings as options), in a scratch folder: its shots, print
+// bytes, sounds, gallery pictures and status.
+export function replayTool(script, options = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
   const printed = path.join(folder, 'printed.bin'), gallery = path.join(folder, 'gallery');
   fs.copyFileSync(script, path.join(folder, 'script.txt'));
   const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, '--gallery', gallery,
-                                        'script.txt'], {cwd: folder, encoding: 'utf8'});
+                                        ...options, 'script.txt'], {cwd: folder, encoding: 'utf8'});
   const pngs = (dir) => {
     const found = {};
     if (fs.existsSync(dir))
@@ -168,8 +177,8 @@ export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000
 export const readCanvas = (page) => page.evaluate(() => Array.from(Page.readCanvas()));
 
 // The gallery's pictures in the page's storage, decoded: name, when kept (the page's clock),
-// width, height, RGBA pixels; none
-// while the page has not made its storage yet (which this leaves for the page to make).
+// width, height, RGBA pixels; none while the page has not made its storage yet (which this
+// leaves for the page to make).
 export const keptPictures = (page) =>
   page.evaluate(async () => {
     const db = await new Promise((resolve) => {
@@ -200,3 +209,46 @@ export function pictureDifferences(expected, kept) {
     if ([0, 1, 2].some((c) => expected.pixels[3 * i + c] !== kept.pixels[4 * i + c])) ++differing;
   return differing;
 }
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The whole page pixel within screen pixel (x, y), for the mouse and the finger.
+export async function screenPoint(page, x, y) {
+  const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  return [Math.floor(box.left + (x + 0.5) * box.width / 640), Math.floor(box.top + (y + 0.5) * box.height / 350)];
+}
+
+// Waits until the canvas shows the screen (RGB) outside the pointer's box; fails with the number
+// of pixels that still differ.
+export async function showsScreen(page, screen, pointer, {name = 'the screen', within = 3000} = {}) {
+  let differing = [];
+  for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
+    differing = screenDifferences(screen, await readCanvas(page).catch(() => []), pointer);  // none while the page loads
+    if (differing.length === 0) return;
+  }
+  throw new Error(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
+}
+
+// From the next page on, every sound the page starts is kept in window.sounds: when, and its samples.
+export const recordSounds = (page) =>
+  page.evaluateOnNewDocument(() => {
+    window.sounds = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when) {
+      window.sounds.push({when, now: this.context.currentTime, rate: this.buffer.sampleRate,
+                          samples: Array.from(this.buffer.getChannelData(0))});
+      return start.apply(this, arguments);
+    };
+  });
+
+// Collects every line the page's live region is given into window.told, from the page's start.
+export const listenToTheLiveRegion = (page) =>
+  page.evaluateOnNewDocument(() => {
+    window.told = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const region = document.getElementById('told');
+      new MutationObserver((changes) => {
+        for (const change of changes) for (const line of change.addedNodes) window.told.push(line.textContent);
+      }).observe(region, {childList: true});
+    });
+  });

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -69,6 +70,28 @@ inline bool Ended(const fs::path& pidFile) {
            return stat.empty() || stat.find(") Z") != std::string::npos;
          });
 }
+
+// The desktop printer, with the test told the moment a print is handed over to it.
+class WatchedPrinter : public PrinterSink {
+ public:
+  WatchedPrinter(std::unique_ptr<PrinterSink> sink, std::function<void()> handedOver)
+      : sink_(std::move(sink)), handedOver_(std::move(handedOver)) {}
+  bool send(const uint8_t* data, size_t size) override { return sink_->send(data, size); }
+  bool finishJob(const PrintJob& job) override {
+    const bool taken = sink_->finishJob(job);
+    handedOver_();
+    return taken;
+  }
+  bool jobOnItsWay() override { return sink_->jobOnItsWay(); }
+  std::optional<PrinterFault> laterRefusal() override { return sink_->laterRefusal(); }
+  std::string delivered() override { return sink_->delivered(); }
+  std::string condition() const override { return sink_->condition(); }
+  PrinterFault refusal() const override { return sink_->refusal(); }
+
+ private:
+  std::unique_ptr<PrinterSink> sink_;
+  std::function<void()> handedOver_;
+};
 
 }  // namespace sink_test
 
