@@ -35,7 +35,8 @@ after(async () => {
 
 // Waits until the canvas shows the replay tool's shot outside the pointer. Only a page that hangs
 // takes the whole minute.
-const showsShot = (name, within = 60000) => showsScreen(page, tool.shots[name].pixels, pointer, {name, within});
+const Patience = 60000;
+const showsShot = (name, within = Patience) => showsScreen(page, tool.shots[name].pixels, pointer, {name, within});
 
 async function click(x, y) {
   pointer = [x, y];
