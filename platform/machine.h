@@ -15,6 +15,7 @@
 #include "platform/gallery_machine.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
+#include "platform/translation.h"
 
 // What a print was besides its bytes, as the printer channel saw it go out.
 struct PrintJob {
@@ -38,7 +39,9 @@ class PrinterSink {
   // The condition of the last refusal: "Device fault", "Out of paper" or "Device timeout".
   virtual std::string condition() const { return "Device fault"; }
   // The last refusal with the lines that say it.
-  virtual PrinterFault refusal() const { return {condition(), {"The printer does not answer:", condition()}}; }
+  virtual PrinterFault refusal() const {
+    return {condition(), {translated("The printer does not answer:"), condition()}};
+  }
 };
 
 // What a poll that found nothing looked at.

@@ -34,7 +34,9 @@ class PictureFolderTest : public ::testing::Test {
             (root / executable).string(),
             "../share/zinnaby/pictures",
             (root / "build").string(),
-            (root / "build/run").string()};
+            (root / "build/run").string(),
+            "../share/zinnaby/languages",
+            (root / "build/languages").string()};
   }
 
   fs::path root;

@@ -16,14 +16,16 @@ class BoxTest : public ProgramTest {
 };
 
 TEST_F(BoxTest, HelpTextIsFramedInDoubleLines) {
-  const auto& lines = HelpText();
+  const auto lines = HelpText();
   ASSERT_EQ(lines.size(), 19u);
-  for (const auto& line : lines) EXPECT_EQ(line.size(), 49u);
-  EXPECT_EQ(lines[0], "\xC9" + std::string(47, '\xCD') + "\xBB");
-  EXPECT_EQ(lines[18], "\xC8" + std::string(47, '\xCD') + "\xBC");
-  EXPECT_EQ(lines[1], "\xBA" + std::string(11, ' ') + "Zinnaby - Version 3.0" + std::string(15, ' ') + "\xBA");
-  EXPECT_EQ(lines[4].substr(0, 46), "\xBA Change Letter =Left Mouse Click on Red Arrow");
-  EXPECT_EQ(lines[17], "\xBA" + std::string(28, ' ') + "Zinnaby" + std::string(12, ' ') + "\xBA");
+  for (const auto& line : lines) EXPECT_EQ(textCells(line), 49);
+  std::string across;
+  for (int i = 0; i < 47; ++i) across += "═";
+  EXPECT_EQ(lines[0], "╔" + across + "╗");
+  EXPECT_EQ(lines[18], "╚" + across + "╝");
+  EXPECT_EQ(lines[1], "║" + std::string(11, ' ') + "Zinnaby - Version 3.0" + std::string(15, ' ') + "║");
+  EXPECT_EQ(lines[4].substr(0, 48), "║ Change Letter =Left Mouse Click on Red Arrow");
+  EXPECT_EQ(lines[17], "║" + std::string(28, ' ') + "Zinnaby" + std::string(12, ' ') + "║");
 }
 
 TEST_F(BoxTest, HelpBoxShowsEveryLineAndPutsThePictureBack) {
@@ -101,7 +103,7 @@ TEST_F(BoxTest, AboutBoxTextBandAndName) {
     // Every lit pixel of the name "Ivo Pardle" (row 7, columns 25-34) is light red now.
     const std::string text = "Ivo Pardle";
     for (int i = 0; i < 10; ++i) {
-      const font::Glyph& g = font::glyph(uint8_t(text[i]));
+      const font::Glyph& g = font::glyph(char32_t(text[i]));
       for (int line = 0; line < 14; ++line)
         for (int bit = 0; bit < 8; ++bit) {
           const int c = pixel(192 + 8 * i + bit, 84 + line);
@@ -175,7 +177,7 @@ TEST_F(HelpScenario, AnArrowDuringHelpChangesTheLetterAndClosingPutsBackTheOldAr
   EXPECT_EQ(State.DotTable[1], 243);
   EXPECT_EQ(pixel(200, 152), 0);   // dot 1 of A: the area as it was when the box opened
   EXPECT_EQ(pixel(247, 109), 15);  // dot 1 of B is not there
-  EXPECT_EQ(CellCharacter(21, 69), 'B');
+  EXPECT_EQ(CellCharacter(21, 69), "B");
 }
 
 TEST_F(HelpScenario, EscInTheHelpBoxOnlyClosesIt) {
