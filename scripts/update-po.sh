@@ -37,8 +37,10 @@ if [ "${1:-}" != --check ]; then
 fi
 
 bad=0
-if ! msgcmp --use-untranslated po/zinnaby.pot "$work/zinnaby.pot" 2>"$work/missing" ||
-  ! msgcmp --use-untranslated "$work/zinnaby.pot" po/zinnaby.pot 2>"$work/stale"; then
+missing=0 stale=0
+msgcmp --use-untranslated po/zinnaby.pot "$work/zinnaby.pot" 2>"$work/missing" || missing=1
+msgcmp --use-untranslated "$work/zinnaby.pot" po/zinnaby.pot 2>"$work/stale" || stale=1
+if [ $missing -ne 0 ] || [ $stale -ne 0 ]; then
   echo "po/zinnaby.pot is not the sources' texts: run scripts/update-po.sh"
   cat "$work/missing" "$work/stale"
   bad=1

@@ -12,7 +12,8 @@ class MessageCatalogue {
   static std::optional<MessageCatalogue> read(const std::string& bytes, std::string& problem);
   // The translation of the English text; null when the catalogue has none.
   const std::string* find(const std::string& english) const;
-  size_t size() const { return messages_.size(); }
+  // Every English text with its translation.
+  const std::unordered_map<std::string, std::string>& messages() const { return messages_; }
 
  private:
   std::unordered_map<std::string, std::string> messages_;

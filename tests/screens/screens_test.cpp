@@ -88,15 +88,18 @@ INSTANTIATE_TEST_SUITE_P(Boxes, WaitTest,
 
 TEST_F(BoxTest, AboutBoxTextBandAndName) {
   PaintPattern();
-  std::string rows[22];
+  std::string block[22], strip[22];  // the text block's columns 18-42, the strip's 10-48
   int band = 0, name = 0, nameWhite = 0, nameLit = 0;
   CloseAfter(1, [&] {
-    for (int row = 5; row <= 21; ++row) rows[row] = CellText(row, 1, 80);
+    for (int row = 5; row <= 21; ++row) {
+      block[row] = CellText(row, 18, 25);
+      strip[row] = CellText(row, 10, 39);
+    }
     // Row 5's top pixel row lies under the band's inner edge: read its cells without it.
     uint8_t* bandEdge = display.pages[0].data() + 56 * ScreenWidth;
     const std::vector<uint8_t> kept(bandEdge, bandEdge + ScreenWidth);
     std::fill(bandEdge + 128, bandEdge + 344, 0);
-    rows[5] = CellText(5, 1, 80);
+    block[5] = CellText(5, 18, 25);
     std::copy(kept.begin(), kept.end(), bandEdge);
     // The band: colour 9, five pixels wide, x 124..128 and 343..347, y 52..56 and 195..199.
     band = countColour(9, 124, 52, 347, 199) - countColour(9, 129, 57, 342, 194);
@@ -119,12 +122,12 @@ TEST_F(BoxTest, AboutBoxTextBandAndName) {
   });
   ShowAbout();
   // Rows 6-14, columns 18-42: the block's outermost cells lie under the band's inner edge.
-  EXPECT_EQ(rows[5].substr(17, 25), std::string(8, ' ') + "Zinnaby" + std::string(10, ' '));
-  EXPECT_EQ(rows[6].substr(17, 25), "Version 3.0 is written by");
-  EXPECT_EQ(rows[7].substr(17, 25), "       Ivo Pardle        ");
-  EXPECT_EQ(rows[8].substr(17, 25), std::string(25, ' '));
-  EXPECT_EQ(rows[18].substr(9, 39), "  Join the dots, then colour them in!  ");
-  EXPECT_EQ(rows[21].substr(9, 39), "  Press any Key or Click Mouse Button  ");
+  EXPECT_EQ(block[5], std::string(8, ' ') + "Zinnaby" + std::string(10, ' '));
+  EXPECT_EQ(block[6], "Version 3.0 is written by");
+  EXPECT_EQ(block[7], "       Ivo Pardle        ");
+  EXPECT_EQ(block[8], std::string(25, ' '));
+  EXPECT_EQ(strip[18], "  Join the dots, then colour them in!  ");
+  EXPECT_EQ(strip[21], "  Press any Key or Click Mouse Button  ");
   EXPECT_EQ(band, 224 * 148 - 214 * 138);
   EXPECT_GT(nameLit, 50);
   EXPECT_EQ(name, nameLit);

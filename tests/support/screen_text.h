@@ -7,8 +7,10 @@
 #include "platform/formats/font.h"
 #include "platform/formats/utf8.h"
 
-// The character a cell shows (its glyph in any colour on black), as UTF-8; "?" when no glyph
-// matches.
+// The character a cell shows (its glyph in any colour on black), as UTF-8; U+FFFD (NoGlyph)
+// when no glyph matches.
+inline const std::string NoGlyph = "\uFFFD";
+
 inline std::string CellCharacter(int row, int column, int page = 0) {
   font::Glyph shown{};
   for (int line = 0; line < 14; ++line)
@@ -18,7 +20,7 @@ inline std::string CellCharacter(int row, int column, int page = 0) {
     }
   for (char32_t character : font::characters())
     if (font::glyph(character) == shown) return utf8::encode(std::u32string(1, character));
-  return "?";
+  return NoGlyph;
 }
 
 inline std::string CellText(int row, int column, int length, int page = 0) {

@@ -121,14 +121,14 @@ export function screenDifferences(rgb, rgba, pointer) {
   return differing;
 }
 
-// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds, gallery
-// pictures and status.
-export function replayTool(script) {
+// The replay tool on a script, in a scratch folder, with these options besides: its shots,
+// print bytes, sounds, gallery pictures and status.
+export function replayTool(script, options = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
   const printed = path.join(folder, 'printed.bin'), gallery = path.join(folder, 'gallery');
   fs.copyFileSync(script, path.join(folder, 'script.txt'));
   const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, '--gallery', gallery,
-                                        'script.txt'], {cwd: folder, encoding: 'utf8'});
+                                        ...options, 'script.txt'], {cwd: folder, encoding: 'utf8'});
   const pngs = (dir) => {
     const found = {};
     if (fs.existsSync(dir))
