@@ -80,6 +80,8 @@ std::string languageFor(const std::string& code) {
   return "";
 }
 
+// Changed: the texts come in the language of the option or the environment; English, the
+// source, shows as it always did.
 std::string programLanguage() {
   const std::vector<std::string> asked =
       options().lang.empty() ? environmentLanguages() : std::vector<std::string>{options().lang};

@@ -31,6 +31,14 @@ MessageCatalogue CatalogueOf(const std::string& language) {
   return catalogue ? *catalogue : MessageCatalogue();
 }
 
+// The text in the language of the English text that holds these words.
+std::string TextWith(const MessageCatalogue& catalogue, const std::string& language, const std::string& words) {
+  for (const auto& [english, translation] : catalogue.messages())
+    if (english.find(words) != std::string::npos) return language == "en" ? english : translation;
+  ADD_FAILURE() << "no text holds \"" << words << "\"";
+  return "";
+}
+
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;
   std::istringstream in(text);
@@ -96,13 +104,7 @@ class EveryLanguage : public ProgramTest, public ::testing::WithParamInterface<s
   }
   void TearDown() override { setOptions(Options{}); }
 
-  // The text in the language of the English text that holds these words.
-  std::string Text(const std::string& words) const {
-    for (const auto& [english, translation] : catalogue.messages())
-      if (english.find(words) != std::string::npos) return GetParam() == "en" ? english : translation;
-    ADD_FAILURE() << "no text holds \"" << words << "\"";
-    return "";
-  }
+  std::string Text(const std::string& words) const { return TextWith(catalogue, GetParam(), words); }
 
   // Runs a box and closes it with a key after a second; the picture area's whole cells as
   // they showed then, white cells and the frame pieces as blanks; counts the pixels that
@@ -210,11 +212,7 @@ TEST_P(StartInEveryLanguage, TheMoosesLinesFitTheTopOfTheScreen) {
   setOptions(chosen);
   useLanguageFolder(ZINNABY_LANGUAGE_DIR);
   const MessageCatalogue catalogue = CatalogueOf(GetParam());
-  auto text = [&](const std::string& words) {
-    for (const auto& [english, translation] : catalogue.messages())
-      if (english.find(words) != std::string::npos) return GetParam() == "en" ? english : translation;
-    return std::string("(no text holds ") + words + ")";
-  };
+  auto text = [&](const std::string& words) { return TextWith(catalogue, GetParam(), words); };
   std::string top, name, author;
   At(1, [&] {
     top = CellText(1, 1, 80);
