@@ -37,10 +37,10 @@ class PrinterSink {
   // A refusal of a job handed over earlier that came since, once.
   virtual std::optional<PrinterFault> laterRefusal() { return std::nullopt; }
   // The condition of the last refusal: "Device fault", "Out of paper" or "Device timeout".
-  virtual std::string condition() const { return "Device fault"; }
-  // The last refusal with the lines that say it.
+  virtual std::string condition() const { return translatable("Device fault"); }
+  // The last refusal with the lines that say it, in the program's language.
   virtual PrinterFault refusal() const {
-    return {condition(), {translated("The printer does not answer:"), condition()}};
+    return {condition(), {translated("The printer does not answer:"), translated(condition())}};
   }
 };
 
