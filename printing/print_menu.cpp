@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int AreaTopRow = 3, AreaBottomRow = 22;  // the picture area's whole cells
-constexpr int AreaColumn = 5, AreaWidth = 49;
-
 // The first row of a block of `lines` rows that starts at `row` where it fits, else as low as
 // it fits in the picture area.
 int FirstRow(int row, int lines) { return std::max(AreaTopRow, std::min(row, AreaBottomRow + 1 - lines)); }
@@ -29,13 +26,13 @@ void ShowPrintMenu() {
                                                         "\n"
                                                         "     Press Any Other Key\n"
                                                         "           to Exit"),
-                                             AreaWidth - 2);
+                                             AreaColumns - 2);
   lines.resize(std::min<size_t>(lines.size(), AreaBottomRow + 1 - AreaTopRow));
   // The block is 28 cells wide at column 17, or as wide as its widest line and one blank more,
   // about the same middle.
   int width = 28;
-  for (const std::string& line : lines) width = std::max(width, std::min(textCells(line) + 1, AreaWidth));
-  const int column = std::clamp(17 - (width - 28) / 2, AreaColumn, AreaColumn + AreaWidth - width);
+  for (const std::string& line : lines) width = std::max(width, std::min(textCells(line) + 1, AreaColumns));
+  const int column = std::clamp(17 - (width - 28) / 2, AreaLeftColumn, AreaLeftColumn + AreaColumns - width);
   int row = FirstRow(5, int(lines.size()));
   for (const std::string& line : lines) printAt(row++, column, paddedText(0, line, width));
 }
@@ -58,8 +55,8 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
     for (const std::string& line : textLines(part, FaultWidth)) lines.push_back(line);
   lines.resize(std::min<size_t>(lines.size(), AreaBottomRow - AreaTopRow - 1));  // the last line and a gap below
   int row = FirstRow(9, int(lines.size()) + 2);
-  for (const std::string& line : lines) printAt(row++, 5, paddedText(1, line, FaultWidth + 2));
-  printAt(row + 1, 5, paddedText(1, translated("Press a key to go back"), FaultWidth + 2));
+  for (const std::string& line : lines) printAt(row++, AreaLeftColumn, paddedText(1, line, FaultWidth + 2));
+  printAt(row + 1, AreaLeftColumn, paddedText(1, translated("Press a key to go back"), FaultWidth + 2));
   while (!readKey().empty()) {
   }
   while (readKey().empty()) {
@@ -68,6 +65,7 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
 }
 
 }  // namespace
+
 void PrintPicture() {
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);

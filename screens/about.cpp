@@ -11,7 +11,6 @@ namespace {
 constexpr int BlockColumn = 17, BlockWidth = 27;  // the text block inside the band
 constexpr int CreditWidth = 25;                   // the block's cells clear of the band
 constexpr int StripColumn = 10, StripWidth = 39;  // the lines below it, in English
-constexpr int AreaWidth = 49;                     // the picture area's whole cells
 
 // One seed on each connected stroke of the name as the screen font draws it (row 7, columns 25-34).
 constexpr int NameSeeds[11][2] = {{270, 93}, {261, 93}, {233, 91}, {243, 90}, {254, 94}, {195, 91},
@@ -43,8 +42,8 @@ void ShowAbout() {
   printAt(row++, BlockColumn, paddedText(8, "Ivo Pardle", BlockWidth));
   for (; row <= 14; ++row) printAt(row, BlockColumn, std::string(BlockWidth, ' '));
   // TRANSLATORS: the about box's last two lines, each at most 47 characters.
-  Centred(18, StripColumn, StripWidth, AreaWidth, translated("Join the dots, then colour them in!"));
-  Centred(21, StripColumn, StripWidth, AreaWidth, translated("Press any Key or Click Mouse Button"));
+  Centred(18, StripColumn, StripWidth, AreaColumns, translated("Join the dots, then colour them in!"));
+  Centred(21, StripColumn, StripWidth, AreaColumns, translated("Press any Key or Click Mouse Button"));
   for (const auto& seed : NameSeeds) floodFill(seed[0], seed[1] + 14 * (nameRow - 7), 12, 0);
   drawBox(124, 52, 347, 199, 9);
   drawBox(128, 56, 343, 195, 9);

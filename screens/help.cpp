@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr int Inner = 47;      // cells inside the frame
-constexpr int MostLines = 18;  // the picture area holds the frame and no more lines than these
-constexpr int TopRow = 3, LeftColumn = 5;
+constexpr int Inner = AreaColumns - 2;                         // cells inside the frame
+constexpr int MostLines = AreaBottomRow - AreaTopRow + 1 - 2;  // lines inside it
 
 std::string Framed(const std::string& line) { return "║" + paddedText(0, line, Inner) + "║"; }
 
@@ -54,7 +53,7 @@ void ShowHelp() {
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.HelpSave);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   const auto& lines = HelpText();
-  for (size_t k = 0; k < lines.size(); ++k) printAt(double(TopRow + k), LeftColumn, lines[k]);
+  for (size_t k = 0; k < lines.size(); ++k) printAt(double(AreaTopRow + k), AreaLeftColumn, lines[k]);
   mouseShow();
   WaitClickOrKey();
   mouseHide();
