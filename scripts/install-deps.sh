@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs when some are missing: `run` for building and
-# playing, `web` for that and the browser version, `test` for all of it and the tests too. As
-# root it installs them; otherwise it prints the one apt-get line that would.
+# playing, `web` for that and the browser version, `deb` for that and the Debian package, `test`
+# for all of it and the tests too. As root it installs them; otherwise it prints the one apt-get
+# line that would.
 set -eu
 run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-client libcups2-dev
-  libcairo2-dev pkg-config gettext)
+  libcairo2-dev libespeak-ng-dev pkg-config gettext)
 test_packages=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
-  x11-utils openbox desktop-file-utils python3 cups cups-bsd cups-filters poppler-utils chromium nodejs)
-web_packages=(emscripten python3)
+  x11-utils openbox desktop-file-utils python3 cups cups-bsd cups-filters poppler-utils chromium nodejs
+  appstream man-db debootstrap debian-archive-keyring)
+web_packages=(emscripten python3 opus-tools)
+deb_packages=(dpkg-dev)
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [run|web|test]" >&2; exit 2 ;;
+  deb) packages=("${run_packages[@]}" "${deb_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${web_packages[@]}" "${deb_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|web|deb|test]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

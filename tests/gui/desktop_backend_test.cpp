@@ -1,6 +1,7 @@
 // The desktop backend on a window-less video driver: events queued as the window system
 // would deliver them, read back as the machine's keys, pointer, buttons and touches; the frame
-// read back from the window; tunes, quitting, the kiosk's lock and the clock.
+// read back from the window; tunes, a language without a voice, quitting, the kiosk's lock and
+// the clock.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/options.h"
 #include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
@@ -261,6 +263,29 @@ TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
   if (difference < -43200) difference += 86400;  // midnight between the two reads
   EXPECT_GE(difference, 0.0);
   EXPECT_LT(difference, 2.0);
+}
+
+// A language the program has no texts in is said once, and its texts and words are English, which
+// has a voice: nothing is said about a voice, with a sound device or without one. (A language
+// with texts and no voice of espeak-ng would be said once by the voice: espeak_voice_test.)
+TEST_P(DesktopBackendTest, ALanguageWithoutTextsIsSaidOnceAndSpeaksEnglish) {
+  const std::string code = "q" + std::string(1, GetParam()[0]);  // one of its own: said once a run
+  Options chosen;
+  chosen.voice = true;
+  chosen.lang = code;
+  setOptions(chosen);
+  ::testing::internal::CaptureStderr();
+  desktop.announce({Announcement::LetterChosen, "B"});
+  desktop.announce({Announcement::CrayonChosen, "", 9});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string language = programLanguage();
+  setOptions(Options{});
+  const std::string named = "\"" + code + "\"";
+  size_t lines = 0;
+  for (size_t at = said.find(named); at != std::string::npos; at = said.find(named, at + 1)) ++lines;
+  EXPECT_EQ(lines, 1u) << said;
+  EXPECT_EQ(said.find("voice"), std::string::npos) << said;
+  EXPECT_EQ(language, "en");
 }
 
 // Without a sound device (the case on a machine without one) and with a stand-in device.

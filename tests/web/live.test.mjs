@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launch, readCanvas, replayTool, scriptPath, screenDifferences, serve} from './support.mjs';
+import {launch, replayTool, scriptPath, serve, showsScreen} from './support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Viewport = {width: 1000, height: 600, hasTouch: true};
@@ -41,17 +41,8 @@ after(async () => {
   server.close();
 });
 
-// Waits until the canvas shows the replay tool's shot outside the pointer; fails with the
-// number of pixels that still differ.
-async function showsShot(name, within = 3000) {
-  let differing = [];
-  for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
-    differing = screenDifferences(tool.shots[name].pixels, await readCanvas(page), pointer);
-    if (differing.length === 0) return;
-  }
-  await page.screenshot({path: `/tmp/wexp/fail-${name}`});
-  assert.fail(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
-}
+// Waits until the canvas shows the replay tool's shot outside the pointer.
+const showsShot = (name, within) => showsScreen(page, name, tool.shots[name].pixels, pointer, within);
 
 async function click(x, y) {
   pointer = [x, y];
