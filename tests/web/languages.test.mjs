@@ -6,21 +6,20 @@ import {after, before, test} from 'node:test';
 
 import {launch, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve} from './support.mjs';
 
-let browser, server;
+let browser, script;
 before(async () => {
   browser = await launch();
-  server = await serve({'/script.json': replayEvents(scriptPath('languages.txt'))});
+  script = replayEvents(scriptPath('languages.txt'));
 });
-after(async () => {
-  await browser.close();
-  server.close();
-});
+after(() => browser.close());
 
-// Opens the page at this address with the browser's languages, until the program has shown its
-// first frame (or, in the test mode, ended); what the page shows of its own, what it fetched,
-// what it said on the console.
+// Opens the page at this address with the browser's languages, each on a server of its own (so
+// that no service worker of an earlier page serves it), until the program has shown its first
+// frame; what the page shows of its own, what it fetched, what it said on the console.
 async function open(address, languages = ['en-US', 'en']) {
+  const server = await serve({'/script.json': script});
   const page = await browser.newPage();
+  page.once('close', () => server.close());
   const fetched = [], said = [];
   page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
   page.on('console', (message) => said.push(message.text()));
@@ -28,7 +27,7 @@ async function open(address, languages = ['en-US', 'en']) {
     Object.defineProperty(navigator, 'languages', {get: () => languages});
   }, languages);
   page.goto(`${server.url}/${address}`).catch(() => {});
-  await runOnVirtualTime(page, () => window.Module && (Module.firstFrame > 0 || Module.exitCode !== undefined));
+  await runOnVirtualTime(page, () => window.Module && Module.firstFrame > 0);
   const shown = await page.evaluate(() => ({
     lang: document.documentElement.lang,
     pictures: document.getElementById('gallery-open').textContent,
