@@ -75,6 +75,8 @@ void PictureClick() {
 }
 
 void PrintClick() {
+  // Changed: a grown-up may switch printing off; the print control then only beeps.
+  if (!options().print) return beep(1000, 1);
   mouseHide();
   PrintPicture();
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);

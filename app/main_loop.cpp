@@ -17,7 +17,7 @@ void MainLoop() {
       State.PictureFile = std::string(1, char(State.CurrentLetter)) + ".pcc";
       ShowLetterPicture();
     }
-    ReportRefusedPrint();  // Changed: a print refused after it was handed over says so here
+    ReportLaterPrint();  // Changed: a print refused or delivered after it was handed over says so here
     State.KeyText = readKey();
     // Changed: no hot-key handler runs between this read and the test, since the step boundaries
     // are the services; the letter an arrow chose is never selected a second time here.

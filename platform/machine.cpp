@@ -1,6 +1,7 @@
 // The step boundary, the backend in use, and the machine's reset and end.
 #include "platform/machine.h"
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -25,6 +26,10 @@ std::unique_ptr<Farewell> farewell;
 }  // namespace
 
 void installBackend(Backend& b) { current = &b; }
+
+double Backend::steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 PictureKeeper& Backend::gallery() {
   static PictureKeeper none;

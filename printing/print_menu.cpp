@@ -1,5 +1,6 @@
 // The printer menu over the picture area, the page header of a LaserJet print, and what the
-// child sees when the printer does not accept data: a box in a parent's words, then the picture.
+// child sees when the printer does not accept data or printing rests: a box in a parent's words,
+// then the picture; and the short line that a print has reached its printer.
 #include <algorithm>
 
 #include "platform/services.h"
@@ -64,10 +65,29 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
 }
 
+constexpr double DeliveredSeconds = 2;  // the line of a print that reached its printer stays so long
+
+// Changed: a print that reached its printer says so in a line over the picture, gone after two
+// seconds or at a key.
+void ShowPrintDelivered(const std::string& line) {
+  int row = 11;
+  for (const std::string& part : textLines(line, FaultWidth))
+    printAt(row++, AreaLeftColumn, paddedText(1, part, FaultWidth + 2));
+  const double start = secondsSinceMidnight();
+  for (;;) {
+    if (!readKey().empty()) break;
+    double elapsed = secondsSinceMidnight() - start;
+    if (elapsed < 0) elapsed += 86400;  // across midnight
+    if (elapsed >= DeliveredSeconds) break;
+  }
+  restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
+}
+
 }  // namespace
 
 void PrintPicture() {
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
+  if (const std::vector<std::string> resting = printingRests(); !resting.empty()) return ShowPrinterFault(resting);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
@@ -87,18 +107,24 @@ void PrintPicture() {
       SendPageHeader();
       LaserJetRaster();
     }
-    finishPrintJob();
+    finishPrintJob(char(State.CurrentLetter));
   } catch (const PrinterFault& fault) {
-    ShowPrinterFault(fault.message);
+    return ShowPrinterFault(fault.message);
   }
+  if (const std::string delivered = printDelivered(); !delivered.empty()) ShowPrintDelivered(delivered);
 }
 
-// Changed: a print handed over earlier that the printer refused since is told where the child is.
-void ReportRefusedPrint() {
-  const std::vector<std::string> message = laterPrinterRefusal();
-  if (message.empty()) return;
+// Changed: a print handed over earlier that the printer refused, or that reached it, since is
+// told where the child is.
+void ReportLaterPrint() {
+  const std::vector<std::string> refused = laterPrinterRefusal();
+  const std::string delivered = refused.empty() ? printDelivered() : "";
+  if (refused.empty() && delivered.empty()) return;
   mouseHide();
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
-  ShowPrinterFault(message);
+  if (!refused.empty())
+    ShowPrinterFault(refused);
+  else
+    ShowPrintDelivered(delivered);
   mouseShow();
 }

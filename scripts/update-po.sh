@@ -26,6 +26,7 @@ if [ "${1:-}" != --check ]; then
   for po in po/*.po; do
     [ -e "$po" ] || continue
     msgmerge --quiet --update --backup=none --previous "$po" po/zinnaby.pot
+    msgattrib --no-obsolete --output-file="$po" "$po"  # a text the sources no longer have goes
   done
   echo "po/zinnaby.pot has $(grep -c '^msgid ' po/zinnaby.pot) texts; translate what msgfmt --statistics calls untranslated or fuzzy:"
   for po in po/*.po; do

@@ -40,6 +40,7 @@ class DesktopPrinter : public PrinterSink {
     return onItsWay_ > 0;
   }
   std::optional<PrinterFault> laterRefusal() override;
+  std::string delivered() override;
 
  private:
   void work();
@@ -53,6 +54,7 @@ class DesktopPrinter : public PrinterSink {
   std::deque<Job> waiting_;
   int onItsWay_ = 0;  // jobs handed over and not yet delivered or refused
   std::deque<PrinterFault> refusals_;
+  std::deque<std::string> deliveries_;  // the lines of pages that reached their printers
   bool closing_ = false;
   std::atomic<bool> givenUp_{false};
   std::thread worker_;
@@ -86,6 +88,14 @@ std::optional<PrinterFault> DesktopPrinter::laterRefusal() {
   return fault;
 }
 
+std::string DesktopPrinter::delivered() {
+  std::lock_guard lock(mutex_);
+  if (deliveries_.empty()) return "";
+  std::string line = std::move(deliveries_.front());
+  deliveries_.pop_front();
+  return line;
+}
+
 DesktopPrinter::~DesktopPrinter() {
   if (!worker_.joinable()) return;
   {
@@ -115,6 +125,8 @@ void DesktopPrinter::work() {
     if (verdict.cause != Cause::Printed && !givenUp_) fault = refusal(verdict, job);
     std::lock_guard lock(mutex_);
     if (fault) refusals_.push_back(std::move(*fault));
+    if (verdict.cause == Cause::Printed && job.print.finished && !givenUp_)
+      deliveries_.push_back(deliveredLine(verdict));
     --onItsWay_;
     idle_.notify_all();
   }
@@ -137,7 +149,7 @@ PrinterFault DesktopPrinter::refusal(const Verdict& verdict, const Job& job) con
   PrinterFault fault{cause, {cause}};
   std::string where, error;
   if (job.print.finished && settings_.gallery != nullptr) {
-    const std::string pdf = pdfPage(makePageDocument(job.print.screen, job.print.header, localPaper()));
+    const std::string pdf = pdfPage(printedPage(job.print, localPaper()));
     const auto write = [&](FILE* file) {
       return !pdf.empty() && std::fwrite(pdf.data(), 1, pdf.size(), file) == pdf.size();
     };
@@ -158,6 +170,13 @@ std::string thePrinter(const Verdict& verdict) {
 }
 
 }  // namespace
+
+std::string deliveredLine(const Verdict& verdict) {
+  // TRANSLATORS: for a moment over the picture when a print has reached its printer.
+  if (verdict.printer.empty()) return translated("The page is on its way to the printer.");
+  // TRANSLATORS: %s is the printer's name.
+  return translated("The page is on its way to \"%s\".", {verdict.printer});
+}
 
 std::string causeLine(const Verdict& verdict) {
   switch (verdict.cause) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/desktop/delivery.h"
 #include "platform/formats/message_catalogue.h"
@@ -75,20 +76,22 @@ std::vector<std::string> ShownWords(const std::string& shown) {
   return ::testing::AssertionSuccess();
 }
 
-// A printer whose print handed over earlier was refused with this message.
+// A printer whose print handed over earlier was refused with this message, or, with no
+// message, reached it with this line.
 class RefusedPrinter : public PrinterSink {
  public:
-  explicit RefusedPrinter(std::vector<std::string> message) : message_(std::move(message)) {}
+  explicit RefusedPrinter(std::vector<std::string> message, std::string delivered = "")
+      : message_(std::move(message)), delivered_(std::move(delivered)) {}
   bool send(const uint8_t*, size_t) override { return true; }
   std::optional<PrinterFault> laterRefusal() override {
-    if (told_) return std::nullopt;
-    told_ = true;
-    return PrinterFault{"refused", message_};
+    if (message_.empty()) return std::nullopt;
+    return PrinterFault{"refused", std::exchange(message_, {})};
   }
+  std::string delivered() override { return std::exchange(delivered_, ""); }
 
  private:
   std::vector<std::string> message_;
-  bool told_ = false;
+  std::string delivered_;
 };
 
 class EveryLanguage : public ProgramTest, public ::testing::WithParamInterface<std::string> {
@@ -178,7 +181,11 @@ TEST_P(EveryLanguage, ThePrinterMenuShowsItsWholeText) {
 TEST_P(EveryLanguage, EveryPrinterBoxShowsItsWholeText) {
   std::string saved = Text("The page was saved in %s.");
   saved.replace(saved.find("%s"), 2, "Pictures/Zinnaby/Prints");
-  std::vector<std::vector<std::string>> messages = {RefusedPrinter({}).refusal().message};
+  std::string resting = Text("Printing is resting: %s prints an hour."), back = Text("It is back at %s.");
+  resting.replace(resting.find("%s"), 2, "1000");
+  back.replace(back.find("%s"), 2, "23:59");
+  std::vector<std::vector<std::string>> messages = {
+      RefusedPrinter({}).refusal().message, {Text("Printing is resting: 1 print an hour."), back}, {resting, back}};
   const std::string longName = "Laser_Printer_Second_Floor";
   for (Cause cause : {Cause::NoPrinter, Cause::NoDefault, Cause::NotFound, Cause::Stopped, Cause::NotAccepting,
                       Cause::Unreachable, Cause::SpoolerDown, Cause::NoAnswer, Cause::OutOfPaper, Cause::Refused})
@@ -192,8 +199,16 @@ TEST_P(EveryLanguage, EveryPrinterBoxShowsItsWholeText) {
     headless().usePrinter(refused);
     std::string all;
     for (const std::string& line : message) all += line + "\n";
-    EXPECT_TRUE(ShowsWhole(Shown(ReportRefusedPrint), all + Text("Press a key to go back")));
+    EXPECT_TRUE(ShowsWhole(Shown(ReportLaterPrint), all + Text("Press a key to go back")));
     EXPECT_EQ(outside, 0) << all;
+    outside = 0;
+  }
+  for (const std::string& printer : {std::string(), longName}) {
+    const std::string line = deliveredLine(Verdict{Cause::Printed, printer, ""});
+    RefusedPrinter reached({}, line);
+    headless().usePrinter(reached);
+    EXPECT_TRUE(ShowsWhole(Shown(ReportLaterPrint), line));
+    EXPECT_EQ(outside, 0) << line;
     outside = 0;
   }
 }

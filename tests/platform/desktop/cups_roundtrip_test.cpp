@@ -1,7 +1,8 @@
 // Prints through a real CUPS queue whose device is a socket this test listens on: a raw queue
 // receives the LaserJet job byte for byte; a queue with a driver (CUPS' generic PDF printer)
-// receives the page document, which poppler draws back into the screen; a print stopped with
-// Esc gives a driver queue no page. Skipped when no CUPS scheduler is running.
+// receives the page document, which poppler draws back into the screen, or with print-page =
+// picture the colouring sheet; a print stopped with Esc gives a driver queue no page, and the
+// limit of prints an hour holds it back. Each test runs a scheduler of its own.
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <netinet/in.h>
@@ -10,21 +11,16 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "platform/desktop/desktop_printer.h"
+#include "tests/platform/desktop/sink_fixture.h"
 #include "tests/support/page_reader.h"
 #include "tests/support/print_fixture.h"
+#include "tests/support/private_cups.h"
 
 using page_reader::RunCommand;
 
 namespace {
-
-bool SchedulerRunning() {
-  std::string output;
-  RunCommand({"lpstat", "-r"}, output);
-  return output.find("scheduler is running") != std::string::npos;
-}
 
 // Everything one connection to the socket delivers, waiting at most `limit` for it to begin and end.
 std::string Receive(int listener, std::chrono::milliseconds limit, std::string& problem) {
@@ -69,8 +65,8 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
  protected:
   void SetUp() override {
     PrintTest::SetUp();
-    if (!SchedulerRunning())
-      GTEST_SKIP() << "no CUPS scheduler is running (lpstat -r): start cupsd to print through a real queue";
+    const std::string problem = cups.start();
+    ASSERT_EQ(problem, "") << "the test's own CUPS scheduler did not start";
     listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(listener, 0);
     sockaddr_in address{};
@@ -80,45 +76,52 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
     ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
     ASSERT_EQ(listen(listener, 1), 0);
     ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    queue = "zinnaby-roundtrip-" + std::to_string(getpid());
     const std::string device = "socket://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     std::string output;
-    added = RunCommand({"lpadmin", "-p", queue, "-E", "-v", device, "-m", model()}, output);
-    if (!added && output.find("Forbidden") != std::string::npos)
-      GTEST_SKIP() << "CUPS does not let this user add a queue (lpadmin: Forbidden): run as root or in group lpadmin";
-    ASSERT_TRUE(added) << "lpadmin could not add the queue: " << output;
+    ASSERT_TRUE(RunCommand({"lpadmin", "-p", queue, "-E", "-v", device, "-m", model()}, output))
+        << "lpadmin could not add the queue: " << output;
     settings.destination = queue;
+    settings.timeoutSeconds = DeliveryLimit.count();  // a loaded machine's scheduler may be slow to answer
     sink = makeDesktopPrinter(settings);
     headless().usePrinter(*sink);
   }
 
   void TearDown() override {
-    std::string output;
-    if (added) {
-      EXPECT_TRUE(RunCommand({"lpadmin", "-x", queue}, output)) << output;
-    }
     if (listener >= 0) close(listener);
     PrintTest::TearDown();
   }
 
   virtual std::string model() const { return GetParam(); }
 
-  // Prints with the menu key and waits for the scheduler's verdict; false when it refused.
-  bool printThroughQueue(PcKey key) {
+  // Prints with the menu key and waits for the scheduler's verdict: "" when it took the job,
+  // else why not.
+  std::string printThroughQueue(PcKey key) {
     pressAfter(0.05, key);
     pressAfter(60, print_test::XKey);  // closes the fault box, if the queue refused the job
-    const double start = headless().now();
     printFromPanel();
-    const bool delivered = [&] {
-      for (int i = 0; i < 5000 && sink->jobOnItsWay(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      return !sink->jobOnItsWay();
-    }();
-    return delivered && headless().now() - start < 60 && !sink->laterRefusal();
+    if (!sink_test::Delivered(*sink, DeliveryLimit)) return "the job was still on its way after two minutes";
+    if (auto fault = sink->laterRefusal()) return "the queue refused the job: " + fault->message[0] + "\n" + cups.log();
+    return "";
   }
 
+  // Receives the driver's job and writes the PDF inside it (the driver wraps it in its printer's
+  // job commands) to `path`: "" then, else what went wrong.
+  std::string receivePdf(const std::string& path) {
+    std::string problem;
+    const std::string received = Receive(listener, DeliveryLimit, problem);
+    if (!problem.empty()) return problem;
+    const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
+    if (start == std::string::npos || end == std::string::npos) return "no PDF: " + received.substr(0, 200);
+    std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+    return "";
+  }
+
+  // Generous: only a scheduler or a filter that hangs takes this long.
+  static constexpr std::chrono::seconds DeliveryLimit{120};
+
+  PrivateCups cups;
   int listener = -1;
-  std::string queue;
-  bool added = false;
+  const std::string queue = "zinnaby-roundtrip";
   DesktopPrinterSettings settings;
   std::unique_ptr<PrinterSink> sink;
 };
@@ -126,18 +129,26 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
 using RawQueue = CupsRoundTrip;
 INSTANTIATE_TEST_SUITE_P(Cups, RawQueue, ::testing::Values("raw"));
 
+// Whichever page a printer with a driver would get, a raw queue gets the stream itself.
 TEST_P(RawQueue, ALaserJetPrintArrivesByteForByte) {
   paintColouredPicture();
   headless().usePrinter(printer);
   const std::string expected = printWith(print_test::OneKey);
   ASSERT_EQ(expected.size(), 32190u);
   headless().usePrinter(*sink);
-  ASSERT_TRUE(printThroughQueue(print_test::OneKey)) << "the queue refused the job";
-  std::string problem;
-  const std::string received = Receive(listener, std::chrono::seconds(30), problem);
-  EXPECT_EQ(problem, "");
-  EXPECT_EQ(received.size(), expected.size());
-  EXPECT_TRUE(received == expected) << "the job arrived changed";
+  for (auto page : {Options::PrintPage::Screen, Options::PrintPage::Picture}) {
+    Options chosen;
+    chosen.printPage = page;
+    setOptions(chosen);
+    const std::string refused = printThroughQueue(print_test::OneKey);
+    setOptions(Options{});
+    ASSERT_EQ(refused, "");
+    std::string problem;
+    const std::string received = Receive(listener, DeliveryLimit, problem);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(received.size(), expected.size());
+    EXPECT_TRUE(received == expected) << "the job arrived changed";
+  }
 }
 
 using DriverQueue = CupsRoundTrip;
@@ -146,15 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Cups, DriverQueue, ::testing::Values("lsb/usr/cupsfilte
 TEST_P(DriverQueue, APrintArrivesAsThePageOfTheScreenInItsColours) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
-  ASSERT_TRUE(printThroughQueue(print_test::OneKey)) << "the queue refused the job";
-  std::string problem;
-  const std::string received = Receive(listener, std::chrono::seconds(60), problem);
-  ASSERT_EQ(problem, "");
-  // The driver wraps the PDF in its printer's job commands.
-  const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
-  ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << "no PDF: " << received.substr(0, 200);
+  ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
   const std::string path = "driver-queue-page.pdf";
-  std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+  ASSERT_EQ(receivePdf(path), "");
   std::string text;
   ASSERT_TRUE(RunCommand({"pdftotext", "-layout", path, "-"}, text)) << text;
   for (const char* line : {"Zinnaby", "Version 3.0", "by Ivo Pardle"})
@@ -170,9 +175,42 @@ TEST_P(DriverQueue, APrintStoppedWithEscGivesThePrinterNoPage) {
   pressAfter(0.05, print_test::TwoKey);
   pressAfter(0.5, print_test::EscKey);  // during the Epson lines
   printFromPanel();
-  for (int i = 0; i < 5000 && sink->jobOnItsWay(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(sink_test::Delivered(*sink, DeliveryLimit));
   EXPECT_FALSE(sink->laterRefusal());
   EXPECT_EQ(JobsOn(queue), 0);
   std::string problem;
   EXPECT_EQ(Receive(listener, std::chrono::milliseconds(1500), problem), "");
+}
+
+// print-page = picture: the queue gets the colouring sheet, which poppler draws back into the
+// picture area as the screen shows it; with prints-per-hour = 1 the next print rests and the
+// queue gets no second job.
+TEST_P(DriverQueue, TheColouringSheetArrivesAndTheLimitHoldsTheNextPrint) {
+  Options chosen;
+  chosen.printPage = Options::PrintPage::Picture;
+  chosen.printsPerHour = 1;
+  setOptions(chosen);
+  paintColouredPicture();
+  const ShownScreen screen = shownScreen();
+  const std::string refused = printThroughQueue(print_test::OneKey);
+  std::string box;
+  after(1, [&] { box = CellText(9, 5, 48); });
+  pressAfter(2, print_test::XKey);
+  printFromPanel();  // resting: no menu, no job
+  setOptions(Options{});
+  ASSERT_EQ(refused, "");
+  EXPECT_NE(box.find("Printing is resting: 1 print an hour."), std::string::npos) << box;
+  const std::string path = "driver-queue-sheet.pdf";
+  ASSERT_EQ(receivePdf(path), "");
+  std::string text;
+  ASSERT_TRUE(RunCommand({"pdftotext", path, "-"}, text)) << text;
+  EXPECT_NE(text.find("A"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Zinnaby"), std::string::npos) << "the sheet has no page header: " << text;
+  const page_reader::Drawing drawing = page_reader::DrawPdf(path, 300);
+  ASSERT_GT(drawing.width, 0) << "poppler could not draw the page";
+  EXPECT_LT(drawing.width, drawing.height) << "the sheet is not upright";
+  EXPECT_GT(page_reader::ShareShownUpright(drawing, screen, page_reader::SheetArea, 300 / 72.0), 0.995);
+  EXPECT_EQ(JobsOn(queue), 1);
+  std::string problem;
+  EXPECT_EQ(Receive(listener, std::chrono::milliseconds(1500), problem), "") << "a second job came";
 }
