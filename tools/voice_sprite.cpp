@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/options.h"
+#include "platform/picture_folder.h"
 #include "platform/spoken_word.h"
+#include "platform/translation.h"
 #include "platform/voice/espeak_voice.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
   Options chosen;
   chosen.lang = language;
   setOptions(chosen);
+  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));  // the colours' names in the language
   EspeakVoice voice;
   std::string problem;
   if (!voice.choose(language, problem)) {

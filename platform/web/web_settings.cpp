@@ -11,6 +11,7 @@
 
 #include "platform/gallery.h"
 #include "platform/settings/settings_files.h"
+#include "platform/translation.h"
 #include "platform/web/page.h"
 
 namespace {
@@ -53,16 +54,17 @@ std::string list(const std::vector<std::string>& words) {
 // A row as the Settings window shows it. The gallery is the browser's storage: on, or off.
 std::string row(SettingInfo s) {
   if (s.name == "gallery") {
-    s.help = "keep the coloured pictures in this browser";
+    s.help = translatable("keep the coloured pictures in this browser");
     s.allowed = "on or off";
     s.onOff = true;
     s.defaultText = "on";
   }
   bool live = false;
   for (const char* name : ReadAsUsed) live = live || s.name == name;
-  return "{\"name\":" + quoted(s.name) + ",\"help\":" + quoted(s.help) + ",\"allowed\":" + quoted(s.allowed) +
-         ",\"default\":" + quoted(s.defaultText) + ",\"onOff\":" + (s.onOff ? "true" : "false") +
-         ",\"choices\":" + list(s.choices) + ",\"live\":" + (live ? "true" : "false") + "}";
+  return "{\"name\":" + quoted(s.name) + ",\"help\":" + quoted(translated(s.help)) +
+         ",\"allowed\":" + quoted(translated(s.allowed)) + ",\"default\":" + quoted(translated(s.defaultText)) +
+         ",\"onOff\":" + (s.onOff ? "true" : "false") + ",\"choices\":" + list(s.choices) +
+         ",\"live\":" + (live ? "true" : "false") + "}";
 }
 
 }  // namespace
