@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/json_text.h"
 #include "platform/gallery.h"
 #include "platform/settings/settings_files.h"
 #include "platform/translation.h"
@@ -36,18 +37,9 @@ Settings pageSettings(std::vector<std::string>& problems) {
   return settings;
 }
 
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 std::string list(const std::vector<std::string>& words) {
   std::string json = "[";
-  for (const std::string& word : words) json += (json.size() > 1 ? "," : "") + quoted(word);
+  for (const std::string& word : words) json += (json.size() > 1 ? "," : "") + jsonQuoted(word);
   return json + "]";
 }
 
@@ -61,8 +53,8 @@ std::string row(SettingInfo s) {
   }
   bool live = false;
   for (const char* name : ReadAsUsed) live = live || s.name == name;
-  return "{\"name\":" + quoted(s.name) + ",\"help\":" + quoted(translated(s.help)) +
-         ",\"allowed\":" + quoted(translated(s.allowed)) + ",\"default\":" + quoted(translated(s.defaultText)) +
+  return "{\"name\":" + jsonQuoted(s.name) + ",\"help\":" + jsonQuoted(translated(s.help)) +
+         ",\"allowed\":" + jsonQuoted(translated(s.allowed)) + ",\"default\":" + jsonQuoted(translated(s.defaultText)) +
          ",\"onOff\":" + (s.onOff ? "true" : "false") + ",\"choices\":" + list(s.choices) +
          ",\"live\":" + (live ? "true" : "false") + "}";
 }
