@@ -47,9 +47,12 @@ namespace {
 
 void StartupPause() {
   setPages(0, 0);
-  printAt(2, 55, "ZINNABY Version 3.0");
-  printAt(3, 57, "by Ivo Pardle");
-  printAt(1, 1, std::string("   Bix the Moose says, ") + '"' + " Just a minute please... " + '"');
+  // TRANSLATORS: beside the moose while Zinnaby starts, at most 26 and 24 characters.
+  printAt(2, 55, translated("ZINNABY Version 3.0"));
+  printAt(3, 57, translated("by Ivo Pardle"));
+  // TRANSLATORS: on the top line while Zinnaby starts; Bix is the moose's name. At most 77
+  // characters.
+  printAt(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
   const double start = std::floor(secondsSinceMidnight());
   for (;;) {
     double elapsed = std::floor(secondsSinceMidnight()) - start;

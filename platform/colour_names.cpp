@@ -1,12 +1,17 @@
 // The standard sixteen colours by the names children use for them.
 #include "platform/colour_names.h"
 
+#include "platform/translation.h"
+
 namespace {
 
-const char* const Names[16] = {"black",     "blue",       "green",     "turquoise",  "red",         "purple",
-                               "brown",     "light grey", "dark grey", "light blue", "light green", "light turquoise",
-                               "light red", "pink",       "yellow",    "white"};
+// TRANSLATORS: the sixteen colours of the crayons, as a child names them; the voice says them.
+const char* const Names[16] = {
+    translatable("black"),     translatable("blue"),       translatable("green"),       translatable("turquoise"),
+    translatable("red"),       translatable("purple"),     translatable("brown"),       translatable("light grey"),
+    translatable("dark grey"), translatable("light blue"), translatable("light green"), translatable("light turquoise"),
+    translatable("light red"), translatable("pink"),       translatable("yellow"),      translatable("white")};
 
 }  // namespace
 
-std::string colourName(int colour) { return colour >= 0 && colour < 16 ? Names[colour] : ""; }
+std::string colourName(int colour) { return colour >= 0 && colour < 16 ? translated(Names[colour]) : ""; }

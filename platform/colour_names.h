@@ -3,5 +3,6 @@
 
 #include <string>
 
-// The English name of colour 0-15 ("red", "light blue"); "" for any other number.
+// The name of colour 0-15 in the program's language ("red", "light blue" in English); "" for any
+// other number.
 std::string colourName(int colour);

@@ -2,7 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+// The languages the program has: "en", the source, and one for each translation in po/ when
+// the program was built ("de", "pt_BR" ...).
+const std::vector<std::string>& programLanguages();
+
+// The language of the program's languages that a code asks for: "de_AT" gives "de", "pt" and
+// "pt-BR" give "pt_BR"; "" when it has none.
+std::string languageFor(const std::string& code);
 
 // "en", "fr", "pt_BR": the lang option if set, else the environment as gettext reads it
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English.
+// (LANGUAGE, a list, unless LC_ALL, LC_MESSAGES or LANG names the C locale), else English. A
+// code the program does not have gives English and, once, a line on standard error.
 std::string programLanguage();

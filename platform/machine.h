@@ -16,6 +16,7 @@
 #include "platform/gallery_machine.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
+#include "platform/translation.h"
 
 // What a print was besides its bytes, as the printer channel saw it go out.
 struct PrintJob {
@@ -45,9 +46,11 @@ class PrinterSink {
   // The line saying that a job handed over has reached its printer since, once; empty when none has.
   virtual std::string delivered() { return ""; }
   // The condition of the last refusal: "Device fault", "Out of paper" or "Device timeout".
-  virtual std::string condition() const { return "Device fault"; }
-  // The last refusal with the lines that say it.
-  virtual PrinterFault refusal() const { return {condition(), {"The printer does not answer:", condition()}}; }
+  virtual std::string condition() const { return translatable("Device fault"); }
+  // The last refusal with the lines that say it, in the program's language.
+  virtual PrinterFault refusal() const {
+    return {condition(), {translated("The printer does not answer:"), translated(condition())}};
+  }
 };
 
 // What a poll that found nothing looked at.

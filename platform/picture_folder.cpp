@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/translation.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,6 +36,8 @@ PictureFolderPlaces placesOfThisProgram(const std::string& given) {
   places.installed = ZINNABY_INSTALLED_PICTURES;
   places.buildFolder = ZINNABY_BUILD_FOLDER;
   places.buildPictures = ZINNABY_BUILD_PICTURES;
+  places.installedLanguages = ZINNABY_INSTALLED_LANGUAGES;
+  places.buildLanguages = ZINNABY_BUILD_LANGUAGES;
   return places;
 }
 
@@ -48,8 +52,25 @@ PictureFolder findPictureFolder(const PictureFolderPlaces& places) {
   std::string looked;
   for (size_t i = 0; i < candidates.size(); ++i) {
     if (holdsPictures(candidates[i])) return {candidates[i].string(), ""};
-    looked += (i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ") + candidates[i].string();
-    if (i == 0) looked += " (the current folder)";
+    const std::string folder =
+        i == 0 ? translated("%s (the current folder)", {candidates[i].string()}) : candidates[i].string();
+    // TRANSLATORS: the last two of the folders looked in.
+    looked = i == 0                       ? folder
+             : i + 1 == candidates.size() ? translated("%s or %s", {looked, folder})
+                                          : looked + ", " + folder;
   }
-  return {"", "no pictures (startup.pcx) in " + looked + "; name their folder with --pictures DIR"};
+  // TRANSLATORS: %s names the folders looked in.
+  return {"", translated("no pictures (startup.pcx) in %s; name their folder with --pictures DIR", {looked})};
+}
+
+std::string findLanguageFolder(const PictureFolderPlaces& places) {
+  const fs::path programFolder = fs::path(places.executable).parent_path();
+  std::error_code error;
+  if (programFolder.empty()) return "";
+  if (const fs::path installed = (programFolder / places.installedLanguages).lexically_normal();
+      fs::is_directory(installed, error))
+    return installed.string();
+  if (sameFolder(programFolder, places.buildFolder) && fs::is_directory(places.buildLanguages, error))
+    return places.buildLanguages;
+  return "";
 }

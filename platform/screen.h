@@ -45,6 +45,13 @@ void restoreBlock(double x, double y, const PixelBlock& block, int mode);  // Bl
 void printAt(double row, double column, const std::string& text);          // white on black, line end
 void printNumber(double row, double column, double value);                 // " 5 ", "-5 "
 
+// Texts are UTF-8: printAt gives each character one cell.
+int textCells(const std::string& text);  // the cells the text takes
+// The text after so many blanks, filled up with blanks or cut to `cells` cells.
+std::string paddedText(int leadingBlanks, const std::string& text, int cells);
+// The text's lines (it may have line ends) broken to at most `cells` cells each: after a blank
+// or a slash where there is one, a broken line going on at the leading blanks it began with.
+std::vector<std::string> textLines(const std::string& text, int cells);
 // Added for keyboard play: one point inside each region of the rectangle (edges included) that a
 // fill bounded by `border` would colour, for regions of at least `smallest` pixels: the pixel
 // deepest inside it.

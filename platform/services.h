@@ -1,5 +1,6 @@
 // Every platform service the program calls: screen, keyboard, sound and clock, printer, mouse
-// and picture files, the gallery, plus the end of the program.
+// and picture files, the gallery, the texts in the program's language, plus the end of the
+// program.
 //
 // The services that stand for the calls of the machine the program was written for take their
 // numbers as `double`, as that machine's calls did: each rounds them to whole values (halves to
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/gallery.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/mouse.h"
 #include "platform/options.h"
 #include "platform/pictures.h"
@@ -21,3 +23,4 @@
 #include "platform/rings.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/translation.h"

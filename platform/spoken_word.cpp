@@ -6,10 +6,12 @@
 #include "platform/colour_names.h"
 #include "platform/language.h"
 #include "platform/options.h"
+#include "platform/translation.h"
 
 std::string spokenColourName(int colour) { return colourName(colour); }
 
-std::string spokenPencilName() { return "pencil"; }
+// TRANSLATORS: the voice says it when a child switches the pencil on.
+std::string spokenPencilName() { return translated("pencil"); }
 
 std::optional<SpokenWord> spokenWord(const Announcement& what) {
   if (!options().voice || what.soundOff) return std::nullopt;

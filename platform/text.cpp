@@ -1,10 +1,13 @@
 // Text output on the active page: one character per 8 x 14 cell, glyph in colour 15 on colour 0,
-// the cursor moving along the 80 x 25 grid.
+// the cursor moving along the 80 x 25 grid. Texts are UTF-8, so a translation's letters reach
+// the cells as the characters they are; the layout helpers count cells, not bytes.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/display.h"
 #include "platform/formats/font.h"
+#include "platform/formats/utf8.h"
 #include "platform/machine.h"
 
 namespace {
@@ -18,8 +21,8 @@ void moveCursor(const char* operation, double row, double column) {
   display.cursorColumn = c;
 }
 
-void drawCell(int row, int column, uint8_t code) {
-  const font::Glyph& g = font::glyph(code);
+void drawCell(int row, int column, char32_t character) {
+  const font::Glyph& g = font::glyph(character);
   const int x = 8 * (column - 1), y = 14 * (row - 1);
   for (int line = 0; line < font::GlyphHeight; ++line) {
     uint8_t* pixels = display.activeRow(y + line) + x;
@@ -28,8 +31,8 @@ void drawCell(int row, int column, uint8_t code) {
 }
 
 void writeText(const std::string& text) {
-  for (unsigned char code : text) {
-    drawCell(display.cursorRow, display.cursorColumn, code);
+  for (char32_t character : utf8::decode(text)) {
+    drawCell(display.cursorRow, display.cursorColumn, character);
     if (++display.cursorColumn > Columns) {
       display.cursorColumn = 1;
       if (display.cursorRow < Rows) ++display.cursorRow;
@@ -62,4 +65,32 @@ void printNumber(double row, double column, double value) {
   else
     std::snprintf(digits, sizeof digits, "%g", magnitude);
   writeText(std::string(value < 0 ? "-" : " ") + digits + " ");
+}
+
+int textCells(const std::string& text) { return int(utf8::decode(text).size()); }
+
+std::string paddedText(int leadingBlanks, const std::string& text, int cells) {
+  std::u32string line = std::u32string(size_t(std::max(leadingBlanks, 0)), U' ') + utf8::decode(text);
+  line.resize(size_t(std::max(cells, 0)), U' ');
+  return utf8::encode(line);
+}
+
+std::vector<std::string> textLines(const std::string& text, int cells) {
+  std::vector<std::string> lines;
+  const std::u32string all = utf8::decode(text);
+  const size_t width = size_t(std::max(cells, 1));
+  for (size_t start = 0; start <= all.size();) {
+    const size_t end = std::min(all.find(U'\n', start), all.size());
+    std::u32string rest = all.substr(start, end - start);
+    const size_t indent = std::min(rest.find_first_not_of(U' '), width - 1);
+    while (rest.size() > width) {
+      size_t cut = rest.find_last_of(U" /", width - 1);
+      cut = cut == std::u32string::npos || cut <= indent ? width : cut + 1;
+      lines.push_back(utf8::encode(rest.substr(0, cut)));
+      rest = std::u32string(indent, U' ') + rest.substr(cut);
+    }
+    lines.push_back(utf8::encode(rest));
+    start = end + 1;
+  }
+  return lines;
 }

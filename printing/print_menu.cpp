@@ -1,34 +1,41 @@
 // The printer menu over the picture area, the page header of a LaserJet print, and what the
 // child sees when the printer does not accept data or printing rests: a box in a parent's words,
 // then the picture; and the short line that a print has reached its printer.
+#include <algorithm>
+
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "state/program_state.h"
 
 namespace {
 
-std::string Padded(int leadingBlanks, const std::string& text, size_t width) {
-  std::string line = std::string(leadingBlanks, ' ') + text;
-  line.resize(width, ' ');
-  return line;
-}
+// The first row of a block of `lines` rows that starts at `row` where it fits, else as low as
+// it fits in the picture area.
+int FirstRow(int row, int lines) { return std::max(AreaTopRow, std::min(row, AreaBottomRow + 1 - lines)); }
 
 void ShowPrintMenu() {
-  static const struct {
-    int blanks;
-    const char* text;
-  } menu[11] = {{10, "Zinnaby"},
-                {7, "Print Screen"},
-                {0, ""},
-                {1, "Choose the type of Printer"},
-                {3, "by pressing a number..."},
-                {0, ""},
-                {4, "1. HP LaserJet"},
-                {4, "2. Epson Dot Matrix"},
-                {0, ""},
-                {5, "Press Any Other Key"},
-                {11, "to Exit"}};
-  for (int i = 0; i < 11; ++i) printAt(5 + i, 17, Padded(menu[i].blanks, menu[i].text, 28));
+  // TRANSLATORS: the printer menu as it shows: at most 47 characters a line and 20 lines; the
+  // blanks at the start of a line place it. The keys 1 and 2 choose the printer.
+  std::vector<std::string> lines = textLines(translated("          Zinnaby\n"
+                                                        "       Print Screen\n"
+                                                        "\n"
+                                                        " Choose the type of Printer\n"
+                                                        "   by pressing a number...\n"
+                                                        "\n"
+                                                        "    1. HP LaserJet\n"
+                                                        "    2. Epson Dot Matrix\n"
+                                                        "\n"
+                                                        "     Press Any Other Key\n"
+                                                        "           to Exit"),
+                                             AreaColumns - 2);
+  lines.resize(std::min<size_t>(lines.size(), AreaBottomRow + 1 - AreaTopRow));
+  // The block is 28 cells wide at column 17, or as wide as its widest line and one blank more,
+  // about the same middle.
+  int width = 28;
+  for (const std::string& line : lines) width = std::max(width, std::min(textCells(line) + 1, AreaColumns));
+  const int column = std::clamp(17 - (width - 28) / 2, AreaLeftColumn, AreaLeftColumn + AreaColumns - width);
+  int row = FirstRow(5, int(lines.size()));
+  for (const std::string& line : lines) printAt(row++, column, paddedText(0, line, width));
 }
 
 void SendPageHeader() {
@@ -45,32 +52,20 @@ bool PlayClickTaken() {
   return Mouse.MouseButtons != 0;
 }
 
-constexpr size_t FaultWidth = 46;  // characters of a fault line; the box is two wider
-
-// The message's lines as they fit the box: a long one breaks after a blank or a slash.
-std::vector<std::string> FaultLines(const std::vector<std::string>& message) {
-  std::vector<std::string> lines;
-  for (std::string rest : message) {
-    while (rest.size() > FaultWidth) {
-      size_t cut = rest.find_last_of(" /", FaultWidth - 1);
-      cut = cut == std::string::npos || cut == 0 ? FaultWidth : cut + 1;
-      lines.push_back(rest.substr(0, cut));
-      rest.erase(0, cut);
-    }
-    lines.push_back(rest);
-  }
-  return lines;
-}
+constexpr int FaultWidth = 46;  // characters of a fault line; the box is two wider
 
 // Changed: a printer that does not accept data no longer ends the program. The print stops; a
 // parent reads the lines, presses a key and the child has the picture back. Changed: keys typed
 // before the box appeared do not close it.
 void ShowPrinterFault(const std::vector<std::string>& message) {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
-  const std::vector<std::string> lines = FaultLines(message);
-  int row = 9;
-  for (const std::string& line : lines) printAt(row++, 5, Padded(1, line, FaultWidth + 2));
-  printAt(row + 1, 5, Padded(1, "Press a key to go back", FaultWidth + 2));
+  std::vector<std::string> lines;
+  for (const std::string& part : message)
+    for (const std::string& line : textLines(part, FaultWidth)) lines.push_back(line);
+  lines.resize(std::min<size_t>(lines.size(), AreaBottomRow - AreaTopRow - 1));  // the last line and a gap below
+  int row = FirstRow(9, int(lines.size()) + 2);
+  for (const std::string& line : lines) printAt(row++, AreaLeftColumn, paddedText(1, line, FaultWidth + 2));
+  printAt(row + 1, AreaLeftColumn, paddedText(1, translated("Press a key to go back"), FaultWidth + 2));
   while (!readKey().empty() || PlayClickTaken()) {
   }
   while (readKey().empty() && !PlayClickTaken()) {
@@ -84,7 +79,8 @@ constexpr double DeliveredSeconds = 2;  // the line of a print that reached its 
 // seconds or at a key.
 void ShowPrintDelivered(const std::string& line) {
   int row = 11;
-  for (const std::string& part : FaultLines({line})) printAt(row++, 5, Padded(1, part, FaultWidth + 2));
+  for (const std::string& part : textLines(line, FaultWidth))
+    printAt(row++, AreaLeftColumn, paddedText(1, part, FaultWidth + 2));
   const double start = secondsSinceMidnight();
   for (;;) {
     if (!readKey().empty()) break;

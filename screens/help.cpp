@@ -6,36 +6,44 @@
 
 namespace {
 
-std::string Framed(int leadingBlanks, const std::string& text) {
-  std::string inner = std::string(leadingBlanks, ' ') + text;
-  inner.resize(47, ' ');
-  return "\xBA" + inner + "\xBA";
+constexpr int Inner = AreaColumns - 2;                         // cells inside the frame
+constexpr int MostLines = AreaBottomRow - AreaTopRow + 1 - 2;  // lines inside it
+
+std::string Framed(const std::string& line) { return "║" + paddedText(0, line, Inner) + "║"; }
+
+std::string Border(const char* left, const char* right) {
+  std::string line = left;
+  for (int i = 0; i < Inner; ++i) line += "═";
+  return line + right;
 }
 
 }  // namespace
 
-const std::vector<std::string>& HelpText() {
-  static const std::vector<std::string> lines = {
-      "\xC9" + std::string(47, '\xCD') + "\xBB",
-      Framed(11, "Zinnaby - Version 3.0"),
-      Framed(47, ""),
-      Framed(4, "F1 =Help   F2 =Sound Off/On  Esc = Exit"),
-      Framed(1, "Change Letter =Left Mouse Click on Red Arrow"),
-      Framed(16, "or Select from Keyboard"),
-      Framed(1, "Change ABC/123 =Left Mouse Click on ABC/123"),
-      Framed(16, "Reselect Letter"),
-      Framed(1, "Change Paint Color =Left Mouse Click on"),
-      Framed(21, "Color Crayon"),
-      Framed(1, "Draw =Left Mouse Click on Pencil - First"),
-      Framed(7, "Left Mouse Click on picture starts the"),
-      Framed(7, "line, second Left Mouse Click stops"),
-      Framed(7, "the line. De-select Left Mouse Click"),
-      Framed(7, "on Pencil"),
-      Framed(1, "Print =Left Mouse Click on Print"),
-      Framed(1, "About =Left Mouse Click on Uncle Ivo's"),
-      Framed(28, "Zinnaby"),
-      "\xC8" + std::string(47, '\xCD') + "\xBC",
-  };
+std::vector<std::string> HelpText() {
+  // TRANSLATORS: the help box as it shows, frame left out: at most 47 characters a line and 18
+  // lines; the blanks at the start of a line place it.
+  std::vector<std::string> inner = textLines(translated("           Zinnaby - Version 3.0\n"
+                                                        "\n"
+                                                        "    F1 =Help   F2 =Sound Off/On  Esc = Exit\n"
+                                                        " Change Letter =Left Mouse Click on Red Arrow\n"
+                                                        "                or Select from Keyboard\n"
+                                                        " Change ABC/123 =Left Mouse Click on ABC/123\n"
+                                                        "                Reselect Letter\n"
+                                                        " Change Paint Color =Left Mouse Click on\n"
+                                                        "                     Color Crayon\n"
+                                                        " Draw =Left Mouse Click on Pencil - First\n"
+                                                        "       Left Mouse Click on picture starts the\n"
+                                                        "       line, second Left Mouse Click stops\n"
+                                                        "       the line. De-select Left Mouse Click\n"
+                                                        "       on Pencil\n"
+                                                        " Print =Left Mouse Click on Print\n"
+                                                        " About =Left Mouse Click on Uncle Ivo's\n"
+                                                        "                            Zinnaby"),
+                                             Inner);
+  if (inner.size() > MostLines) inner.resize(MostLines);
+  std::vector<std::string> lines = {Border("╔", "╗")};
+  for (const std::string& line : inner) lines.push_back(Framed(line));
+  lines.push_back(Border("╚", "╝"));
   return lines;
 }
 
@@ -45,7 +53,7 @@ void ShowHelp() {
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.HelpSave);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   const auto& lines = HelpText();
-  for (size_t k = 1; k <= lines.size(); ++k) printAt(double(k + 2), 5, lines[k - 1]);
+  for (size_t k = 0; k < lines.size(); ++k) printAt(double(AreaTopRow + k), AreaLeftColumn, lines[k]);
   mouseShow();
   WaitClickOrKey();
   mouseHide();

@@ -10,5 +10,6 @@ void ShowAbout();  // the about box until a left click or a key
 // Waits for a left-button release or a key (which is consumed).
 void WaitClickOrKey();
 
-// The help box's 19 lines of 49 characters, frame characters included.
-const std::vector<std::string>& HelpText();
+// The help box's lines in the program's language, 49 characters each, frame characters
+// included: 19 in English, at most 20.
+std::vector<std::string> HelpText();

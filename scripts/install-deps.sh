@@ -5,7 +5,7 @@
 # line that would.
 set -eu
 run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-client libcups2-dev
-  libcairo2-dev libespeak-ng-dev pkg-config)
+  libcairo2-dev libespeak-ng-dev pkg-config gettext)
 test_packages=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
   x11-utils openbox desktop-file-utils python3 cups cups-bsd cups-filters poppler-utils chromium nodejs
   appstream man-db debootstrap debian-archive-keyring)

@@ -22,6 +22,8 @@ struct Seed {
 constexpr int AreaLeft = 28, AreaRight = 429, AreaTop = 23, AreaBottom = 307;
 constexpr Zone PictureArea{AreaLeft, AreaTop, AreaRight, AreaBottom};
 constexpr Zone Frame{AreaLeft - 1, AreaTop - 1, AreaRight + 1, AreaBottom + 1};
+// The 8 x 14 text cells wholly inside it, where a box's text may go: rows 3..22, columns 5..53.
+constexpr int AreaTopRow = 3, AreaBottomRow = 22, AreaLeftColumn = 5, AreaColumns = 49;
 // A letter picture's block (0,0)-(402,286) is copied with its corner on the frame's corner; the
 // frame line drawn again afterwards covers its top row, left column and bottom row.
 constexpr int LetterPictureWidth = 403, LetterPictureHeight = 287;

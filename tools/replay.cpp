@@ -17,6 +17,7 @@
 #include "platform/picture_folder.h"
 #include "platform/settings/command_line.h"
 #include "platform/settings/settings_files.h"
+#include "platform/translation.h"
 #include "state/program_state.h"
 #include "tools/replay_script.h"
 
@@ -137,7 +138,11 @@ bool ChooseOptions(const CommandLine& line) {
   if (line.own.count("--settings")) readSettingsFile(line.own.at("--settings"), settings, problems, true);
   for (const std::string& problem : problems) std::fprintf(stderr, "zinnaby-replay: %s\n", problem.c_str());
   if (const std::string problem = applyCommandLine(line, settings); !problem.empty()) return Usage(problem), false;
-  setOptions(settings.resolved());
+  Options chosen = settings.resolved();
+  // A script shows the same screens whoever runs it: English unless --lang says otherwise.
+  if (chosen.lang.empty()) chosen.lang = "en";
+  setOptions(chosen);
+  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));
   return true;
 }
 

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/json_text.h"
 #include "platform/options.h"
+#include "platform/picture_folder.h"
 #include "platform/spoken_word.h"
+#include "platform/translation.h"
 #include "platform/voice/espeak_voice.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
@@ -54,16 +57,6 @@ bool writeWav(const std::string& path, const std::vector<int16_t>& samples, int 
   return bool(out);
 }
 
-// A JSON string: the texts are digits, letters and colour names, in UTF-8.
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +68,7 @@ int main(int argc, char** argv) {
   Options chosen;
   chosen.lang = language;
   setOptions(chosen);
+  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));  // the colours' names in the language
   EspeakVoice voice;
   std::string problem;
   if (!voice.choose(language, problem)) {
@@ -96,14 +90,14 @@ int main(int argc, char** argv) {
       sound.insert(sound.end(), word.begin(), word.end());
       sound.insert(sound.end(), gap, 0);
     }
-    places << (places.tellp() > 0 ? ",\n " : "") << quoted(text) << ":" << place;
+    places << (places.tellp() > 0 ? ",\n " : "") << jsonQuoted(text) << ":" << place;
   }
   if (!writeWav(argv[2], sound, rate)) {
     std::fprintf(stderr, "zinnaby-voice-sprite: cannot write %s\n", argv[2]);
     return 1;
   }
   std::ofstream json(argv[3]);
-  json << "{\"language\":" << quoted(language) << ",\n\"words\":{" << places.str() << "}}\n";
+  json << "{\"language\":" << jsonQuoted(language) << ",\n\"words\":{" << places.str() << "}}\n";
   if (!json) {
     std::fprintf(stderr, "zinnaby-voice-sprite: cannot write %s\n", argv[3]);
     return 1;

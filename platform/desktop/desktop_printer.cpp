@@ -13,6 +13,7 @@
 #include "platform/desktop/cups_queue.h"
 #include "platform/desktop/pdf_page.h"
 #include "platform/desktop/spooler_sink.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -156,51 +157,56 @@ PrinterFault DesktopPrinter::refusal(const Verdict& verdict, const Job& job) con
   PrinterFault fault{cause, {cause}};
   std::string where, error;
   if (verdict.cause == Cause::Waiting) {
-    fault.message.push_back("The page will print when it is back.");  // the scheduler keeps the job
+    fault.message.push_back(translated("The page will print when it is back."));  // the scheduler keeps the job
   } else if (job.print.finished && settings_.gallery != nullptr) {
     const std::string pdf = pdfPage(printedPage(job.print, localPaper()));
     const auto write = [&](FILE* file) {
       return !pdf.empty() && std::fwrite(pdf.data(), 1, pdf.size(), file) == pdf.size();
     };
     where = settings_.gallery->save("print", ".pdf", write, error);
-    fault.message.push_back(where.empty() ? "The page could not be saved."
-                                          : "The page was saved in " + settings_.gallery->shownName() + ".");
+    fault.message.push_back(where.empty() ? translated("The page could not be saved.")
+                                          : translated("The page was saved in %s.", {settings_.gallery->shownName()}));
   }
-  const std::string page = !where.empty()   ? "; the page is in " + where
-                           : !error.empty() ? "; the page could not be saved: " + error
+  const std::string line = translated("the print reached no printer: %s (%s)", {cause, verdict.technical});
+  const std::string page = !where.empty()   ? translated("the page is in %s", {where})
+                           : !error.empty() ? translated("the page could not be saved: %s", {error})
                                             : "";
-  std::fprintf(stderr, "zinnaby: the print reached no printer: %s (%s)%s\n", cause.c_str(), verdict.technical.c_str(),
-               page.c_str());
+  std::fprintf(stderr, "zinnaby: %s%s%s\n", line.c_str(), page.empty() ? "" : "; ", page.c_str());
   return fault;
 }
 
+// The printer as a sentence names it.
+// TRANSLATORS: the start of a sentence that says what is wrong with the printer.
 std::string thePrinter(const Verdict& verdict) {
-  return verdict.printer.empty() ? "The printer" : "The printer \"" + verdict.printer + "\"";
+  return verdict.printer.empty() ? translated("The printer") : translated("The printer \"%s\"", {verdict.printer});
 }
 
 }  // namespace
 
 std::string deliveredLine(const Verdict& verdict) {
-  const std::string to = verdict.printer.empty() ? "the printer" : "\"" + verdict.printer + "\"";
-  return "The page is on its way to " + to + ".";
+  // TRANSLATORS: for a moment over the picture when a print has reached its printer.
+  if (verdict.printer.empty()) return translated("The page is on its way to the printer.");
+  // TRANSLATORS: %s is the printer's name.
+  return translated("The page is on its way to \"%s\".", {verdict.printer});
 }
 
 std::string causeLine(const Verdict& verdict) {
   switch (verdict.cause) {
     case Cause::Printed: return "";
-    case Cause::NoPrinter: return "No printer is set up.";
-    case Cause::NoDefault: return "No printer is chosen as the default.";
-    case Cause::NotFound: return thePrinter(verdict) + " is not set up.";
-    case Cause::Stopped: return thePrinter(verdict) + " is stopped.";
-    case Cause::NotAccepting: return thePrinter(verdict) + " takes no pages now.";
-    case Cause::Unreachable: return thePrinter(verdict) + " cannot be reached.";
-    case Cause::SpoolerDown: return "The print spooler is not running.";
+    case Cause::NoPrinter: return translated("No printer is set up.");
+    case Cause::NoDefault: return translated("No printer is chosen as the default.");
+    // TRANSLATORS: here and below, %s is "The printer" or "The printer "name"" as translated.
+    case Cause::NotFound: return translated("%s is not set up.", {thePrinter(verdict)});
+    case Cause::Stopped: return translated("%s is stopped.", {thePrinter(verdict)});
+    case Cause::NotAccepting: return translated("%s takes no pages now.", {thePrinter(verdict)});
+    case Cause::Unreachable: return translated("%s cannot be reached.", {thePrinter(verdict)});
+    case Cause::SpoolerDown: return translated("The print spooler is not running.");
     case Cause::NoAnswer:
-    case Cause::Waiting: return thePrinter(verdict) + " does not answer.";
-    case Cause::OutOfPaper: return thePrinter(verdict) + " is out of paper.";
+    case Cause::Waiting: return translated("%s does not answer.", {thePrinter(verdict)});
+    case Cause::OutOfPaper: return translated("%s is out of paper.", {thePrinter(verdict)});
     case Cause::Refused: break;
   }
-  return thePrinter(verdict) + " did not take the page.";
+  return translated("%s did not take the page.", {thePrinter(verdict)});
 }
 
 std::unique_ptr<PrinterSink> makeDesktopPrinter(const DesktopPrinterSettings& settings) {

@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "platform/desktop/png_file.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -126,5 +127,6 @@ void GalleryFolder::keep(const GalleryPicture& picture) {
   }
   if (error == lastComplaint_) return;
   lastComplaint_ = error;
-  std::fprintf(stderr, "zinnaby: the gallery did not keep the picture: %s\n", error.c_str());
+  const std::string line = translated("the gallery did not keep the picture: %s", {error});
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
 }

@@ -8,15 +8,16 @@
 #include "platform/desktop/gallery_folder.h"
 #include "platform/settings/command_line.h"
 #include "platform/settings/settings_files.h"
+#include "platform/translation.h"
 
 namespace {
 
 const std::vector<ProgramOption> Own = {
-    {"--settings", "FILE", "read the settings from FILE instead of the settings files"},
-    {"--settings-help", "", "list every setting with its default and allowed values, and exit"},
-    {"--help", "", "show this help and exit"},
-    {"-h", "", "the same as --help"},
-    {"--version", "", "show the version and exit"},
+    {"--settings", "FILE", translatable("read the settings from FILE instead of the settings files")},
+    {"--settings-help", "", translatable("list every setting with its default and allowed values, and exit")},
+    {"--help", "", translatable("show this help and exit")},
+    {"-h", "", translatable("the same as --help")},
+    {"--version", "", translatable("show the version and exit")},
 };
 
 bool isSet(const char* value) { return value != nullptr && *value != 0 && std::strcmp(value, "0") != 0; }
@@ -49,23 +50,28 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
                                    const char* (*environment)(const char* name)) {
   const CommandLine line = readCommandLine(arguments, Own);
   DesktopCommand command;
-  // --help and the like answer at once, whatever comes after them.
-  for (const auto& [option, action] : {std::pair{"--help", DesktopCommand::Help},
-                                       {"-h", DesktopCommand::Help},
-                                       {"--version", DesktopCommand::Version},
-                                       {"--settings-help", DesktopCommand::SettingsHelp}})
-    if (line.own.count(option)) {
-      command.action = action;
-      return command;
-    }
-  if (!line.problem.empty()) return badUsage(line.problem);
-  if (!line.operands.empty()) return badUsage("unknown option " + line.operands.front());
   Settings settings;
   const auto given = line.own.find("--settings");
   if (given != line.own.end())
     readSettingsFile(given->second, settings, command.problems, true);
   else
     for (const std::string& file : settingsFiles(environment)) readSettingsFile(file, settings, command.problems);
+  // --help and the like answer at once, whatever comes after them, in the language the settings
+  // and the command line ask for.
+  for (const auto& [option, action] : {std::pair{"--help", DesktopCommand::Help},
+                                       {"-h", DesktopCommand::Help},
+                                       {"--version", DesktopCommand::Version},
+                                       {"--settings-help", DesktopCommand::SettingsHelp}})
+    if (line.own.count(option)) {
+      Settings asked = settings;
+      applyCommandLine(line, asked);
+      DesktopCommand answer;
+      answer.action = action;
+      answer.options.lang = asked.resolved().lang;
+      return answer;
+    }
+  if (!line.problem.empty()) return badUsage(line.problem);
+  if (!line.operands.empty()) return badUsage("unknown option " + line.operands.front());
   applyEnvironment(settings, command.window, environment);
   if (const std::string problem = applyCommandLine(line, settings); !problem.empty()) return badUsage(problem);
   command.options = settings.resolved();
@@ -74,22 +80,25 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
   return command;
 }
 
+// TRANSLATORS: the usage text of zinnaby --help, lines of at most 79 characters; the names in
+// capitals and the options stay as they are.
 std::string desktopUsage(const char* (*environment)(const char* name)) {
-  std::string usage = "usage: zinnaby [OPTION]...\nConnect the dots and colour, for young children.\n\n";
+  std::string usage =
+      translated("usage: zinnaby [OPTION]...\nConnect the dots and colour, for young children.\n") + "\n";
   usage += optionLines(Own);
   std::vector<std::string> files = settingsFiles(environment);
   std::string machineFiles;
   for (size_t i = 0; i + 1 < files.size(); ++i) machineFiles += (i ? ", " : "") + files[i];
-  usage +=
-      "\nEvery option is a setting too (zinnaby --settings-help lists them): a line \"name = value\"\n"
-      "in " +
-      files.back() + " for this account, or in " + machineFiles +
-      "\nfor every account; the command line wins.\n"
-      "The printer: PRINTER names it, else the system's default printer.\n"
-      "The language: --lang, else LANGUAGE, LC_ALL, LC_MESSAGES or LANG.\n"
-      "The gallery: " +
-      GalleryFolder::fromEnvironment() +
-      " (ZINNABY_GALLERY or --gallery DIR choose another).\n"
-      "ZINNABY_WINDOWED=1 (or WIDTHxHEIGHT) starts in a window, ZINNABY_KIOSK=1 locks.\n";
+  // TRANSLATORS: the settings file of this account, those of every account, the gallery folder.
+  usage += "\n" + translated(
+                      "Every option is a setting too (zinnaby --settings-help lists them): a line "
+                      "\"name = value\"\n"
+                      "in %s for this account, or in %s\n"
+                      "for every account; the command line wins.\n"
+                      "The printer: PRINTER names it, else the system's default printer.\n"
+                      "The language: --lang, else LANGUAGE, LC_ALL, LC_MESSAGES or LANG.\n"
+                      "The gallery: %s (ZINNABY_GALLERY or --gallery DIR choose another).\n"
+                      "ZINNABY_WINDOWED=1 (or WIDTHxHEIGHT) starts in a window, ZINNABY_KIOSK=1 locks.\n",
+                      {files.back(), machineFiles, GalleryFolder::fromEnvironment()});
   return usage;
 }

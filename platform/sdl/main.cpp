@@ -19,6 +19,7 @@
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings/settings.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ bool enterPictureFolder(const std::string& given) {
     return true;
   }
   if (chdir(found.folder.c_str()) == 0) return true;
-  std::fprintf(stderr, "zinnaby: cannot enter the pictures folder %s\n", found.folder.c_str());
+  const std::string line = translated("cannot enter the pictures folder %s", {found.folder});
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
   return false;
 }
 
@@ -51,6 +53,8 @@ void makeMessagesHarmless() {
 int main(int argc, char** argv) {
   makeMessagesHarmless();
   const DesktopCommand command = parseDesktopCommand({argv + 1, argv + argc}, environmentVariable);
+  setOptions(command.options);  // the language of what follows, also of --help
+  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));
   switch (command.action) {
     case DesktopCommand::Help: std::fputs(desktopUsage(environmentVariable).c_str(), stdout); return 0;
     case DesktopCommand::Version: std::puts("zinnaby 3.0"); return 0;
@@ -61,7 +65,6 @@ int main(int argc, char** argv) {
     case DesktopCommand::Run: break;
   }
   for (const std::string& problem : command.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
-  setOptions(command.options);
   const Options& chosen = command.options;
   GalleryFolder gallery(chosen.gallery.empty() ? GalleryFolder::fromEnvironment() : chosen.gallery);
   GalleryFolder* keeping = chosen.galleryOff ? nullptr : &gallery;  // gallery = off: none

@@ -13,6 +13,7 @@
 #include "platform/sdl/outside_ends.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_full_screen.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -101,11 +102,12 @@ bool SdlBackend::startVideo(std::string& error) {
     if (failure.empty()) failure = SDL_GetError();
   }
   if (!x11 && !wayland) {
-    error = "no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    error = translated("no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
   } else {
-    const char* display = std::getenv(x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
+    const char* variable = x11 ? "DISPLAY" : "WAYLAND_DISPLAY";
+    // TRANSLATORS: %s is DISPLAY=:0 or the like, then what the window system said.
     error =
-        std::string("cannot open the display ") + (x11 ? "DISPLAY=" : "WAYLAND_DISPLAY=") + display + ": " + failure;
+        translated("cannot open the display %s: %s", {std::string(variable) + "=" + std::getenv(variable), failure});
   }
   return false;
 }
@@ -206,6 +208,8 @@ void SdlBackend::openSpeaker() {
     if (options().voice) voiceFor(programLanguage());  // ready before the first word, or said at once
     return;
   }
-  std::fprintf(stderr, "zinnaby: no sound device (%s); the tunes play silently\n", SDL_GetError());
+  // TRANSLATORS: %s is what the sound system said.
+  const std::string line = translated("no sound device (%s); the tunes play silently", {SDL_GetError()});
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
 }

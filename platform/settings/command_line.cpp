@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/translation.h"
+
 namespace {
 
 // The spellings of today's options that are older than the table.
@@ -13,8 +15,8 @@ struct Alias {
   const char* help;
 };
 const Alias Aliases[] = {
-    {"--windowed", "fullscreen", "off", "start in a window (--no-fullscreen)"},
-    {"--no-gallery", "gallery", "off", "keep no pictures, and save no page that cannot be printed"}};
+    {"--windowed", "fullscreen", "off", translatable("start in a window (--no-fullscreen)")},
+    {"--no-gallery", "gallery", "off", translatable("keep no pictures, and save no page that cannot be printed")}};
 
 const SettingInfo* settingNamed(const std::string& name) {
   for (const SettingInfo& s : settingTable())
@@ -28,10 +30,11 @@ const ProgramOption* ownNamed(const std::vector<ProgramOption>& own, const std::
   return nullptr;
 }
 
+// An option and what it does in the program's language.
 std::string line(const std::string& left, const std::string& help) {
   std::string start = "  " + left;
   start.resize(std::max<size_t>(start.size() + 2, 24), ' ');
-  return start + help + "\n";
+  return start + translated(help) + "\n";
 }
 
 }  // namespace
@@ -94,5 +97,5 @@ std::string optionLines(const std::vector<ProgramOption>& own) {
   for (const SettingInfo& s : settingTable()) lines += line("--" + s.name + (s.onOff ? "" : " " + s.valueName), s.help);
   for (const Alias& a : Aliases) lines += line(a.option, a.help);
   for (const ProgramOption& o : own) lines += line(o.name + (o.valueName.empty() ? "" : " " + o.valueName), o.help);
-  return lines + "Each option that switches something on has a --no-... that switches it off.\n";
+  return lines + translated("Each option that switches something on has a --no-... that switches it off.") + "\n";
 }

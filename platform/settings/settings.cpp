@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/translation.h"
+
 namespace {
 
 using Setter = std::function<bool(Options&, const std::string&)>;
@@ -64,50 +66,60 @@ bool languageCode(const std::string& text, std::string& to) {
   return true;
 }
 
+// TRANSLATORS: the settings' allowed values and what each does, as --help and --settings-help
+// list them. The words a parent types (on, off, screen, picture) stay as they are.
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
-      {{"fullscreen", "", "on", "on or off", "start full screen (the default); off starts in a window", true},
+      {{"fullscreen", "", "on", translatable("on or off"),
+        translatable("start full screen (the default); off starts in a window"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.fullscreen); }},
-      {{"kiosk", "", "off", "on or off", "lock the whole screen for a child alone; Ctrl+Shift+Q ends", true},
+      {{"kiosk", "", "off", translatable("on or off"),
+        translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.kiosk); }},
-      {{"pictures", "DIR", "found by itself", "a folder", "read the pictures from this folder"},
+      {{"pictures", "DIR", translatable("found by itself"), translatable("a folder"),
+        translatable("read the pictures from this folder")},
        [](Options& o, const std::string& v) { return folder(v, o.pictures); }},
-      {{"gallery", "DIR", "Pictures/Zinnaby", "a folder, or off",
-        "keep the coloured pictures in this folder; off keeps none"},
+      {{"gallery", "DIR", "Pictures/Zinnaby", translatable("a folder, or off"),
+        translatable("keep the coloured pictures in this folder; off keeps none")},
        [](Options& o, const std::string& v) {
          o.galleryOff = v == "off";
          if (o.galleryOff) return o.gallery.clear(), true;
          return folder(v, o.gallery);
        }},
-      {{"lang", "CODE", "the system's language", "a language code such as de or pt_BR",
-        "show the texts and speak in this language"},
+      {{"lang", "CODE", translatable("the system's language"), translatable("a language code such as de or pt_BR"),
+        translatable("show the texts and speak in this language")},
        [](Options& o, const std::string& v) { return languageCode(v, o.lang); }},
-      {{"voice", "", "off", "on or off", "say each dot's number, the letter and the colours", true},
+      {{"voice", "", "off", translatable("on or off"),
+        translatable("say each dot's number, the letter and the colours"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.voice); }},
-      {{"keep-clicks", "", "off", "on or off", "a click counts where it was made, also while a tune plays", true},
+      {{"keep-clicks", "", "off", translatable("on or off"),
+        translatable("a click counts where it was made, also while a tune plays"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.keepClicks); }},
-      {{"big-targets", "", "off", "on or off", "larger squares to hit around the dots", true},
-       [](Options& o, const std::string& v) { return onOff(v, o.bigTargets); }},
-      {{"hint", "S", "0", "seconds from 1 to 600, or 0 for never",
-        "after S seconds without a hit, show the dot that comes next"},
-       [](Options& o, const std::string& v) { return seconds(v, 1, 600, o.hint); }},
-      {{"keyboard-play", "", "off", "on or off", "Tab and Shift+Tab move to a dot or control, Space or Enter click",
+      {{"big-targets", "", "off", translatable("on or off"), translatable("larger squares to hit around the dots"),
         true},
+       [](Options& o, const std::string& v) { return onOff(v, o.bigTargets); }},
+      {{"hint", "S", "0", translatable("seconds from 1 to 600, or 0 for never"),
+        translatable("after S seconds without a hit, show the dot that comes next")},
+       [](Options& o, const std::string& v) { return seconds(v, 1, 600, o.hint); }},
+      {{"keyboard-play", "", "off", translatable("on or off"),
+        translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.keyboardPlay); }},
-      {{"scan", "S", "0", "seconds from 0.5 to 60, or 0 for off",
-        "one-switch play: step to the next target every S seconds, any switch clicks"},
+      {{"scan", "S", "0", translatable("seconds from 0.5 to 60, or 0 for off"),
+        translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
        [](Options& o, const std::string& v) { return seconds(v, 0.5, 60, o.scan); }},
-      {{"pointer-size", "N", "1", "1, 2 or 3", "the pointer N times as large"},
+      {{"pointer-size", "N", "1", translatable("1, 2 or 3"), translatable("the pointer N times as large")},
        [](Options& o, const std::string& v) { return whole(v, 1, 3, o.pointerSize); }},
-      {{"smooth-pencil", "", "off", "on or off", "the pencil draws a line however fast the hand moves", true},
+      {{"smooth-pencil", "", "off", translatable("on or off"),
+        translatable("the pencil draws a line however fast the hand moves"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.smoothPencil); }},
-      {{"print", "", "on", "on or off", "the print control prints (the default); off: it only beeps", true},
+      {{"print", "", "on", translatable("on or off"),
+        translatable("the print control prints (the default); off: it only beeps"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.print); }},
       {{"print-page",
         "PAGE",
         "screen",
-        "screen or picture",
-        "what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet",
+        translatable("screen or picture"),
+        translatable("what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet"),
         false,
         {"screen", "picture"}},
        [](Options& o, const std::string& v) {
@@ -115,11 +127,11 @@ const std::vector<Row>& rows() {
          o.printPage = v == "screen" ? Options::PrintPage::Screen : Options::PrintPage::Picture;
          return true;
        }},
-      {{"prints-per-hour", "N", "0", "a whole number from 0 to 1000, 0 for no limit",
-        "let at most N prints through in any hour"},
+      {{"prints-per-hour", "N", "0", translatable("a whole number from 0 to 1000, 0 for no limit"),
+        translatable("let at most N prints through in any hour")},
        [](Options& o, const std::string& v) { return whole(v, 0, 1000, o.printsPerHour); }},
-      {{"young", "", "off", "on or off", "for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil",
-        true},
+      {{"young", "", "off", translatable("on or off"),
+        translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.young); }},
   };
   return table;
@@ -168,15 +180,15 @@ Options Settings::resolved() const {
 }
 
 std::string settingsHelp() {
-  std::string help =
+  // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
+  std::string help = translated(
       "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
       "~/.config/zinnaby/zinnaby.conf for one account, /etc/xdg/zinnaby/zinnaby.conf for every\n"
       "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"
       "--no-name for on and off). The command line wins over the files, one account's file over\n"
-      "the computer's. A line that cannot be used is named on starting, and left out.\n\n";
-  for (const SettingInfo& s : settingTable()) {
-    help +=
-        "  " + s.name + "\n      " + s.help + "\n      allowed: " + s.allowed + "; default: " + s.defaultText + "\n";
-  }
+      "the computer's. A line that cannot be used is named on starting, and left out.\n\n");
+  for (const SettingInfo& s : settingTable())
+    help += "  " + s.name + "\n      " + translated(s.help) + "\n      " +
+            translated("allowed: %s; default: %s", {translated(s.allowed), translated(s.defaultText)}) + "\n";
   return help;
 }

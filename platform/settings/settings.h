@@ -8,7 +8,8 @@
 
 #include "platform/options.h"
 
-// One row of the table, as the help and the settings window show it.
+// One row of the table, as the help and the settings window show it. Its texts for a parent are
+// English; translated() gives them in the program's language where they are shown.
 struct SettingInfo {
   std::string name;                       // "keep-clicks"
   std::string valueName;                  // the value in a usage line ("S", "CODE"); empty for on/off

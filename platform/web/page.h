@@ -13,6 +13,14 @@ char* pageSettingsText();
 char* pageStoredSettingsText();
 // The lines the Settings window would keep, the same way.
 char* pageDialogSettingsText();
+// The browser's languages in the order of the user's choice, as LANGUAGE lists them ("fr_CA:fr"),
+// in memory the caller frees.
+char* pageLanguages();
+// Fetches the language's message catalogue from the site into the file system's folder of
+// translations (nothing there when it cannot be had), and names the page's language.
+void pageLoadLanguage(const char* language, const char* folder);
+// The page's own texts (buttons, the gallery's window) in the program's language.
+void pageShowTexts();
 // Milliseconds on a clock that only goes forward.
 double pageNow();
 // The local time of day in seconds since midnight.

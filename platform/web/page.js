@@ -1,8 +1,9 @@
 // The page's side of the web backend (an emscripten JavaScript library): the canvas and the
 // buttons beside it, the clock, rests that input can end early, the lock state, the speaker and
 // the voice through Web Audio, the print dialog, the gallery and the settings in the browser's
-// storage, and the test mode's script and results.
+// storage, the page's texts in the program's language, and the test mode's script and results.
 mergeInto(LibraryManager.library, {
+  $Page__deps: ['webTranslated'],
   $Page: {
     canvas: null,
     context: null,
@@ -70,6 +71,14 @@ mergeInto(LibraryManager.library, {
       Page.soundSleep = setTimeout(function () {
         Page.audio.suspend();
       }, seconds * 1000);
+    },
+
+    // A text of the page in the program's language, looked up by the program.
+    translated: function (english) {
+      var top = stackSave();
+      var text = UTF8ToString(_webTranslated(allocateUTF8OnStack(english)));
+      stackRestore(top);
+      return text;
     },
 
     // A 640 x 350 frame from the program's memory into the source canvas.
@@ -215,11 +224,13 @@ mergeInto(LibraryManager.library, {
     // other trouble it waits for the next start.
     cannotStore: function (picture, error) {
       if (error.name !== 'QuotaExceededError') {
-        console.warn('zinnaby: the gallery cannot keep pictures here: ' + error);
+        console.warn('zinnaby: ' + Page.translated('the gallery cannot keep pictures here: %s').replace('%s', error));
         return;
       }
       Page.doneWaiting(picture);
-      document.getElementById('no-room').hidden = false;
+      var line = document.getElementById('no-room');
+      line.textContent = Page.translated('There is no room left to keep pictures in this browser.');
+      line.hidden = false;
     },
 
     // The gallery's window: every picture kept, newest first, each to download or delete.
@@ -253,12 +264,13 @@ mergeInto(LibraryManager.library, {
       var caption = document.createElement('figcaption'), download = document.createElement('a');
       download.href = url;
       download.download = kept.name;
-      download.textContent = 'Download';
+      download.textContent = Page.translated('Download');
       var remove = document.createElement('button');
       remove.type = 'button';
-      remove.textContent = 'Delete';
+      remove.textContent = Page.translated('Delete');
       remove.onclick = function () {
-        if (!window.confirm('Delete ' + kept.name + '?')) return;
+        // TRANSLATORS: %s is the picture's file name.
+        if (!window.confirm(Page.translated('Delete %s?').replace('%s', kept.name))) return;
         db.transaction('pictures', 'readwrite').objectStore('pictures').delete(kept.name).onsuccess = Page.showGallery;
       };
       caption.append(kept.name + ' ', download, ' ', remove);
@@ -527,6 +539,48 @@ mergeInto(LibraryManager.library, {
   pageDialogSettingsText__deps: ['$Page'],
   pageDialogSettingsText: function () {
     return allocateUTF8(Page.dialogLines);
+  },
+
+  pageLanguages: function () {
+    var asked = navigator.languages || [navigator.language || ''];
+    return allocateUTF8(asked.map(function (code) {
+      return code.replace('-', '_');
+    }).join(':'));
+  },
+
+  pageLoadLanguage: function (language, folder) {
+    var code = UTF8ToString(language), into = UTF8ToString(folder);
+    document.documentElement.lang = code.replace('_', '-');
+    if (code === 'en') return;
+    Asyncify.handleSleep(function (wakeUp) {
+      fetch('languages/' + code + '.mo').then(function (response) {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        FS.mkdirTree(into);
+        FS.writeFile(into + '/' + code + '.mo', new Uint8Array(bytes));
+      }).catch(function (error) {
+        console.warn('zinnaby: languages/' + code + '.mo: ' + error);
+      }).finally(wakeUp);
+    });
+  },
+
+  pageShowTexts__deps: ['$Page'],
+  pageShowTexts: function () {
+    var show = function (id, text, title) {
+      var element = document.getElementById(id);
+      element.textContent = text;
+      if (title) element.title = title;
+    };
+    show('settings-open', Page.translated('Settings'), Page.translated('Settings, for a grown-up'));
+    show('gallery-open', Page.translated('Pictures'), Page.translated('The pictures kept so far'));
+    show('full-screen', Page.translated('Full screen'), Page.translated('Full screen'));
+    show('gallery-title', Page.translated('Pictures'));
+    show('gallery-close', Page.translated('Close'));
+    show('gallery-empty', Page.translated('No pictures yet. A coloured picture is kept here when you go on to ' +
+                                          'another letter, clear it or end Zinnaby.'));
+    show('ended', Page.translated('Goodbye! Reload the page to play again.'));
+    document.getElementById('tools').hidden = false;
   },
 
   pageNow: function () {

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/formats/json_text.h"
 #include "platform/gallery.h"
 #include "platform/settings/settings_files.h"
+#include "platform/translation.h"
 #include "platform/web/page.h"
 
 namespace {
@@ -35,34 +37,26 @@ Settings pageSettings(std::vector<std::string>& problems) {
   return settings;
 }
 
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 std::string list(const std::vector<std::string>& words) {
   std::string json = "[";
-  for (const std::string& word : words) json += (json.size() > 1 ? "," : "") + quoted(word);
+  for (const std::string& word : words) json += (json.size() > 1 ? "," : "") + jsonQuoted(word);
   return json + "]";
 }
 
 // A row as the Settings window shows it. The gallery is the browser's storage: on, or off.
 std::string row(SettingInfo s) {
   if (s.name == "gallery") {
-    s.help = "keep the coloured pictures in this browser";
+    s.help = translatable("keep the coloured pictures in this browser");
     s.allowed = "on or off";
     s.onOff = true;
     s.defaultText = "on";
   }
   bool live = false;
   for (const char* name : ReadAsUsed) live = live || s.name == name;
-  return "{\"name\":" + quoted(s.name) + ",\"help\":" + quoted(s.help) + ",\"allowed\":" + quoted(s.allowed) +
-         ",\"default\":" + quoted(s.defaultText) + ",\"onOff\":" + (s.onOff ? "true" : "false") +
-         ",\"choices\":" + list(s.choices) + ",\"live\":" + (live ? "true" : "false") + "}";
+  return "{\"name\":" + jsonQuoted(s.name) + ",\"help\":" + jsonQuoted(translated(s.help)) +
+         ",\"allowed\":" + jsonQuoted(translated(s.allowed)) + ",\"default\":" + jsonQuoted(translated(s.defaultText)) +
+         ",\"onOff\":" + (s.onOff ? "true" : "false") + ",\"choices\":" + list(s.choices) +
+         ",\"live\":" + (live ? "true" : "false") + "}";
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(DispatchTest, PanelArrowsWrapAndShowTheLetter) {
     State.LastClickLetter = 7;
     ClickAt(c.x, Middle(PreviousLetterZone).y);
     EXPECT_EQ(State.CurrentLetter, c.expected);
-    EXPECT_EQ(CellCharacter(21, 69), c.expected);
+    EXPECT_EQ(CellCharacter(21, 69), std::string(1, c.expected));
     EXPECT_EQ(State.DotTable[1], DotList(c.expected - 'A' + 1)[0]);
     EXPECT_EQ(State.LastClickLetter, 7);  // the panel arrows leave it alone
     EXPECT_EQ(mouseDriver.level, 0);

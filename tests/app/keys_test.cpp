@@ -18,7 +18,7 @@ bool TableIs(char letter) {
 }  // namespace
 
 TEST_F(KeysTest, LettersInEitherCaseSelectTheirPuzzle) {
-  char shownAfterLower = 0;
+  std::string shownAfterLower;
   int letterAfterLower = 0;
   Key(TitleKey, "x");
   Key(12, "q");
@@ -29,7 +29,7 @@ TEST_F(KeysTest, LettersInEitherCaseSelectTheirPuzzle) {
   Key(13, "Q");
   EXPECT_EQ(Run(14), 3);
   EXPECT_EQ(letterAfterLower, 'Q');
-  EXPECT_EQ(shownAfterLower, 'Q');
+  EXPECT_EQ(shownAfterLower, "Q");
   EXPECT_EQ(State.CurrentLetter, 'Q');
   EXPECT_TRUE(TableIs('Q'));
   EXPECT_EQ(State.LastClickLetter, 0);
@@ -61,7 +61,7 @@ TEST_P(ArrowTest, StepsAndWrapsAround) {
   Key(12.5, c.arrow);
   EXPECT_EQ(Run(13), 3);
   EXPECT_EQ(State.CurrentLetter, c.expected);
-  EXPECT_EQ(CellCharacter(LetterDisplayRow, LetterDisplayColumn), c.expected);
+  EXPECT_EQ(CellCharacter(LetterDisplayRow, LetterDisplayColumn), std::string(1, c.expected));
   EXPECT_TRUE(TableIs(c.expected));
   EXPECT_EQ(mouseDriver.level, 0);
 }

@@ -331,23 +331,27 @@ TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
   EXPECT_LT(read, after + 1);
 }
 
-// A language without a voice is said once, on the first word, and its words stay silent; with no
-// sound device the words are silent as the tunes are, and nothing is said about a voice.
-TEST_P(DesktopBackendTest, ALanguageWithoutAVoiceIsSaidOnce) {
+// A language the program has no texts in is said once, and its texts and words are English, which
+// has a voice: nothing is said about a voice, with a sound device or without one. (A language
+// with texts and no voice of espeak-ng would be said once by the voice: espeak_voice_test.)
+TEST_P(DesktopBackendTest, ALanguageWithoutTextsIsSaidOnceAndSpeaksEnglish) {
+  const std::string code = "q" + std::string(1, GetParam()[0]);  // one of its own: said once a run
   Options chosen;
   chosen.voice = true;
-  chosen.lang = "xx";
+  chosen.lang = code;
   setOptions(chosen);
   ::testing::internal::CaptureStderr();
   desktop.announce({Announcement::LetterChosen, "B"});
   desktop.announce({Announcement::CrayonChosen, "", 9});
   const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string language = programLanguage();
   setOptions(Options{});
-  const bool device = std::string(GetParam()) != "none";
+  const std::string named = "\"" + code + "\"";
   size_t lines = 0;
-  for (size_t at = said.find("voice"); at != std::string::npos; at = said.find("voice", at + 1)) ++lines;
-  EXPECT_EQ(lines, device ? 1u : 0u) << said;
-  EXPECT_EQ(said.find("xx") != std::string::npos, device) << said;
+  for (size_t at = said.find(named); at != std::string::npos; at = said.find(named, at + 1)) ++lines;
+  EXPECT_EQ(lines, 1u) << said;
+  EXPECT_EQ(said.find("voice"), std::string::npos) << said;
+  EXPECT_EQ(language, "en");
 }
 
 // Without a sound device (the case on a machine without one) and with a stand-in device.

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <map>
 
+#include "platform/options.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -125,6 +127,25 @@ TEST(DesktopOptions, SettingsFilesTheEnvironmentAndTheCommandLineInTurn) {
   EXPECT_FALSE(command.options.print);
   EXPECT_EQ(command.options.hint, 0) << "neither settings file is read";
   EXPECT_TRUE(command.problems.empty());
+}
+
+// --help answers in the language the settings file or the command line names, and says it so.
+TEST(DesktopOptions, HelpComesInTheLanguageAsked) {
+  const std::filesystem::path here = std::filesystem::absolute("help-language");
+  std::filesystem::create_directories(here / "user/zinnaby");
+  std::ofstream(here / "user/zinnaby/zinnaby.conf") << "lang = pl\n";
+  environment = {{"XDG_CONFIG_HOME", (here / "user").string()}, {"XDG_CONFIG_DIRS", (here / "none").string()}};
+  EXPECT_EQ(parseDesktopCommand({"--help"}, lookUp).options.lang, "pl");
+  EXPECT_EQ(parseDesktopCommand({"--lang", "de", "--help", "--bogus"}, lookUp).options.lang, "de");
+  EXPECT_EQ(parseDesktopCommand({"--settings-help", "--lang=fr"}, lookUp).options.lang, "fr");
+  Options chosen;
+  chosen.lang = "de";
+  setOptions(chosen);
+  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+  const std::string usage = desktopUsage(lookUp);
+  setOptions(Options{});
+  EXPECT_EQ(usage.rfind("Aufruf: zinnaby [OPTION]...", 0), 0u) << usage;
+  EXPECT_NE(usage.find("  --kiosk               den ganzen Bildschirm"), std::string::npos) << usage;
 }
 
 TEST(VideoDrivers, OnlyDriversThatCanBeSeen) {

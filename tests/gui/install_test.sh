@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installing into a prefix, then moving the prefix elsewhere: both programs, started from another
-# folder, find their pictures (the title panel shows); uninstalling removes every file again.
+# folder, find their pictures (the title panel shows) and translations; uninstalling removes
+# every file again.
 # usage: install_test.sh BUILD_DIR
 set -u
 build=$(realpath "$1")
@@ -9,7 +10,7 @@ need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
 place=$shots/place
 cmake --install "$build" --prefix "$place/first" >"$shots/install.log" 2>&1 || { cat "$shots/install.log"; echo "FAIL: make install"; exit 1; }
 for file in bin/zinnaby bin/zinnaby-replay share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \
-  share/applications/zinnaby.desktop share/icons/hicolor/64x64/apps/zinnaby.png; do
+  share/zinnaby/languages/de.mo share/applications/zinnaby.desktop share/icons/hicolor/64x64/apps/zinnaby.png; do
   [ -f "$place/first/$file" ] || fail "not installed: $file"
 done
 if command -v desktop-file-validate >/dev/null; then
@@ -19,6 +20,8 @@ grep -q "^Exec=$place/first/bin/zinnaby$" "$place/first/share/applications/zinna
   fail "the desktop entry does not start the installed program"
 mv "$place/first" "$place/moved"  # a prefix moved elsewhere still works
 prefix=$place/moved
+(cd / && "$prefix/bin/zinnaby" --lang de --help) | grep -q "^Aufruf: zinnaby" &&
+  echo "ok: the installed program speaks German" || fail "the installed program's --lang de --help is not German"
 
 x_start 1280x960
 program_start / "$prefix/bin/zinnaby" --windowed || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }

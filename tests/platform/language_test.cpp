@@ -1,37 +1,98 @@
-// The program's language: the option first, then the environment in gettext's order.
+// The program's language: the option first, then the environment in gettext's order, each code
+// taken to a language the program has, and English with one line for a code it has not.
 #include "platform/language.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/options.h"
 
 namespace {
 
-TEST(ProgramLanguage, TheOptionThenTheEnvironmentThenEnglish) {
+class ProgramLanguageTest : public ::testing::Test {
+ protected:
+  void TearDown() override { setOptions(Options{}); }
+
+  static void Choose(const char* option, const char* language, const char* all, const char* messages,
+                     const char* lang) {
+    Options chosen;
+    chosen.lang = option;
+    setOptions(chosen);
+    setenv("LANGUAGE", language, 1);
+    setenv("LC_ALL", all, 1);
+    setenv("LC_MESSAGES", messages, 1);
+    setenv("LANG", lang, 1);
+  }
+};
+
+TEST_F(ProgramLanguageTest, TheLanguagesAreEnglishAndTheTranslations) {
+  const std::vector<std::string>& languages = programLanguages();
+  ASSERT_FALSE(languages.empty());
+  EXPECT_EQ(languages.front(), "en");
+  for (const char* translated : {"cs", "de", "es", "fr", "it", "nl", "pl", "pt_BR", "sv", "tr"})
+    EXPECT_NE(std::find(languages.begin(), languages.end(), translated), languages.end()) << translated;
+}
+
+TEST_F(ProgramLanguageTest, ACodeGivesTheLanguageItAsksFor) {
+  const struct {
+    const char *code, *language;
+  } cases[] = {{"de", "de"},
+               {"de_AT", "de"},
+               {"de-CH", "de"},
+               {"fr_FR.UTF-8", "fr"},
+               {"pt_BR", "pt_BR"},
+               {"pt-BR", "pt_BR"},
+               {"pt", "pt_BR"},
+               {"pt_PT", "pt_BR"},
+               {"en", "en"},
+               {"en_GB", "en"},
+               {"sv_SE@euro", "sv"},
+               {"ja", ""},
+               {"C", ""},
+               {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(languageFor(c.code), c.language) << c.code;
+}
+
+TEST_F(ProgramLanguageTest, TheOptionThenTheEnvironmentThenEnglish) {
   const struct {
     const char *option, *language, *all, *messages, *lang, *want;
   } cases[] = {
       {"", "", "", "", "", "en"},
-      {"", "", "", "", "fr_FR.UTF-8", "fr_FR"},
+      {"", "", "", "", "fr_FR.UTF-8", "fr"},
       {"", "", "", "", "C.UTF-8", "en"},
-      {"", "", "", "de_DE.UTF-8", "fr_FR.UTF-8", "de_DE"},
-      {"", "", "it_IT@euro", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT"},
+      {"", "", "", "de_AT.UTF-8", "fr_FR.UTF-8", "de"},
+      {"", "", "it_IT@euro", "de_DE.UTF-8", "fr_FR.UTF-8", "it"},
       {"", "pl:en", "it_IT", "", "", "pl"},
+      {"", "ja:cs:de", "it_IT.UTF-8", "", "", "cs"},  // the first of the list the program has
+      {"", "ja:en:de", "it_IT.UTF-8", "", "", "en"},  // English is one of the program's languages
+      {"", "de", "", "", "C.UTF-8", "en"},            // no LANGUAGE in the C locale
+      {"", "pt", "", "", "en_US.UTF-8", "pt_BR"},
       {"tr", "pl", "it_IT", "", "", "tr"},
+      {"pt_BR", "", "", "", "de_DE.UTF-8", "pt_BR"},
   };
   for (const auto& c : cases) {
-    Options chosen;
-    chosen.lang = c.option;
-    setOptions(chosen);
-    setenv("LANGUAGE", c.language, 1);
-    setenv("LC_ALL", c.all, 1);
-    setenv("LC_MESSAGES", c.messages, 1);
-    setenv("LANG", c.lang, 1);
+    Choose(c.option, c.language, c.all, c.messages, c.lang);
     EXPECT_EQ(programLanguage(), c.want) << c.option << "|" << c.language << "|" << c.all << "|" << c.lang;
   }
-  setOptions(Options{});
+}
+
+TEST_F(ProgramLanguageTest, ACodeTheProgramHasNotGivesEnglishAndOneLine) {
+  Choose("xx", "", "", "", "C.UTF-8");
+  ::testing::internal::CaptureStderr();
+  const std::string first = programLanguage(), second = programLanguage();
+  Choose("", "", "", "", "ja_JP.UTF-8");
+  const std::string fromTheEnvironment = programLanguage();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(first, "en");
+  EXPECT_EQ(second, "en");
+  EXPECT_EQ(fromTheEnvironment, "en");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_NE(said.find("\"xx\""), std::string::npos) << said;
+  EXPECT_NE(said.find("\"ja_JP\""), std::string::npos) << said;
+  EXPECT_NE(said.find("pt_BR"), std::string::npos) << "the line names the languages there are: " << said;
+  EXPECT_NE(said.find("English"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ class PictureFolderTest : public ::testing::Test {
             (root / executable).string(),
             "../share/zinnaby/pictures",
             (root / "build").string(),
-            (root / "build/run").string()};
+            (root / "build/run").string(),
+            "../share/zinnaby/languages",
+            (root / "build/languages").string()};
   }
 
   fs::path root;
@@ -75,12 +77,30 @@ TEST_F(PictureFolderTest, NoneFoundNamesWhereItLookedInOneLine) {
   EXPECT_EQ(found.problem.find('\n'), std::string::npos);
 }
 
+TEST_F(PictureFolderTest, TheTranslationsLieBesideThePictures) {
+  for (const char* folder : {"usr/share/zinnaby/languages", "build/languages"}) fs::create_directories(root / folder);
+  const struct {
+    const char* executable;
+    const char* found;  // relative to the tree, "" for none
+  } cases[] = {
+      {"usr/bin/zinnaby", "usr/share/zinnaby/languages"},
+      {"build/zinnaby-replay", "build/languages"},
+      {"moved/bin/zinnaby", ""},  // a prefix without them
+      {"bare/bin/zinnaby", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(findLanguageFolder(places("", "home", c.executable)), *c.found ? (root / c.found).string() : "")
+        << c.executable;
+}
+
 TEST(PictureFolderPlaces, ThisProgramIsFoundByItsOwnPath) {
   const PictureFolderPlaces places = placesOfThisProgram("");
   EXPECT_TRUE(fs::is_regular_file(places.executable)) << places.executable;
   EXPECT_EQ(fs::path(places.current), fs::current_path());
   EXPECT_FALSE(fs::path(places.installed).is_absolute()) << "a relocated prefix must still work";
   EXPECT_TRUE(fs::is_regular_file(fs::path(places.buildPictures) / "startup.pcx"));
+  EXPECT_FALSE(fs::path(places.installedLanguages).is_absolute());
+  EXPECT_TRUE(fs::is_regular_file(fs::path(places.buildLanguages) / "de.mo"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/options.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ class SpokenWordTest : public ::testing::Test {
     chosen.voice = true;
     chosen.lang = "fr";
     setOptions(chosen);
+    useLanguageFolder(ZINNABY_LANGUAGE_DIR);
   }
-  void TearDown() override { setOptions(Options{}); }
+  void TearDown() override {
+    setOptions(Options{});
+    useLanguageFolder("");
+  }
 };
 
 TEST_F(SpokenWordTest, EachAnnouncementItsWord) {
@@ -34,9 +39,9 @@ TEST_F(SpokenWordTest, EachAnnouncementItsWord) {
       {{Kind::DotReached, "c", 3, 20}, "c", false},
       {{Kind::PictureReady, "A"}, "A", true},
       {{Kind::LetterChosen, "Q"}, "Q", false},
-      {{Kind::CrayonChosen, "", 9}, "light blue", false},
-      {{Kind::CrayonChosen, "", 4}, "red", false},
-      {{Kind::PencilChosen, "", 1}, "pencil", false},
+      {{Kind::CrayonChosen, "", 9}, "bleu clair", false},
+      {{Kind::CrayonChosen, "", 4}, "rouge", false},
+      {{Kind::PencilChosen, "", 1}, "crayon à papier", false},
       {{Kind::PencilChosen, "", 0}, "", false},
       {{Kind::DotReached, "3", 3, 20, true}, "", false},  // F2 has silenced the sound
       {{Kind::CrayonChosen, "", 9, 0, true}, "", false},
@@ -63,7 +68,7 @@ TEST_F(SpokenWordTest, TheVoiceOffSaysNothing) {
 
 TEST_F(SpokenWordTest, TheTextsMadeBeforehandAreEveryLabelLetterColourAndThePencil) {
   const std::vector<std::string> texts = spokenTexts(26, {2, 9});
-  const std::vector<std::string> ends = {"1", "26", "a", "z", "A", "Z", "green", "light blue", "pencil"};
+  const std::vector<std::string> ends = {"1", "26", "a", "z", "A", "Z", "vert", "bleu clair", "crayon à papier"};
   for (const std::string& text : ends) EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   EXPECT_EQ(texts.size(), 26u + 26 + 26 + 2 + 1);
 }

@@ -16,14 +16,16 @@ class BoxTest : public ProgramTest {
 };
 
 TEST_F(BoxTest, HelpTextIsFramedInDoubleLines) {
-  const auto& lines = HelpText();
+  const auto lines = HelpText();
   ASSERT_EQ(lines.size(), 19u);
-  for (const auto& line : lines) EXPECT_EQ(line.size(), 49u);
-  EXPECT_EQ(lines[0], "\xC9" + std::string(47, '\xCD') + "\xBB");
-  EXPECT_EQ(lines[18], "\xC8" + std::string(47, '\xCD') + "\xBC");
-  EXPECT_EQ(lines[1], "\xBA" + std::string(11, ' ') + "Zinnaby - Version 3.0" + std::string(15, ' ') + "\xBA");
-  EXPECT_EQ(lines[4].substr(0, 46), "\xBA Change Letter =Left Mouse Click on Red Arrow");
-  EXPECT_EQ(lines[17], "\xBA" + std::string(28, ' ') + "Zinnaby" + std::string(12, ' ') + "\xBA");
+  for (const auto& line : lines) EXPECT_EQ(textCells(line), 49);
+  std::string across;
+  for (int i = 0; i < 47; ++i) across += "═";
+  EXPECT_EQ(lines[0], "╔" + across + "╗");
+  EXPECT_EQ(lines[18], "╚" + across + "╝");
+  EXPECT_EQ(lines[1], "║" + std::string(11, ' ') + "Zinnaby - Version 3.0" + std::string(15, ' ') + "║");
+  EXPECT_EQ(lines[4].substr(0, 48), "║ Change Letter =Left Mouse Click on Red Arrow");
+  EXPECT_EQ(lines[17], "║" + std::string(28, ' ') + "Zinnaby" + std::string(12, ' ') + "║");
 }
 
 TEST_F(BoxTest, HelpBoxShowsEveryLineAndPutsThePictureBack) {
@@ -86,22 +88,25 @@ INSTANTIATE_TEST_SUITE_P(Boxes, WaitTest,
 
 TEST_F(BoxTest, AboutBoxTextBandAndName) {
   PaintPattern();
-  std::string rows[22];
+  std::string block[22], strip[22];  // the text block's columns 18-42, the strip's 10-48
   int band = 0, name = 0, nameWhite = 0, nameLit = 0;
   CloseAfter(1, [&] {
-    for (int row = 5; row <= 21; ++row) rows[row] = CellText(row, 1, 80);
+    for (int row = 5; row <= 21; ++row) {
+      block[row] = CellText(row, 18, 25);
+      strip[row] = CellText(row, 10, 39);
+    }
     // Row 5's top pixel row lies under the band's inner edge: read its cells without it.
     uint8_t* bandEdge = display.pages[0].data() + 56 * ScreenWidth;
     const std::vector<uint8_t> kept(bandEdge, bandEdge + ScreenWidth);
     std::fill(bandEdge + 128, bandEdge + 344, 0);
-    rows[5] = CellText(5, 1, 80);
+    block[5] = CellText(5, 18, 25);
     std::copy(kept.begin(), kept.end(), bandEdge);
     // The band: colour 9, five pixels wide, x 124..128 and 343..347, y 52..56 and 195..199.
     band = countColour(9, 124, 52, 347, 199) - countColour(9, 129, 57, 342, 194);
     // Every lit pixel of the name "Ivo Pardle" (row 7, columns 25-34) is light red now.
     const std::string text = "Ivo Pardle";
     for (int i = 0; i < 10; ++i) {
-      const font::Glyph& g = font::glyph(uint8_t(text[i]));
+      const font::Glyph& g = font::glyph(char32_t(text[i]));
       for (int line = 0; line < 14; ++line)
         for (int bit = 0; bit < 8; ++bit) {
           const int c = pixel(192 + 8 * i + bit, 84 + line);
@@ -117,12 +122,12 @@ TEST_F(BoxTest, AboutBoxTextBandAndName) {
   });
   ShowAbout();
   // Rows 6-14, columns 18-42: the block's outermost cells lie under the band's inner edge.
-  EXPECT_EQ(rows[5].substr(17, 25), std::string(8, ' ') + "Zinnaby" + std::string(10, ' '));
-  EXPECT_EQ(rows[6].substr(17, 25), "Version 3.0 is written by");
-  EXPECT_EQ(rows[7].substr(17, 25), "       Ivo Pardle        ");
-  EXPECT_EQ(rows[8].substr(17, 25), std::string(25, ' '));
-  EXPECT_EQ(rows[18].substr(9, 39), "  Join the dots, then colour them in!  ");
-  EXPECT_EQ(rows[21].substr(9, 39), "  Press any Key or Click Mouse Button  ");
+  EXPECT_EQ(block[5], std::string(8, ' ') + "Zinnaby" + std::string(10, ' '));
+  EXPECT_EQ(block[6], "Version 3.0 is written by");
+  EXPECT_EQ(block[7], "       Ivo Pardle        ");
+  EXPECT_EQ(block[8], std::string(25, ' '));
+  EXPECT_EQ(strip[18], "  Join the dots, then colour them in!  ");
+  EXPECT_EQ(strip[21], "  Press any Key or Click Mouse Button  ");
   EXPECT_EQ(band, 224 * 148 - 214 * 138);
   EXPECT_GT(nameLit, 50);
   EXPECT_EQ(name, nameLit);
@@ -175,7 +180,7 @@ TEST_F(HelpScenario, AnArrowDuringHelpChangesTheLetterAndClosingPutsBackTheOldAr
   EXPECT_EQ(State.DotTable[1], 243);
   EXPECT_EQ(pixel(200, 152), 0);   // dot 1 of A: the area as it was when the box opened
   EXPECT_EQ(pixel(247, 109), 15);  // dot 1 of B is not there
-  EXPECT_EQ(CellCharacter(21, 69), 'B');
+  EXPECT_EQ(CellCharacter(21, 69), "B");
 }
 
 TEST_F(HelpScenario, EscInTheHelpBoxOnlyClosesIt) {

@@ -9,6 +9,7 @@
 
 #include "platform/options.h"
 #include "platform/spoken_word.h"
+#include "platform/translation.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
 #include "tests/tools/replay_runner.h"
@@ -225,6 +226,7 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
   chosen.voice = true;
   chosen.lang = language;
   setOptions(chosen);  // the colours' and the pencil's names in that language
+  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
   std::vector<std::string> expected;
   const int dots = int(DotList(1).size() / 2);
   for (int k = 1; k <= dots; ++k) expected.push_back(std::to_string(k));
@@ -238,6 +240,7 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
   expected.push_back("B");
   expected.push_back("D");  // C came while F2 had silenced the sound, and so did its crayon
   setOptions(Options{});
+  useLanguageFolder("");
 
   std::vector<std::string> said;
   const std::vector<std::string> lines = Lines(Slurp(sounds));

@@ -162,7 +162,7 @@ describeScript('a whole session of play, spoken in French', 'play.txt', 3, (run)
   test('says the same words at the same moments, between the same tunes', () => {
     const said = run.tool.sounds.filter((s) => / say fr /.test(s));
     assert.ok(said.length >= 20, `only ${said.length} words`);
-    for (const word of ['L', '10', 'light red', 'pencil', 'Z'])
+    for (const word of ['L', '10', 'rouge clair', 'crayon à papier', 'Z'])
       assert.ok(said.some((s) => s.endsWith(` say fr ${word}`)), `no word ${word}`);
     assertSameSounds(run.tool, run.inPage);
   });

@@ -1,7 +1,7 @@
 // The voice in the page, in real time: the words of a language are fetched only when the voice
 // is on in it, and then only that language's; a dot's word plays through Web Audio after the
-// dot's tune, from its place in the language's sound; a language without words says so once on
-// the console.
+// dot's tune, from its place in the language's sound; a language without texts says so once on
+// the console and speaks English.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -54,11 +54,12 @@ test('without voice=on no word is fetched', async () => {
   await page.close();
 });
 
-test('a language without words is said once on the console, and nothing else is fetched', async () => {
+test('a language without texts is said once on the console, and only the English words are fetched', async () => {
   const {page, asked, lines} = await open('?lang=xx&voice=on');
-  for (const end = Date.now() + 10000; Date.now() < end && !lines.some((l) => l.includes('no voice')); ) await sleep(50);
-  assert.deepEqual(lines.filter((l) => l.includes('voice')), ['zinnaby: no voice for the language xx; the words stay silent']);
-  assert.deepEqual(asked, ['/voice/xx.json']);
+  await page.waitForNetworkIdle({idleTime: 300});
+  assert.equal(lines.filter((l) => l.includes('"xx"')).length, 1, lines.join('\n'));
+  assert.deepEqual(lines.filter((l) => l.includes('voice')), []);
+  assert.deepEqual(asked.sort(), ['/voice/en.json', '/voice/en.ogg']);
   await page.close();
 });
 

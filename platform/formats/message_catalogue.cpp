@@ -1,0 +1,66 @@
+// The .mo layout: a magic number that also tells the byte order, a count, and two tables of
+// (length, offset) pairs into the file, one for the English texts and one for their
+// translations. The header entry (the empty English text) describes the file and is skipped.
+#include "platform/formats/message_catalogue.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr uint32_t Magic = 0x950412de;
+
+class Reader {
+ public:
+  explicit Reader(const std::string& bytes) : bytes_(bytes) {
+    swapped_ = word(0) != Magic;  // checked by the caller in both orders
+  }
+  uint32_t word(size_t at) const {
+    if (at + 4 > bytes_.size()) return 0;
+    uint32_t w = 0;
+    for (int i = 0; i < 4; ++i)
+      w |= uint32_t(static_cast<unsigned char>(bytes_[at + i])) << (swapped_ ? 24 - 8 * i : 8 * i);
+    return w;
+  }
+  // The string the table entry at `at` points to; false when it lies outside the file.
+  bool text(size_t at, std::string& into) const {
+    if (at + 8 > bytes_.size()) return false;
+    const uint32_t length = word(at), offset = word(at + 4);
+    if (offset > bytes_.size() || length >= bytes_.size() - offset) return false;  // the NUL after it too
+    into.assign(bytes_, offset, length);
+    return true;
+  }
+
+ private:
+  const std::string& bytes_;
+  bool swapped_ = false;
+};
+
+}  // namespace
+
+std::optional<MessageCatalogue> MessageCatalogue::read(const std::string& bytes, std::string& problem) {
+  const Reader reader(bytes);
+  if (bytes.size() < 28 || reader.word(0) != Magic) {
+    problem = "not a message catalogue (.mo file)";
+    return std::nullopt;
+  }
+  if (reader.word(4) >> 16 > 1) {
+    problem = "a message catalogue of an unknown revision";
+    return std::nullopt;
+  }
+  const uint32_t count = reader.word(8), originals = reader.word(12), translations = reader.word(16);
+  MessageCatalogue catalogue;
+  for (uint32_t i = 0; i < count; ++i) {
+    std::string english, translated;
+    if (!reader.text(originals + 8 * size_t(i), english) || !reader.text(translations + 8 * size_t(i), translated)) {
+      problem = "a message catalogue cut short";
+      return std::nullopt;
+    }
+    if (!english.empty() && !translated.empty()) catalogue.messages_[english] = translated;
+  }
+  return catalogue;
+}
+
+const std::string* MessageCatalogue::find(const std::string& english) const {
+  const auto found = messages_.find(english);
+  return found == messages_.end() ? nullptr : &found->second;
+}

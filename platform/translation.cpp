@@ -1,0 +1,94 @@
+// The message catalogue of the program's language, read when a text is first asked for in it.
+// A printer's delivery thread asks for its texts too, hence the lock. A catalogue that cannot
+// be read is said once, and the texts stay English.
+#include "platform/translation.h"
+
+#include <cstdio>
+#include <mutex>
+#include <optional>
+
+#include "platform/formats/message_catalogue.h"
+#include "platform/language.h"
+
+namespace {
+
+struct Translations {
+  std::mutex mutex;
+  std::string folder;
+  std::string language = "en";  // of the catalogue below
+  std::optional<MessageCatalogue> catalogue;
+};
+
+Translations& translations() {
+  static Translations t;
+  return t;
+}
+
+// The whole file; false when it cannot be read.
+bool readFile(const std::string& path, std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char chunk[4096];
+  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+  const bool read = !std::ferror(file);
+  std::fclose(file);
+  return read;
+}
+
+std::optional<MessageCatalogue> readCatalogue(const std::string& folder, const std::string& language) {
+  const std::string path = (folder.empty() ? "." : folder) + "/" + language + ".mo";
+  std::string bytes, problem = "cannot be read";
+  std::optional<MessageCatalogue> catalogue;
+  if (readFile(path, bytes)) catalogue = MessageCatalogue::read(bytes, problem);
+  if (!catalogue)
+    std::fprintf(stderr, "zinnaby: the texts in %s are missing (%s: %s); they are in English\n", language.c_str(),
+                 path.c_str(), problem.c_str());
+  return catalogue;
+}
+
+// Each %s, or %N$s, replaced by a value; anything else after a % stays as it is.
+std::string fillIn(const std::string& text, std::initializer_list<std::string> values) {
+  std::string out;
+  size_t next = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    size_t index = next, end = i + 1;
+    if (text[i] == '%' && end < text.size() && text[end] >= '1' && text[end] <= '9' && end + 2 < text.size() &&
+        text[end + 1] == '$')
+      index = size_t(text[end] - '1'), end += 2;
+    if (text[i] != '%' || end >= text.size() || text[end] != 's' || index >= values.size()) {
+      out += text[i];
+      continue;
+    }
+    out += values.begin()[index];
+    if (index == next) ++next;
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string translated(const std::string& english) {
+  const std::string language = programLanguage();
+  if (language == "en") return english;
+  Translations& t = translations();
+  std::lock_guard lock(t.mutex);
+  if (language != t.language) {
+    t.catalogue = readCatalogue(t.folder, language);
+    t.language = language;
+  }
+  const std::string* found = t.catalogue ? t.catalogue->find(english) : nullptr;
+  return found != nullptr ? *found : english;
+}
+
+std::string translated(const std::string& english, std::initializer_list<std::string> values) {
+  return fillIn(translated(english), values);
+}
+
+void useLanguageFolder(const std::string& folder) {
+  Translations& t = translations();
+  std::lock_guard lock(t.mutex);
+  t.folder = folder;
+  t.language = "en";  // read again from there when next asked
+  t.catalogue.reset();
+}

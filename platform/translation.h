@@ -1,0 +1,18 @@
+// The program's texts in its language. A text is written in English where it is used and marked
+// with translated(), or with translatable() where a table keeps it for later; scripts/update-po.sh
+// gathers the marked texts into po/zinnaby.pot, and each po/<language>.po translates them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+// The text in the program's language; the English text itself when there is no translation.
+std::string translated(const std::string& english);
+// The same, with each %s (or %1$s, %2$s ... where a language needs another order) replaced by
+// the values in turn.
+std::string translated(const std::string& english, std::initializer_list<std::string> values);
+// Marks a text for translation where a table keeps it; translated() gives it where it is shown.
+constexpr const char* translatable(const char* english) { return english; }
+
+// The folder with the translations, one message catalogue <language>.mo each.
+void useLanguageFolder(const std::string& folder);

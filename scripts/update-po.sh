@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The program's texts for translators. Without options: gathers every text marked with
+# translated() or translatable() (C++) or Page.translated() (the browser page) into
+# po/zinnaby.pot, and brings each po/<language>.po up to date with it: a new text comes in
+# untranslated, a changed one fuzzy, for a translator to finish.
+# With --check (make test runs it): changes nothing, and fails when po/zinnaby.pot lacks a text
+# of the sources or keeps one they no longer have, or when a translation leaves a text of the
+# sources untranslated or fuzzy, or has a fault msgfmt finds.
+set -eu
+cd "$(dirname "$0")/.."
+work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-po.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# The program's own folders; the picture generator, the tools' internals and the tests show
+# nobody a text.
+sources=$(find app colouring platform printing puzzle screens state tools -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+common=(--from-code=UTF-8 --add-comments=TRANSLATORS --keyword=translated:1 --keyword=translatable:1
+  --add-location=file --package-name=Zinnaby --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
+xgettext "${common[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
+xgettext "${common[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js
+sed -i -e '/^"POT-Creation-Date:/d' \
+  -e '1,/^#, fuzzy/{/^# /d; s|^#$|# The texts of Zinnaby, made from its sources by scripts/update-po.sh.|}' "$work/zinnaby.pot"
+
+if [ "${1:-}" != --check ]; then
+  cp "$work/zinnaby.pot" po/zinnaby.pot
+  for po in po/*.po; do
+    [ -e "$po" ] || continue
+    msgmerge --quiet --update --backup=none --previous "$po" po/zinnaby.pot
+    msgattrib --no-obsolete --output-file="$po" "$po"  # a text the sources no longer have goes
+  done
+  echo "po/zinnaby.pot has $(grep -c '^msgid ' po/zinnaby.pot) texts; translate what msgfmt --statistics calls untranslated or fuzzy:"
+  for po in po/*.po; do
+    [ -e "$po" ] || continue
+    printf '  %s: ' "$po"
+    msgfmt --check --statistics --output-file=/dev/null "$po" 2>&1
+  done
+  exit 0
+fi
+
+bad=0
+missing=0 stale=0
+msgcmp --use-untranslated po/zinnaby.pot "$work/zinnaby.pot" 2>"$work/missing" || missing=1
+msgcmp --use-untranslated "$work/zinnaby.pot" po/zinnaby.pot 2>"$work/stale" || stale=1
+if [ $missing -ne 0 ] || [ $stale -ne 0 ]; then
+  echo "po/zinnaby.pot is not the sources' texts: run scripts/update-po.sh"
+  cat "$work/missing" "$work/stale"
+  bad=1
+fi
+for po in po/*.po; do
+  [ -e "$po" ] || continue
+  if ! msgcmp "$po" "$work/zinnaby.pot" 2>"$work/untranslated"; then
+    echo "$po does not translate every text of the sources (run scripts/update-po.sh, then translate):"
+    cat "$work/untranslated"
+    bad=1
+  fi
+  statistics=$(msgfmt --check --statistics --output-file=/dev/null "$po" 2>&1) || {
+    echo "$po: $statistics"
+    bad=1
+    continue
+  }
+  case $statistics in
+    *fuzzy* | *untranslated*)
+      echo "$po: $statistics"
+      bad=1
+      ;;
+  esac
+done
+[ $bad -eq 0 ] && echo "translations: $(ls po/*.po 2>/dev/null | wc -l) languages, every text translated"
+exit $bad

@@ -1,0 +1,90 @@
+// Message catalogues as msgfmt writes them, in either byte order, and files that are none.
+#include "platform/formats/message_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A .mo file of these messages (the header entry first), in little or big byte order.
+std::string Catalogue(const std::vector<std::pair<std::string, std::string>>& messages, bool bigEndian) {
+  std::string out;
+  auto word = [&](uint32_t w) {
+    for (int i = 0; i < 4; ++i) out += char((w >> (bigEndian ? 24 - 8 * i : 8 * i)) & 0xFF);
+  };
+  const uint32_t count = uint32_t(messages.size()), originals = 28, translations = originals + 8 * count;
+  uint32_t text = translations + 8 * count;
+  word(0x950412de), word(0), word(count), word(originals), word(translations), word(0), word(0);
+  std::string strings;
+  for (int table = 0; table < 2; ++table)
+    for (const auto& [english, translated] : messages) {
+      const std::string& s = table == 0 ? english : translated;
+      word(uint32_t(s.size())), word(text);
+      text += uint32_t(s.size()) + 1;
+      strings += s + '\0';
+    }
+  return out + strings;
+}
+
+const std::vector<std::pair<std::string, std::string>> Messages = {
+    {"", "Content-Type: text/plain; charset=UTF-8\n"},
+    {"Close", "Schließen"},
+    {"The printer \"%s\"", "Der Drucker „%s“"},
+    {"Not yet", ""},
+};
+
+TEST(MessageCatalogue, ReadsEitherByteOrderAndSkipsTheHeaderAndEmptyTranslations) {
+  for (bool bigEndian : {false, true}) {
+    std::string problem;
+    const auto catalogue = MessageCatalogue::read(Catalogue(Messages, bigEndian), problem);
+    ASSERT_TRUE(catalogue) << problem;
+    ASSERT_NE(catalogue->find("Close"), nullptr);
+    EXPECT_EQ(*catalogue->find("Close"), "Schließen");
+    EXPECT_EQ(*catalogue->find("The printer \"%s\""), "Der Drucker „%s“");
+    EXPECT_EQ(catalogue->find(""), nullptr);
+    EXPECT_EQ(catalogue->find("Not yet"), nullptr);
+    EXPECT_EQ(catalogue->find("Open"), nullptr);
+    EXPECT_EQ(catalogue->messages().size(), 2u);
+  }
+}
+
+TEST(MessageCatalogue, FilesThatAreNoCatalogueAreRefusedWithTheirReason) {
+  const std::string good = Catalogue(Messages, false);
+  std::string unknownRevision = good;
+  unknownRevision[6] = 2;  // major revision 2
+  std::string pointsOutside = good;
+  pointsOutside[28 + 8 + 7] = char(0x7F);  // the second English text's offset far past the end
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"empty", "", "not a message catalogue"},
+      {"a PO file", "msgid \"\"\nmsgstr \"\"\n", "not a message catalogue"},
+      {"another revision", unknownRevision, "unknown revision"},
+      {"cut short", good.substr(0, good.size() - 20), "cut short"},
+      {"an offset outside the file", pointsOutside, "cut short"},
+  };
+  for (const auto& c : cases) {
+    std::string problem;
+    EXPECT_FALSE(MessageCatalogue::read(c.bytes, problem)) << c.name;
+    EXPECT_NE(problem.find(c.reason), std::string::npos) << c.name << ": " << problem;
+  }
+}
+
+TEST(MessageCatalogue, ReadsWhatMsgfmtCompiled) {
+  std::ifstream file(std::string(ZINNABY_LANGUAGE_DIR) + "/de.mo", std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  std::string problem;
+  const auto catalogue = MessageCatalogue::read(bytes.str(), problem);
+  ASSERT_TRUE(catalogue) << problem;
+  ASSERT_NE(catalogue->find("Close"), nullptr);
+  EXPECT_EQ(*catalogue->find("Close"), "Schließen");
+}
+
+}  // namespace
