@@ -341,8 +341,17 @@ mergeInto(LibraryManager.library, {
         return 10 + Math.floor(Math.random() * 11);
       };
       Page.gate = [pick(), pick()];
-      document.getElementById('gate-a').textContent = Page.gate[0];
-      document.getElementById('gate-b').textContent = Page.gate[1];
+      // The two numbers stand in spans of their own wherever the language puts them.
+      var question = document.getElementById('gate-question');
+      question.textContent = '';
+      Page.translated('What is %1$s + %2$s?').split(/(%[12]\$s)/).forEach(function (part) {
+        var number = {'%1$s': 0, '%2$s': 1}[part];
+        if (number === undefined) return question.append(part);
+        var span = document.createElement('span');
+        span.id = number === 0 ? 'gate-a' : 'gate-b';
+        span.textContent = Page.gate[number];
+        question.append(span);
+      });
       document.getElementById('gate-answer').value = '';
     },
 
@@ -363,7 +372,7 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var address = Page.addressLines().trim().split('\n').join(', '), note = document.getElementById('settings-address');
-      note.textContent = 'For this visit the page\'s address sets: ' + address + '.';
+      note.textContent = Page.translated('For this visit the page\'s address sets: %s.').replace('%s', address);
       note.hidden = !address;
       document.getElementById('settings-problem').hidden = true;
       Page.fillSettings(Page.parseLines(Page.storedLines()));
@@ -397,7 +406,8 @@ mergeInto(LibraryManager.library, {
         var label = document.createElement('label'), note = document.createElement('small');
         label.htmlFor = input.id;
         label.textContent = s.help + (s.live ? '' : ' \u21bb');
-        note.textContent = s.name + ': ' + s.allowed + '; default: ' + s.default;
+        note.textContent = Page.translated('%1$s: %2$s; default: %3$s')
+                               .replace('%1$s', s.name).replace('%2$s', s.allowed).replace('%3$s', s.default);
         var row = document.createElement('div');
         row.className = 'setting';
         row.append(input, ' ', label, note);
@@ -423,7 +433,7 @@ mergeInto(LibraryManager.library, {
         try {
           localStorage.setItem(Page.settingsKey, Page.dialogLines);
         } catch (error) {
-          said = 'This browser does not let the page keep settings.';
+          said = Page.translated('This browser does not let the page keep settings.');
         }
       }
       problem.textContent = said.replace(/settings:\d+: /g, '');
@@ -580,6 +590,17 @@ mergeInto(LibraryManager.library, {
     show('gallery-empty', Page.translated('No pictures yet. A coloured picture is kept here when you go on to ' +
                                           'another letter, clear it or end Zinnaby.'));
     show('ended', Page.translated('Goodbye! Reload the page to play again.'));
+    show('gate-title', Page.translated('For a grown-up'));
+    show('gate-wrong', Page.translated('That is not it. Here is another one.'));
+    show('gate-ok', Page.translated('OK'));
+    show('settings-title', Page.translated('Settings'));
+    show('settings-restart', Page.translated('A change of a setting marked %s starts Zinnaby again; the picture ' +
+                                             'being coloured is kept in Pictures first.').replace('%s', '\u21bb'));
+    show('settings-save', Page.translated('Save'));
+    show('settings-defaults', Page.translated('Defaults'));
+    document.querySelectorAll('.settings-close').forEach(function (button) {
+      button.textContent = Page.translated('Cancel');
+    });
     document.getElementById('tools').hidden = false;
   },
 
