@@ -19,7 +19,7 @@ deps-web:
 	@scripts/install-deps.sh web
 
 configure:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -30,16 +30,16 @@ run: deps-run configure
 	$(BUILD)/zinnaby $(ARGS)
 
 test-normal: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
 
 test-asan-build: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-asan: test-asan-build
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
-	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
+	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --no-tests=error
 
 format-check: deps
 	@scripts/check-format.sh
@@ -54,7 +54,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web: deps-web configure
 	cmake --build $(BUILD) -j $(JOBS) --target pictures
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run >/dev/null
+	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The browser version is in $(WEB_BUILD)/site; serve it with: python3 -m http.server -d $(WEB_BUILD)/site"
 
@@ -79,7 +79,7 @@ clean:
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DZINNABY_FUZZ=ON -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DZINNABY_FUZZ=ON -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target pcx_fuzz replay_fuzz
 	for t in pcx replay; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus-$$t && \
@@ -97,10 +97,14 @@ soak: build test-asan-build
 	cd $(ASAN_BUILD)/tests/soak && ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) ASAN_OPTIONS=halt_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1 ./soak_tests
 
+# Installing takes what was built, and builds nothing: `sudo make install` must not leave files
+# of root's in a user's build.
 PREFIX ?= /usr/local
-install: deps-run configure
-	cmake --build $(BUILD) -j $(JOBS) --target zinnaby zinnaby-replay
+INSTALLED = $(BUILD)/zinnaby $(BUILD)/zinnaby-replay $(BUILD)/run/zinnaby.png
+install:
+	@for f in $(INSTALLED); do [ -f $$f ] || { echo "$$f is not built: run make build first, as yourself, then make install again" >&2; exit 1; }; done
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-uninstall: configure
+uninstall:
+	@[ -f $(BUILD)/uninstall.cmake ] || { echo "$(BUILD)/uninstall.cmake is not there: run make configure first" >&2; exit 1; }
 	cmake -DPREFIX=$(PREFIX) -P $(BUILD)/uninstall.cmake

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs when some are missing: `run` for building and
 # playing, `web` for that and the browser version, `test` for all of it and the tests too. As
-# root it installs them; otherwise it prints the one apt-get line that would.
+# root it installs them; otherwise it prints the one apt-get line that would. Packages are named
+# by what they provide (libclang-rt-dev: clang's own runtimes), never by a compiler's version.
+# Without apt-get it lists them, to be found under the system's own names, and goes no further.
 set -eu
 run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-client libcups2-dev
   libcairo2-dev pkg-config)
-test_packages=(clang libclang-rt-14-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
+test_packages=(clang libclang-rt-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
   x11-utils openbox desktop-file-utils python3 cups cups-bsd cups-filters poppler-utils chromium nodejs)
 web_packages=(emscripten python3)
 case ${1:-test} in
@@ -14,6 +16,11 @@ case ${1:-test} in
   test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
   *) echo "usage: install-deps.sh [run|web|test]" >&2; exit 2 ;;
 esac
+if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "This system has no apt-get. Zinnaby needs these (by their Debian names): ${packages[*]}" >&2
+  echo "Install their equivalents; the configure step names any library still missing." >&2
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
