@@ -18,6 +18,7 @@ void RedrawPuzzle() {
   KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
   FillDotTable();
   DrawDots();
+  AnnounceLetter();
   for (int i = 0; i < 10; ++i) mouseShow();
 }
 
@@ -40,8 +41,10 @@ void NextLetterArrow() {
 
 void PickCrayon(const CrayonColumn& column) {
   for (int b = 0; b < 7; ++b)
-    if (Mouse.MouseY >= CrayonBands[b].top && Mouse.MouseY <= CrayonBands[b].bottom)
+    if (Mouse.MouseY >= CrayonBands[b].top && Mouse.MouseY <= CrayonBands[b].bottom) {
       State.PaintColour = column.firstColour + b;
+      announce({Announcement::CrayonChosen, "", State.PaintColour, 0, State.SoundOff == 1});
+    }
 }
 
 void TogglePencil() {
@@ -51,6 +54,7 @@ void TogglePencil() {
   for (int y : PencilLineRows) drawLine(PencilLineLeft, y, PencilLineRight, y, on ? PencilOnColour : PencilOffLines);
   floodFill(PencilTip.x, PencilTip.y, on ? PencilOnColour : PencilOffTip, 0);
   mouseShow();
+  announce({Announcement::PencilChosen, "", State.PencilOn, 0, State.SoundOff == 1});
 }
 
 // Kept: the new label style shows only when the dots are next drawn.

@@ -57,6 +57,11 @@ void KeySelect() {
     printAt(LetterDisplayRow, LetterDisplayColumn, std::string(1, char(State.CurrentLetter)));
     FillDotTable();
     DrawDots();
+    AnnounceLetter();
   }
   for (int i = 0; i < 10; ++i) mouseShow();
+}
+
+void AnnounceLetter() {
+  announce({Announcement::LetterChosen, std::string(1, char(State.CurrentLetter)), 0, 0, State.SoundOff == 1});
 }

@@ -48,6 +48,7 @@ void ShowLetterPicture() {
 void ExitProgram() {
   KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
   ShowAbout();
+  beginFarewell();  // Changed: a kiosk comes back to the picture from here
   mouseHide();
   clearScreen();
   endProgram(0);

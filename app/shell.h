@@ -18,3 +18,6 @@ void SoundKey();
 void HelpKey();
 
 void DispatchClick();
+
+// Tells which letter's puzzle is up now, for a child who cannot read it.
+void AnnounceLetter();

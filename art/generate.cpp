@@ -7,9 +7,9 @@
 
 #include "art/art.h"
 #include "platform/display.h"
+#include "platform/formats/pcx.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
-#include "platform/pcx.h"
 
 // The desktop icon (icon.cpp): drawn on the installed backend, written as a PNG.
 bool WriteIcon(const std::string& path);

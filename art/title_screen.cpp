@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/art.h"
-#include "platform/font.h"
+#include "platform/formats/font.h"
 #include "state/panel_layout.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "platform/desktop/gallery_folder.h"
 #include "platform/desktop/pdf_page.h"
+#include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/services.h"
 #include "printing/printing.h"

@@ -50,7 +50,7 @@ void UndoColouring() {
   mouseHide();
   restoreBlock(AreaLeft, AreaTop, State.UndoSave, BlockCopy);
   mouseShow();
-  if (State.PictureColoured == 1) takePicture(State.CurrentLetter);
+  if (State.PictureColoured == 1) takePicture(char(State.CurrentLetter));
 }
 
 void ClearPicture() {
@@ -63,7 +63,7 @@ void ClearPicture() {
 
 void NoteColouring() {
   State.PictureColoured = 1;
-  takePicture(State.CurrentLetter);
+  takePicture(char(State.CurrentLetter));
 }
 
 void KeepColouredPicture() {

@@ -9,6 +9,6 @@
 double secondsSinceMidnight() {
   stepBoundary();
   const double now = backend().timeOfDay();
-  noteEmptyPoll();
+  noteEmptyPoll(Poll::Clock);
   return std::floor(now * 100.0 + 1e-6) / 100.0;  // the guard keeps exact hundredths exact
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/formats/pcx.h"
+#include "platform/formats/shown_screen.h"
 #include "platform/screen.h"
 
 struct Display {
@@ -35,9 +37,13 @@ uint32_t registerToRgb(uint8_t value);
 // 0xRRGGBB that colour number c shows as now.
 inline uint32_t colourRgb(int c) { return registerToRgb(display.paletteRegisters[c & 15]); }
 
+// The palette of the standard 16 colours as a picture file holds it (levels 00h, 55h, AAh, FFh).
+PcxPalette standardPcxPalette();
+
+// The visible page and the palette as they are now.
+ShownScreen shownScreen();
+
 void resetDisplay();
-// Puts back the page the last clearScreen wiped, and the text cursor of that moment.
-void undoLastClear();
 
 inline bool onScreen(int x, int y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
 

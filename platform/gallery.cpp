@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/display.h"
 #include "platform/gallery_machine.h"
 #include "platform/machine.h"
 
@@ -41,7 +42,7 @@ GalleryPicture galleryPicture(const ShownScreen& screen, char letter) {
 
 void resetGallery() { taken.reset(); }
 
-void takePicture(double letter) { taken = Taken{shownScreen(), char(roundHalfEven(letter))}; }
+void takePicture(char letter) { taken = Taken{shownScreen(), letter}; }
 
 void keepPicture() {
   if (!taken) return;

@@ -3,5 +3,5 @@
 // is a step: both may run while the program ends.
 #pragma once
 
-void takePicture(double letter);  // the picture area as shown now, as the letter's picture
-void keepPicture();               // the last picture taken goes to the gallery, once
+void takePicture(char letter);  // the picture area as shown now, as the letter's picture
+void keepPicture();             // the last picture taken goes to the gallery, once

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "platform/shown_screen.h"
+#include "platform/formats/shown_screen.h"
 
 // The picture area inside its frame, which the gallery keeps.
 constexpr int GalleryLeft = 28, GalleryTop = 23, GalleryRight = 429, GalleryBottom = 307;

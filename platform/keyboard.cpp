@@ -85,7 +85,7 @@ void queueEndRequest() { keyboard.queue.push_back({"\x1b", true}); }
 std::string readKey() {
   stepBoundary();
   if (keyboard.queue.empty()) {
-    noteEmptyPoll();
+    noteEmptyPoll(Poll::Keys);
     return "";
   }
   QueuedKey key = std::move(keyboard.queue.front());

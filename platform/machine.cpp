@@ -2,6 +2,7 @@
 #include "platform/machine.h"
 
 #include <cmath>
+#include <memory>
 
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -14,6 +15,13 @@ namespace {
 Backend* current = nullptr;
 bool busy = false;
 int inputsSinceEndRequest = -1;  // -1: no grown-up's Esc taken
+
+// The screen and the pointer as the farewell found them, for a platform that keeps the program.
+struct Farewell {
+  Display screen;
+  int pointerLevel;
+};
+std::unique_ptr<Farewell> farewell;
 }  // namespace
 
 void installBackend(Backend& b) { current = &b; }
@@ -37,6 +45,7 @@ void resetMachine() {
   resetGallery();
   busy = false;
   inputsSinceEndRequest = -1;
+  farewell.reset();
 }
 
 // Every service starts here: input that has arrived reaches the machine (and the visible page is
@@ -51,10 +60,10 @@ void noteWork() { busy = true; }
 // Changed: a poll that finds nothing after no work lets the backend rest, so an idle program costs
 // almost nothing. A print that tests Esc before every byte finds no key thousands of times: an
 // open print job is work, so the backend does not rest on those polls.
-void noteEmptyPoll() {
+void noteEmptyPoll(Poll poll) {
   const bool wasBusy = busy || printJobOpen();
   busy = false;
-  backend().idlePoll(wasBusy);
+  backend().idlePoll(wasBusy, poll);
 }
 
 void noteInputTaken(bool endRequest) {
@@ -66,12 +75,21 @@ void noteInputTaken(bool endRequest) {
 
 bool endRequestTaken() { return inputsSinceEndRequest >= 0 && inputsSinceEndRequest <= 1; }
 
-// A platform that keeps the program (a kiosk) undoes its farewell, the one hide of the pointer
-// and the cleared screen, so that the child is back at the picture as after the panel's about box.
+void beginFarewell() {
+  stepBoundary();
+  farewell = std::make_unique<Farewell>(Farewell{display, mouseDriver.level});
+}
+
+// A platform that keeps the program (a kiosk) puts back what the farewell found, so that the
+// child is back at the picture as after the panel's about box.
 void endProgram(int exitCode) {
   if (backend().endAllowed()) throw ProgramEnded{exitCode};
-  undoLastClear();
-  if (mouseDriver.level < 0) ++mouseDriver.level;
+  if (!farewell) return;
+  const uint64_t changes = display.visibleChanges;
+  display = farewell->screen;
+  display.visibleChanges = changes + 1;
+  mouseDriver.level = farewell->pointerLevel;
+  farewell.reset();
 }
 
 void callingError(const char* operation, const std::string& what) {

@@ -9,17 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/announce.h"
+#include "platform/formats/shown_screen.h"
+#include "platform/formats/tune.h"
 #include "platform/gallery_machine.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
-#include "platform/shown_screen.h"
-
-// One note or rest of a tune, as the backend plays it.
-struct Note {
-  int hz;               // 0 for a rest
-  double soundSeconds;  // how long the tone sounds
-  double totalSeconds;  // the note's whole length, silence included
-};
 
 // What a print was besides its bytes, as the printer channel saw it go out.
 struct PrintJob {
@@ -46,13 +41,16 @@ class PrinterSink {
   virtual PrinterFault refusal() const { return {condition(), {"The printer does not answer:", condition()}}; }
 };
 
+// What a poll that found nothing looked at.
+enum class Poll { Keys, Buttons, Clock, PrinterVerdict };
+
 class Backend {
  public:
   virtual ~Backend() = default;
   // Delivers input that has arrived to the machine and presents the visible page when due.
   virtual void pump() = 0;
-  // A poll found nothing; `busy` says whether the program did real work since the last one.
-  virtual void idlePoll(bool busy) = 0;
+  // A poll of this kind found nothing; `busy` says whether the program did real work since the last one.
+  virtual void idlePoll(bool busy, Poll poll) = 0;
   // The time of day in seconds since midnight.
   virtual double timeOfDay() = 0;
   // Plays a tune and returns when it has sounded, recording input meanwhile.
@@ -62,6 +60,8 @@ class Backend {
   virtual PrinterSink& printer() = 0;
   // Where the gallery's pictures go; this one keeps none.
   virtual PictureKeeper& gallery();
+  // Tells what happened, by voice or to a screen reader, without holding the program.
+  virtual void announce(const Announcement&) {}
   // Whether the program may end now; a kiosk keeps it running unless a grown-up asked.
   virtual bool endAllowed() { return true; }
 };
@@ -85,7 +85,7 @@ bool endRequestTaken();
 // Marks that the program did real work (drew, printed) since the last empty poll.
 void noteWork();
 // Called by a poll that found nothing.
-void noteEmptyPoll();
+void noteEmptyPoll(Poll poll);
 
 [[noreturn]] void callingError(const char* operation, const std::string& what);
 

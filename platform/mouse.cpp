@@ -79,7 +79,7 @@ void mouseCall() {
       d.releases[b] = 0;
       answer(d.buttons, count, d.releaseX[b], d.releaseY[b]);
       if (count == 0)
-        noteEmptyPoll();
+        noteEmptyPoll(Poll::Buttons);
       else if (b == 0)
         noteInputTaken();
       break;

@@ -11,8 +11,8 @@
 #include <cerrno>
 
 #include "platform/display.h"
+#include "platform/formats/pcx.h"
 #include "platform/machine.h"
-#include "platform/pcx.h"
 
 PictureKit Kit;
 

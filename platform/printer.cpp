@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/display.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
@@ -23,6 +24,7 @@ struct Channel {
   int column = 0;  // printable bytes since the last line end
   std::string pending;
   bool jobOpen = false;   // bytes of a print went out since the last finished job
+  bool stopped = false;   // Esc stopped the print under way
   bool inHeader = false;  // no escape code yet: the bytes are the page header's text
   std::string headerText;
   PrintJob job;
@@ -35,6 +37,7 @@ Channel channel;
 void noteJobBytes() {
   if (!channel.jobOpen) {
     channel.jobOpen = true;
+    channel.stopped = false;
     channel.inHeader = true;
     channel.headerText.clear();
     channel.job = PrintJob{shownScreen(), {}, false};
@@ -58,13 +61,12 @@ std::vector<std::string> headerLines(const std::string& text) {
   return lines;
 }
 
-// The raster streams set the width to 255 before their first row and only the abort sets it
-// back to 80: a print that ends at 255 ran to its end.
 PrintJob takeJob() {
   PrintJob job = std::move(channel.job);
   job.header = headerLines(channel.headerText);
-  job.finished = channel.width == 255;
+  job.finished = !channel.stopped;
   channel.jobOpen = false;
+  channel.stopped = false;
   channel.job = PrintJob{};
   return job;
 }
@@ -100,7 +102,7 @@ bool inputWaiting() { return keyWaiting() || mouseDriver.releases[0] > 0; }
 void awaitVerdict(PrinterSink& sink) {
   const auto giveUp = std::chrono::steady_clock::now() + VerdictWait;
   while (sink.jobOnItsWay() && !inputWaiting() && std::chrono::steady_clock::now() < giveUp) {
-    noteEmptyPoll();
+    noteEmptyPoll(Poll::PrinterVerdict);
     std::this_thread::sleep_for(1ms);  // real time passes on a virtual clock too
     stepBoundary();
   }
@@ -147,6 +149,11 @@ void setPrinterWidth(double width) {
   const int n = roundHalfEven(width);
   if (n < 1 || n > 255) callingError("setPrinterWidth", "width is not 1-255");
   channel.width = n;
+}
+
+void stopPrintJob() {
+  stepBoundary();
+  channel.stopped = true;
 }
 
 void finishPrintJob() {

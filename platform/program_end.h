@@ -13,6 +13,9 @@ struct CallingError {
   std::string message;
 };
 
+// The program's farewell begins: where the platform keeps the program running, its end returns
+// to the screen and the pointer as they are now.
+void beginFarewell();
 // Ends the program with this exit code; where the platform keeps it running, it returns with
-// the program's farewell (pointer hidden, screen cleared) undone.
+// everything since the farewell began undone.
 void endProgram(int exitCode);

@@ -4,55 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 #include "platform/display.h"
 #include "platform/machine.h"
-
-Display display;
-
-namespace {
-
-// What the last clearScreen wiped, for a platform that keeps the program after its farewell.
-struct ClearedPage {
-  int page;
-  Display::Page pixels;
-  int row, column;
-};
-std::unique_ptr<ClearedPage> lastCleared;
-
-}  // namespace
-
-const std::array<uint8_t, 16> StandardPalette = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
-                                                 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
-
-uint32_t registerToRgb(uint8_t value) {
-  auto level = [value](int twoThirdsBit, int oneThirdBit) {
-    return ((value >> twoThirdsBit) & 1) * 0xAA + ((value >> oneThirdBit) & 1) * 0x55;
-  };
-  return (level(2, 5) << 16) | (level(1, 4) << 8) | level(0, 3);
-}
-
-void resetDisplay() {
-  for (auto& page : display.pages) page.fill(0);
-  display.activePage = 0;
-  display.visiblePage = 0;
-  display.paletteRegisters = StandardPalette;
-  display.cursorRow = 1;
-  display.cursorColumn = 1;
-  display.graphicsMode = false;
-  ++display.visibleChanges;
-  lastCleared.reset();
-}
-
-void undoLastClear() {
-  if (!lastCleared) return;
-  display.pages[lastCleared->page] = lastCleared->pixels;
-  display.cursorRow = lastCleared->row;
-  display.cursorColumn = lastCleared->column;
-  ++display.visibleChanges;
-  lastCleared.reset();
-}
 
 int checkedColour(const char* operation, double colour) {
   int c = roundHalfEven(colour);
@@ -143,9 +97,7 @@ void setPages(double active, double visible) {
 
 void clearScreen() {
   stepBoundary();
-  auto& page = display.pages[display.activePage];
-  lastCleared.reset(new ClearedPage{display.activePage, page, display.cursorRow, display.cursorColumn});
-  page.fill(0);
+  display.pages[display.activePage].fill(0);
   display.cursorRow = 1;
   display.cursorColumn = 1;
   drew();

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-constexpr int ScreenWidth = 640;
-constexpr int ScreenHeight = 350;
+#include "platform/formats/shown_screen.h"  // ScreenWidth, ScreenHeight
 
 // A saved rectangle of pixels with a storage capacity fixed when it is created.
 class PixelBlock {

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "platform/formats/tune.h"
 #include "platform/machine.h"
 #include "platform/sound_machine.h"
-#include "platform/tune.h"
 
 namespace {
 TuneSettings tuneSettings;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/display.h"
-#include "platform/font.h"
+#include "platform/formats/font.h"
 #include "platform/machine.h"
 
 namespace {

@@ -64,4 +64,5 @@ void PrintAbort() {
   printerWrite("\x0c");
   beep(1000, 1);
   setPrinterWidth(80);
+  stopPrintJob();  // Changed: the printer is told the page stops short, so a driver gets none
 }

@@ -9,6 +9,18 @@ namespace {
 constexpr const char* OddTune = "T180 o2 P2 P8 L8 GGG L2 E-";
 constexpr const char* EvenTune = "T180 o2 P24 P8 L8 FFF L2 D";
 
+int DotsInPuzzle() {
+  int dots = 0;
+  for (int i = 1; i <= 99; i += 2) dots += State.DotTable[i] > 0;
+  return dots;
+}
+
+// Tells the dot reached by its label as the dots show it, for a child who cannot read it.
+void AnnounceDot(int k) {
+  const std::string label = State.LabelsDrawn == 1 ? std::to_string(k) : std::string(1, char(96 + k));
+  announce({Announcement::DotReached, label, k, DotsInPuzzle(), State.SoundOff == 1});
+}
+
 }  // namespace
 
 void ConnectDotClick() {
@@ -33,11 +45,13 @@ void ConnectDotClick() {
       drawLine(x + 4, y + 4, table[2 * k - 3] + 4, table[2 * k - 2] + 4, 0);
       mouseShow();
     }
+    AnnounceDot(k);
   } else {
     State.DotsReached = k - 1;
   }
   if (table.at(2 * State.DotsReached + 1) == 0) {
     State.ReloadPicture = 1;
     State.PuzzleFinished = 1;
+    announce({Announcement::PictureReady, std::string(1, char(State.CurrentLetter)), 0, 0, State.SoundOff == 1});
   }
 }

@@ -5,6 +5,7 @@
 #include "state/program_state.h"
 
 void DrawDots() {
+  State.LabelsDrawn = State.NumberLabels;
   mouseHide();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   const auto& table = State.DotTable;

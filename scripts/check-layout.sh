@@ -10,19 +10,23 @@ bad=0
 # (a backend's main.cpp) start the program and so may include app/program.h.
 allowed() {
   case $1 in
-    platform) echo "platform" ;;
-    platform/desktop) echo "platform platform/desktop" ;;
-    platform/headless | platform/sdl) echo "platform platform/desktop $1" ;;
-    platform/web) echo "platform $1" ;;
+    platform/formats) echo "" ;;
+    platform) echo "platform/formats" ;;
+    platform/presenting) echo "platform platform/formats" ;;
+    platform/settings) echo "platform" ;;
+    platform/desktop) echo "platform platform/formats" ;;
+    platform/headless) echo "platform platform/formats platform/desktop" ;;
+    platform/sdl) echo "platform platform/formats platform/presenting platform/settings platform/desktop" ;;
+    platform/web) echo "platform platform/formats platform/presenting platform/settings" ;;
     state) echo "platform" ;;
     puzzle | colouring | screens | printing) echo "platform state" ;;
     app) echo "platform state puzzle colouring screens printing" ;;
-    art) echo "platform platform/headless state puzzle" ;;
-    tools) echo "platform platform/headless platform/desktop state app" ;;
+    art) echo "platform platform/formats platform/headless state puzzle" ;;
+    tools) echo "platform platform/formats platform/headless platform/settings platform/desktop state app" ;;
   esac
 }
 
-for folder in platform platform/desktop platform/headless platform/sdl platform/web state puzzle colouring screens printing app art tools; do
+for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/sdl platform/web state puzzle colouring screens printing app art tools; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
@@ -33,7 +37,7 @@ for folder in platform platform/desktop platform/headless platform/sdl platform/
     if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ] && [ "$include" = app/program.h ]; then continue; fi
     echo "$file:$line includes $include: $folder does not link $target"
     bad=1
-  done < <(grep -rnoE '#include "[a-z_/]+\.h"' "$folder" --include='*.cpp' --include='*.h' |
+  done < <(grep -rnoE '#include "[a-z0-9_/]+\.h"' "$folder" --include='*.cpp' --include='*.h' |
     sed -E 's/#include "(.*)"/\1/')
 done
 

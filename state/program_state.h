@@ -27,6 +27,7 @@ struct ProgramState {
   std::string PictureFile;  // the picture file to show next
   std::string StartKey;     // the key that ended the title wait; the state table names it, nothing reads it
   int PictureColoured = 0;  // Changed (added): 1 = filled or stroked since the picture appeared; the gallery keeps it
+  int LabelsDrawn = 0;      // added: NumberLabels as the dots were last drawn, the labels a voice says
 
   PixelBlock AreaSave;                  // the picture area under a box, or a freshly loaded picture
   PixelBlock UndoSave;                  // the picture area before the last colouring action

@@ -13,7 +13,10 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/mouse_machine.h"
+#include "platform/options.h"
 #include "platform/picture_folder.h"
+#include "platform/settings/command_line.h"
+#include "platform/settings/settings_files.h"
 #include "state/program_state.h"
 #include "tools/replay_script.h"
 
@@ -116,27 +119,39 @@ void Schedule(HeadlessBackend& headless, const ReplayScript& script, Locks& lock
   }
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: zinnaby-replay [--pictures DIR] [--printer FILE] [--gallery DIR] SCRIPT\n");
+const std::vector<ProgramOption> Own = {
+    {"--printer", "FILE", "append every byte sent to the printer to FILE"},
+    {"--settings", "FILE", "read the settings from FILE (no settings file is read without it)"},
+};
+
+int Usage(const std::string& problem) {
+  if (!problem.empty()) std::fprintf(stderr, "zinnaby-replay: %s\n", problem.c_str());
+  std::fprintf(stderr, "usage: zinnaby-replay [OPTION]... SCRIPT\n%s", optionLines(Own).c_str());
   return 2;
+}
+
+// The settings of --settings FILE, then of the command line; false (with the usage) on a fault.
+bool ChooseOptions(const CommandLine& line) {
+  Settings settings;
+  std::vector<std::string> problems;
+  if (line.own.count("--settings")) readSettingsFile(line.own.at("--settings"), settings, problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "zinnaby-replay: %s\n", problem.c_str());
+  if (const std::string problem = applyCommandLine(line, settings); !problem.empty()) return Usage(problem), false;
+  setOptions(settings.resolved());
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pictures, printerFile, galleryFolder, scriptFile;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if ((arg == "--pictures" || arg == "--printer") && i + 1 < argc)
-      (arg == "--pictures" ? pictures : printerFile) = argv[++i];
-    else if (arg == "--gallery" && i + 1 < argc)
-      galleryFolder = std::filesystem::absolute(argv[++i]).string();
-    else if (scriptFile.empty() && arg.rfind("--", 0) != 0)
-      scriptFile = arg;
-    else
-      return Usage();
-  }
-  if (scriptFile.empty()) return Usage();
+  const CommandLine line = readCommandLine({argv + 1, argv + argc}, Own);
+  if (!line.problem.empty()) return Usage(line.problem);
+  if (line.operands.size() != 1) return Usage(line.operands.empty() ? "no script" : "one script only");
+  if (!ChooseOptions(line)) return 2;
+  const std::string scriptFile = line.operands.front();
+  const std::string printerFile = line.own.count("--printer") ? line.own.at("--printer") : "";
+  const std::string galleryFolder =
+      options().gallery.empty() ? "" : std::filesystem::absolute(options().gallery).string();
   std::ifstream in(scriptFile, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "zinnaby-replay: cannot read %s\n", scriptFile.c_str());
@@ -163,7 +178,7 @@ int main(int argc, char** argv) {
     }
   }
   // Without --pictures the folder is found as the desktop program finds it.
-  const PictureFolder found = findPictureFolder(placesOfThisProgram(pictures));
+  const PictureFolder found = findPictureFolder(placesOfThisProgram(options().pictures));
   if (found.folder.empty()) std::fprintf(stderr, "zinnaby-replay: %s\n", found.problem.c_str());
   if (!found.folder.empty() && chdir(found.folder.c_str()) != 0) {
     std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", found.folder.c_str());

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/page_document.h"
+#include "platform/formats/page_document.h"
 
 // The PDF's bytes; empty when cairo could not make it.
 std::string pdfPage(const PageDocument& page);

@@ -57,7 +57,7 @@ void HeadlessBackend::pump() {
 // A poll of a waiting loop that found nothing, after no work and with nothing arrived: the loop's
 // next polls will be the same until the next action is due, so nothing the program can see
 // changes when whole periods of them pass at once, each poll still counting its millisecond.
-void HeadlessBackend::idlePoll(bool busy) {
+void HeadlessBackend::idlePoll(bool busy, Poll) {
   micros_ += 1000;
   const PollPrint print{services_, mouseDriver.level, display.activePage};
   PollPrint& periodBefore = recentPolls_[polls_++ % Period];

@@ -35,10 +35,11 @@ class HeadlessBackend : public Backend {
   explicit HeadlessBackend(double startTime = 28800.0);
 
   void pump() override;
-  void idlePoll(bool busy) override;
+  void idlePoll(bool busy, Poll poll) override;
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
+  void announce(const Announcement& what) override { announced_.push_back({now(), what}); }
   PrinterSink& printer() override { return printer_ ? *printer_ : refusingPrinter_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
 
@@ -55,6 +56,11 @@ class HeadlessBackend : public Backend {
 
   double now() const { return micros_ / 1e6; }
   const std::vector<Sound>& sounds() const { return sounds_; }
+  struct Announced {
+    double time;
+    Announcement what;
+  };
+  const std::vector<Announced>& announced() const { return announced_; }
 
  private:
   static int64_t micros(double seconds);
@@ -80,6 +86,7 @@ class HeadlessBackend : public Backend {
   size_t nextAction_ = 0;
   bool pumping_ = false;
   std::vector<Sound> sounds_;
+  std::vector<Announced> announced_;
   CapturePrinter refusingPrinter_;
   PrinterSink* printer_ = nullptr;  // none: a printer that does not accept data (safe to copy)
   PictureKeeper* gallery_ = nullptr;

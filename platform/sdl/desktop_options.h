@@ -1,28 +1,33 @@
-// The desktop program's command line and environment: full screen or a window, the kiosk lock,
-// the pictures folder. One table of options, so that a new one is one more row.
+// The desktop program's command line, settings files and environment: the options of the
+// table of settings, the window they ask for, and the program's own --help and --version.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/options.h"
+
+// The window the desktop backend opens.
 struct DesktopOptions {
   bool fullScreen = true;
   bool kiosk = false;                         // full screen, locked for a child alone
   int windowWidth = 960, windowHeight = 720;  // the window when not full screen
-  std::string pictures;                       // --pictures DIR; empty: found by the program
-  bool gallery = true;                        // --no-gallery: keep no pictures, save no page
 };
 
 struct DesktopCommand {
-  enum Action { Run, Help, Version, BadUsage } action = Run;
-  DesktopOptions options;
-  std::string problem;  // for BadUsage: what was wrong
+  enum Action { Run, Help, Version, SettingsHelp, BadUsage } action = Run;
+  Options options;                    // every option, as the settings and the command line left it
+  DesktopOptions window;              // the window those options ask for
+  std::vector<std::string> problems;  // lines of the settings files that could not be used
+  std::string problem;                // for BadUsage: what was wrong
 };
 
-// Reads the options after the program's name; `environment` looks a variable up (null: unset):
-// ZINNABY_WINDOWED=1 or WIDTHxHEIGHT, ZINNABY_KIOSK=1. The command line overrides them.
+// Reads the settings files (or the one --settings FILE names), then the environment
+// (ZINNABY_WINDOWED=1 or WIDTHxHEIGHT, ZINNABY_KIOSK=1), then the options after the program's
+// name, each later one winning; `environment` looks a variable up (null: unset).
 DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
                                    const char* (*environment)(const char* name));
 
-// The usage text: one line each for the options, as --help prints it.
-std::string desktopUsage();
+// The usage text, as --help prints it: every option, the settings file, the printer, the
+// language and the gallery.
+std::string desktopUsage(const char* (*environment)(const char* name));

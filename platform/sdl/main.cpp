@@ -11,9 +11,11 @@
 #include "platform/desktop/desktop_printer.h"
 #include "platform/desktop/gallery_folder.h"
 #include "platform/machine.h"
+#include "platform/options.h"
 #include "platform/picture_folder.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
@@ -37,24 +39,28 @@ bool enterPictureFolder(const std::string& given) {
 int main(int argc, char** argv) {
   const DesktopCommand command = parseDesktopCommand({argv + 1, argv + argc}, environmentVariable);
   switch (command.action) {
-    case DesktopCommand::Help: std::fputs(desktopUsage().c_str(), stdout); return 0;
+    case DesktopCommand::Help: std::fputs(desktopUsage(environmentVariable).c_str(), stdout); return 0;
     case DesktopCommand::Version: std::puts("zinnaby 3.0"); return 0;
+    case DesktopCommand::SettingsHelp: std::fputs(settingsHelp().c_str(), stdout); return 0;
     case DesktopCommand::BadUsage:
-      std::fprintf(stderr, "zinnaby: %s\n%s", command.problem.c_str(), desktopUsage().c_str());
+      std::fprintf(stderr, "zinnaby: %s\n%s", command.problem.c_str(), desktopUsage(environmentVariable).c_str());
       return 2;
     case DesktopCommand::Run: break;
   }
-  GalleryFolder gallery(GalleryFolder::fromEnvironment());
-  GalleryFolder* keeping = command.options.gallery ? &gallery : nullptr;  // --no-gallery: none
+  for (const std::string& problem : command.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
+  setOptions(command.options);
+  const Options& chosen = command.options;
+  GalleryFolder gallery(chosen.gallery.empty() ? GalleryFolder::fromEnvironment() : chosen.gallery);
+  GalleryFolder* keeping = chosen.galleryOff ? nullptr : &gallery;  // gallery = off: none
   int exitCode = 0;
   {
     SdlBackend desktop;
     std::string error;
-    if (!desktop.open(command.options, error)) {
+    if (!desktop.open(command.window, error)) {
       std::fprintf(stderr, "zinnaby: %s\n", error.c_str());
       return 1;
     }
-    if (!enterPictureFolder(command.options.pictures)) return 2;
+    if (!enterPictureFolder(chosen.pictures)) return 2;
     DesktopPrinterSettings printing;
     printing.gallery = keeping;  // where a page that reaches no printer is saved
     desktop.usePrinter(makeDesktopPrinter(printing));

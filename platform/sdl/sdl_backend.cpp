@@ -7,10 +7,10 @@
 #include <ctime>
 
 #include "platform/display.h"
-#include "platform/frame.h"
-#include "platform/key_map.h"
 #include "platform/mouse_machine.h"
-#include "platform/speaker.h"
+#include "platform/presenting/frame.h"
+#include "platform/presenting/key_map.h"
+#include "platform/presenting/speaker.h"
 
 // The machine's key map names keys by USB HID usage, as SDL's scan codes do.
 static_assert(int(SDL_SCANCODE_A) == KeyA && int(SDL_SCANCODE_0) == Key0 && int(SDL_SCANCODE_F12) == KeyF12 &&
@@ -56,7 +56,7 @@ void SdlBackend::pump() {
   service(Clock::now());
 }
 
-void SdlBackend::idlePoll(bool busy) {
+void SdlBackend::idlePoll(bool busy, Poll) {
   calls_ = 0;
   if (busy) inputHeld_ = false;  // the program has answered the input: show it
   Clock::time_point now = Clock::now();

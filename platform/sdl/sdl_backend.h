@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/desktop/desktop_printer.h"
-#include "platform/frame.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
+#include "platform/presenting/frame.h"
+#include "platform/presenting/touch.h"
 #include "platform/sdl/desktop_options.h"
-#include "platform/touch.h"
 
 // Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
 // Wayland with WAYLAND_DISPLAY, a console driver (KMS/DRM) only when neither is set, and never a
@@ -35,7 +35,7 @@ class SdlBackend : public Backend {
   bool open(const DesktopOptions& options, std::string& error);
 
   void pump() override;
-  void idlePoll(bool busy) override;
+  void idlePoll(bool busy, Poll poll) override;
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/frame.h"
+#include "platform/presenting/frame.h"
+#include "platform/presenting/speaker.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/x11_full_screen.h"
-#include "platform/speaker.h"
 
 namespace {
 

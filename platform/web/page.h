@@ -7,6 +7,8 @@
 extern "C" {
 // Finds the canvas, listens for the lock state, unlocks the sound at the first key or tap.
 void pageStart();
+// The settings of the page's address as settings-file lines, in memory the caller frees.
+char* pageSettingsText();
 // Milliseconds on a clock that only goes forward.
 double pageNow();
 // The local time of day in seconds since midnight.

@@ -214,6 +214,15 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The settings the page's address gives (?name=value&...), as the lines of a settings file.
+  pageSettingsText: function () {
+    var lines = '';
+    new URLSearchParams(location.search).forEach(function (value, name) {
+      if (name !== 'replay') lines += name + ' = ' + value.replace(/[\r\n#]/g, ' ') + '\n';
+    });
+    return allocateUTF8(lines);
+  },
+
   pageNow: function () {
     return performance.now();
   },

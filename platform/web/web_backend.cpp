@@ -10,7 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
-#include "platform/speaker.h"
+#include "platform/presenting/speaker.h"
 #include "platform/web/page.h"
 #include "platform/web/web_input.h"
 
@@ -22,8 +22,7 @@ constexpr double BusySliceMs = 12;  // the longest the program keeps the thread 
 // waiting for time to pass, and looks again soon.
 constexpr double IdleRestMs = 500;
 constexpr double ClockRestMs = 10;
-constexpr double FrameMs = 16;   // a rest while a tune sounds
-constexpr int PollsPerPass = 2;  // the main loop's polls: the keyboard, then the left button
+constexpr double FrameMs = 16;  // a rest while a tune sounds
 
 // composeFrame's 0xAARRGGBB as the canvas stores it: red, green, blue, alpha in memory order.
 void toCanvasOrder(std::vector<uint32_t>& frame) {
@@ -57,14 +56,10 @@ void WebBackend::pump() {
   if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
 }
 
-void WebBackend::idlePoll(bool busy) {
+void WebBackend::idlePoll(bool busy, Poll poll) {
   calls_ = 0;
-  // Input that came during a rest may have been looked for already: the polls of one pass of
-  // the program's loop go round without rest until it has answered.
-  if (busy) unanswered_ = 0;
-  const bool answering = unanswered_ > 0;
-  if (answering) --unanswered_;
-  if (busy || answering) {
+  if (busy) answering_.answered();
+  if (busy || !answering_.mayRest(poll)) {
     if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
     return;
   }
@@ -116,7 +111,7 @@ void WebBackend::toScreen(long clientX, long clientY, int& x, int& y) const {
 }
 
 void WebBackend::inputArrived() {
-  unanswered_ = PollsPerPass;
+  answering_.inputArrived();
   pageWake();
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame.h"
 #include "platform/machine.h"
+#include "platform/presenting/frame.h"
+#include "platform/presenting/poll_round.h"
 #include "platform/web/web_print_keep.h"
 #include "platform/web/web_replay.h"
 
@@ -21,7 +22,7 @@ class WebBackend : public Backend {
   void ended(int exitCode);
 
   void pump() override;
-  void idlePoll(bool busy) override;
+  void idlePoll(bool busy, Poll poll) override;
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
@@ -43,7 +44,7 @@ class WebBackend : public Backend {
   double lastYield_ = 0;    // when the browser last had the thread
   unsigned calls_ = 0;      // pumps since the clock was last read
   bool clockRead_ = false;  // since the last empty poll
-  int unanswered_ = 0;      // empty polls still to make without rest since input came
+  PollRound answering_;     // input that came during a rest, until the program's polls have looked
   double soundsEnd_ = 0;    // when the tones and tunes started so far have sounded
   Letterbox box_{0, 0, 640, 350};
   double pixelRatio_ = 1;  // device pixels per CSS pixel

@@ -5,9 +5,9 @@
 
 #include <emscripten/html5.h>
 
-#include "platform/key_map.h"
 #include "platform/mouse_machine.h"
-#include "platform/touch.h"
+#include "platform/presenting/key_map.h"
+#include "platform/presenting/touch.h"
 #include "platform/web/page.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_keys.h"

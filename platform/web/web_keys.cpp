@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/key_map.h"
+#include "platform/presenting/key_map.h"
 
 namespace {
 

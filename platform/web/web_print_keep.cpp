@@ -2,7 +2,7 @@
 // the page stores. A print that Esc stopped opens no dialog.
 #include "platform/web/web_print_keep.h"
 
-#include "platform/page_document.h"
+#include "platform/formats/page_document.h"
 #include "platform/web/page.h"
 
 bool WebPrinter::send(const uint8_t* data, size_t size) {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/pcx.h"
+#include "platform/formats/pcx.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
 #include "tests/support/machine_fixture.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/shell.h"
-#include "platform/touch.h"
+#include "platform/presenting/touch.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 

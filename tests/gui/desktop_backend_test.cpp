@@ -12,10 +12,10 @@
 
 #include "colouring/colouring.h"
 #include "platform/display.h"
-#include "platform/key_map.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
 #include "state/program_state.h"
@@ -35,7 +35,7 @@ void idle(SdlBackend& desktop) {
   WaitUntil(
       [&] {
         const bool late = Clock::now() > asked;
-        desktop.idlePoll(false);
+        desktop.idlePoll(false, Poll::Keys);
         return late && !inputQueued();
       },
       HangLimit, Clock::duration::zero());
@@ -50,8 +50,8 @@ class CountedPumps : public Backend {
     desktop_.pump();
     ++pumps;
   }
-  void idlePoll(bool busy) override {
-    desktop_.idlePoll(busy);
+  void idlePoll(bool busy, Poll poll) override {
+    desktop_.idlePoll(busy, poll);
     ++pumps;
   }
   double timeOfDay() override { return desktop_.timeOfDay(); }
@@ -97,7 +97,7 @@ class DesktopBackendTest : public ::testing::TestWithParam<const char*> {
   bool shows(int x, int y, uint32_t rgb) {
     return WaitUntil(
         [&] {
-          desktop.idlePoll(false);
+          desktop.idlePoll(false, Poll::Keys);
           return windowPixel(desktop, x, y) == rgb;
         },
         HangLimit, Clock::duration::zero());

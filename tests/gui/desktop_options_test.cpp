@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/sdl/sdl_backend.h"
@@ -56,17 +58,18 @@ TEST(DesktopOptions, CommandLineAndEnvironment) {
     const DesktopCommand command = parseDesktopCommand(c.arguments, lookUp);
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.problem.empty(), c.action != A::BadUsage);
-    if (c.action == A::BadUsage) continue;
-    EXPECT_EQ(command.options.fullScreen, c.fullScreen);
+    if (c.action != A::Run) continue;
+    EXPECT_EQ(command.window.fullScreen, c.fullScreen);
+    EXPECT_EQ(command.window.kiosk, c.kiosk);
     EXPECT_EQ(command.options.kiosk, c.kiosk);
     EXPECT_EQ(command.options.pictures, c.pictures);
-    EXPECT_EQ(command.options.windowWidth, c.width);
-    EXPECT_EQ(command.options.windowHeight, c.height);
+    EXPECT_EQ(command.window.windowWidth, c.width);
+    EXPECT_EQ(command.window.windowHeight, c.height);
   }
 }
 
 TEST(DesktopOptions, UsageNamesEveryOptionAndAnUnknownOneIsNamedBack) {
-  const std::string usage = desktopUsage();
+  const std::string usage = desktopUsage(lookUp);
   for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--kiosk", "--pictures DIR"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   environment.clear();
@@ -75,13 +78,43 @@ TEST(DesktopOptions, UsageNamesEveryOptionAndAnUnknownOneIsNamedBack) {
 
 TEST(DesktopOptions, NoGalleryKeepsNothing) {
   environment.clear();
-  EXPECT_TRUE(parseDesktopCommand({}, lookUp).options.gallery);
+  EXPECT_FALSE(parseDesktopCommand({}, lookUp).options.galleryOff);
   const DesktopCommand off = parseDesktopCommand({"--kiosk", "--no-gallery"}, lookUp);
   EXPECT_EQ(off.action, DesktopCommand::Run);
-  EXPECT_FALSE(off.options.gallery);
+  EXPECT_TRUE(off.options.galleryOff);
   EXPECT_TRUE(off.options.kiosk);
   EXPECT_EQ(parseDesktopCommand({"--no-gallery=1"}, lookUp).action, DesktopCommand::BadUsage);
-  EXPECT_NE(desktopUsage().find("--no-gallery"), std::string::npos);
+  EXPECT_NE(desktopUsage(lookUp).find("--no-gallery"), std::string::npos);
+}
+
+// The system's file, then the user's, then the environment, then the command line: each later
+// one wins; --settings FILE is read instead of both files.
+TEST(DesktopOptions, SettingsFilesTheEnvironmentAndTheCommandLineInTurn) {
+  const std::filesystem::path here = std::filesystem::absolute("layers");
+  std::filesystem::create_directories(here / "system/zinnaby");
+  std::filesystem::create_directories(here / "user/zinnaby");
+  std::ofstream(here / "system/zinnaby/zinnaby.conf") << "hint = 20\nvoice = on\nprints-per-hour = 3\n";
+  std::ofstream(here / "user/zinnaby/zinnaby.conf") << "hint = 30\nkiosk = on\ncolour = red\n";
+  std::ofstream(here / "given.conf") << "print = off\n";
+  environment = {{"XDG_CONFIG_DIRS", (here / "system").string()}, {"XDG_CONFIG_HOME", (here / "user").string()}};
+  DesktopCommand command = parseDesktopCommand({"--hint", "40"}, lookUp);
+  ASSERT_EQ(command.action, DesktopCommand::Run);
+  EXPECT_EQ(command.options.hint, 40);  // the command line wins
+  EXPECT_TRUE(command.options.voice);   // the system's file, where nothing else says
+  EXPECT_EQ(command.options.printsPerHour, 3);
+  EXPECT_TRUE(command.window.kiosk);       // the user's file
+  ASSERT_EQ(command.problems.size(), 1u);  // the line that cannot be used, told and ignored
+  EXPECT_NE(command.problems[0].find("user/zinnaby/zinnaby.conf:3: "), std::string::npos) << command.problems[0];
+  environment["ZINNABY_KIOSK"] = "0";
+  environment["ZINNABY_WINDOWED"] = "1";
+  command = parseDesktopCommand({"--no-kiosk"}, lookUp);
+  EXPECT_FALSE(command.window.kiosk);
+  EXPECT_FALSE(command.window.fullScreen);  // the environment over the files
+  EXPECT_EQ(command.options.hint, 30);
+  command = parseDesktopCommand({"--settings", (here / "given.conf").string()}, lookUp);
+  EXPECT_FALSE(command.options.print);
+  EXPECT_EQ(command.options.hint, 0) << "neither settings file is read";
+  EXPECT_TRUE(command.problems.empty());
 }
 
 TEST(VideoDrivers, OnlyDriversThatCanBeSeen) {

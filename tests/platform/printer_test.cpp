@@ -66,14 +66,33 @@ TEST_F(PrinterTest, ARefusingPrinterThrowsItsCondition) {
   EXPECT_THROW(setPrinterWidth(0), CallingError);
 }
 
+// A print is a whole page unless Esc stopped it, whatever width it leaves the channel at.
+TEST_F(PrinterTest, AJobIsWholeUnlessItWasStopped) {
+  const struct {
+    const char* what;
+    int width;
+    bool stopped;
+  } cases[] = {{"at width 80", 80, false},
+               {"at width 255", 255, false},
+               {"stopped at 80", 80, true},
+               {"stopped at 255", 255, true}};
+  for (const auto& c : cases) {
+    setPrinterWidth(c.width);
+    printerWrite("page");
+    if (c.stopped) stopPrintJob();
+    finishPrintJob();
+    EXPECT_EQ(sink.lastJob.finished, !c.stopped) << c.what;
+  }
+}
+
 // A print that tests Esc before every byte makes thousands of empty key reads: while its job is
 // open they are work, so the desktop does not rest on each (which made a print take minutes).
 TEST(PrintJobTest, AnOpenJobIsWorkUntilItEndsOrIsRefused) {
   struct RestCounter : HeadlessBackend {
     int rests = 0;
-    void idlePoll(bool busy) override {
+    void idlePoll(bool busy, Poll poll) override {
       rests += !busy;
-      HeadlessBackend::idlePoll(busy);
+      HeadlessBackend::idlePoll(busy, poll);
     }
   } machine;
   CapturePrinter sink;

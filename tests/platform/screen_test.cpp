@@ -1,7 +1,7 @@
 // Pages, drawing primitives, blocks, text and the calling errors of the screen services.
 #include <gmock/gmock.h>
 
-#include "platform/font.h"
+#include "platform/formats/font.h"
 #include "tests/support/machine_fixture.h"
 
 using ::testing::HasSubstr;

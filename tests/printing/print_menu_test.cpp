@@ -1,6 +1,6 @@
 // The printer menu: what it shows, which keys print what, that clicks do nothing there, and the
 // box a printer that does not accept data brings up before the picture comes back.
-#include "tests/printing/print_fixture.h"
+#include "tests/support/print_fixture.h"
 
 using namespace print_test;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/printing/print_fixture.h"
+#include "tests/support/print_fixture.h"
 
 using namespace print_test;
 

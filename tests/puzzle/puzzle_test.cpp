@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/font.h"
+#include "platform/formats/font.h"
 #include "puzzle/dot_lists.h"
 #include "tests/support/program_fixture.h"
 

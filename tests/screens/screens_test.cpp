@@ -2,7 +2,7 @@
 // wait, and the picture put back exactly.
 #include "screens/screens.h"
 
-#include "platform/font.h"
+#include "platform/formats/font.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"

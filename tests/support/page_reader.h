@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/page_document.h"
+#include "platform/formats/page_document.h"
 
 extern char** environ;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/display.h"
-#include "platform/font.h"
+#include "platform/formats/font.h"
 
 // The character a cell shows (its glyph in any colour on black), or '?' when no glyph matches.
 inline char CellCharacter(int row, int column, int page = 0) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key_map.h"
+#include "platform/presenting/key_map.h"
 
 namespace {
 

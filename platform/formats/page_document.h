@@ -1,0 +1,42 @@
+// The page a printer with a driver gets, laid out apart from any PDF or browser library: the
+// whole screen in its colours, turned a quarter turn as the raster streams turn it (the screen's
+// left edge along the top of the paper), at the 4:3 look, scaled to fill the printable page,
+// with the page header's lines above it when the print had them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/formats/shown_screen.h"
+
+// A sheet of paper and the part of it a printer can print on, in points (1/72 inch).
+struct Paper {
+  double width, height;
+  double left, top, right, bottom;  // margins
+};
+
+constexpr double PointsPerMillimetre = 72 / 25.4;
+// A4 and US Letter with half-inch margins, for a page saved rather than printed.
+constexpr Paper PaperA4{210 * PointsPerMillimetre, 297 * PointsPerMillimetre, 36, 36, 36, 36};
+constexpr Paper PaperLetter{612, 792, 36, 36, 36, 36};
+
+// One line of text, centred on x, its baseline at y, in points.
+struct PageLine {
+  std::string text;
+  double x, baseline, size;
+};
+
+struct PageDocument {
+  static constexpr int ImageWidth = ScreenHeight, ImageHeight = ScreenWidth;  // the screen turned
+  double width = 0, height = 0;                                               // the paper, in points
+  std::vector<uint32_t> image;             // ImageWidth x ImageHeight 0xRRGGBB, row by row
+  double imageX = 0, imageY = 0;           // the image's top left corner on the paper
+  double imageWidth = 0, imageHeight = 0;  // its size there, 3:4
+  std::vector<PageLine> lines;             // the header lines above the image
+};
+
+// The page of this screen on this paper; `header` are the page header's lines (none: no header).
+PageDocument makePageDocument(const ShownScreen& screen, const std::vector<std::string>& header, const Paper& paper);
+
+// Where screen pixel (x, y) lies in the turned image.
+inline int turnedIndex(int x, int y) { return x * PageDocument::ImageWidth + (ScreenHeight - 1 - y); }

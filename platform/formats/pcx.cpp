@@ -1,0 +1,111 @@
+// PCX decoding and encoding. The decoder reads the run-length stream as one stream (a run may
+// cross a line), checks every length against the data, and stops after the last line it keeps.
+#include "platform/formats/pcx.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t HeaderSize = 128;
+
+int word(const uint8_t* p) { return p[0] | (p[1] << 8); }
+
+struct RunReader {
+  const uint8_t* at;
+  const uint8_t* end;
+  int repeat = 0;
+  uint8_t value = 0;
+
+  // Fills `out` with the next n decoded bytes; false when the data ends first.
+  bool read(uint8_t* out, size_t n) {
+    while (n > 0) {
+      if (repeat == 0) {
+        if (at == end) return false;
+        const uint8_t b = *at++;
+        if (b >= 0xC0) {
+          if (at == end) return false;
+          repeat = b - 0xC0;
+          value = *at++;
+          continue;
+        }
+        repeat = 1;
+        value = b;
+      }
+      const size_t take = std::min<size_t>(n, repeat);
+      std::memset(out, value, take);
+      out += take;
+      n -= take;
+      repeat -= int(take);
+    }
+    return true;
+  }
+};
+
+void putRun(std::vector<uint8_t>& out, uint8_t value, int count) {
+  if (count > 1 || value >= 0xC0) out.push_back(uint8_t(0xC0 + count));
+  out.push_back(value);
+}
+
+}  // namespace
+
+std::optional<PcxPicture> decodePcx(const uint8_t* data, size_t size, int maxWidth, int maxHeight) {
+  if (data == nullptr || size < HeaderSize) return std::nullopt;
+  if (data[0] != 10 || data[2] != 1 || data[3] != 1 || data[65] != 4) return std::nullopt;
+  PcxPicture picture;
+  picture.width = word(data + 8) - word(data + 4) + 1;
+  picture.height = word(data + 10) - word(data + 6) + 1;
+  const int bytesPerLine = word(data + 66);
+  if (picture.width <= 0 || picture.height <= 0 || bytesPerLine < (picture.width + 7) / 8) return std::nullopt;
+  picture.shownWidth = std::min(picture.width, maxWidth);
+  picture.shownHeight = std::min(picture.height, maxHeight);
+  picture.pixels.assign(size_t(picture.shownWidth) * picture.shownHeight, 0);
+  std::vector<uint8_t> plane(bytesPerLine);
+  RunReader runs{data + HeaderSize, data + size};
+  for (int y = 0; y < picture.shownHeight; ++y) {
+    uint8_t* row = picture.pixels.data() + size_t(y) * picture.shownWidth;
+    for (int k = 0; k < 4; ++k) {
+      if (!runs.read(plane.data(), plane.size())) return std::nullopt;
+      for (int x = 0; x < picture.shownWidth; ++x)
+        if (plane[x >> 3] & (0x80 >> (x & 7))) row[x] |= uint8_t(1 << k);
+    }
+  }
+  return picture;
+}
+
+std::vector<uint8_t> encodePcx(int width, int height, const uint8_t* pixels, const PcxPalette& palette) {
+  const int bytesPerLine = ((width + 15) / 16) * 2;  // even, as readers expect
+  std::vector<uint8_t> out(HeaderSize, 0);
+  out[0] = 10;
+  out[1] = 5;
+  out[2] = 1;
+  out[3] = 1;
+  auto putWord = [&out](size_t at, int value) {
+    out[at] = uint8_t(value);
+    out[at + 1] = uint8_t(value >> 8);
+  };
+  putWord(8, width - 1);
+  putWord(10, height - 1);
+  putWord(12, 75);
+  putWord(14, 75);
+  std::copy(palette.begin(), palette.end(), out.begin() + 16);
+  out[65] = 4;
+  putWord(66, bytesPerLine);
+  putWord(68, 1);
+  std::vector<uint8_t> plane(bytesPerLine);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = pixels + size_t(y) * width;
+    for (int k = 0; k < 4; ++k) {
+      std::fill(plane.begin(), plane.end(), 0);
+      for (int x = 0; x < width; ++x)
+        if (row[x] & (1 << k)) plane[x >> 3] |= uint8_t(0x80 >> (x & 7));
+      for (int i = 0; i < bytesPerLine;) {
+        int run = 1;
+        while (i + run < bytesPerLine && run < 63 && plane[i + run] == plane[i]) ++run;
+        putRun(out, plane[i], run);
+        i += run;
+      }
+    }
+  }
+  return out;
+}

@@ -1,0 +1,10 @@
+// The options in force, one set for the whole run.
+#include "platform/options.h"
+
+namespace {
+Options current;
+}  // namespace
+
+const Options& options() { return current; }
+
+void setOptions(const Options& options) { current = options; }

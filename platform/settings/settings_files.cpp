@@ -1,0 +1,74 @@
+// Reading settings files line by line, and where they are.
+#include "platform/settings/settings_files.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr size_t LongestFile = 64 * 1024;  // a settings file is a few lines; more is not one
+
+std::string trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+std::string lookUp(const char* (*environment)(const char*), const char* name) {
+  const char* value = environment(name);
+  return value != nullptr ? value : "";
+}
+
+const char* const FileInFolder = "/zinnaby/zinnaby.conf";
+
+}  // namespace
+
+void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
+                      std::vector<std::string>& problems) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    const size_t equals = line.find('=');
+    std::string problem;
+    if (equals == std::string::npos)
+      problem = "\"" + line + "\" is not a setting: write name = value";
+    else
+      problem = settings.set(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+    if (!problem.empty()) problems.push_back(fileName + ":" + std::to_string(number) + ": " + problem);
+  }
+}
+
+void readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return;  // no file: nothing set there
+  std::ifstream in;
+  if (S_ISREG(info.st_mode) && info.st_size <= off_t(LongestFile)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    problems.push_back(path + ": cannot be read as a settings file");
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  readSettingsText(text.str(), path, settings, problems);
+}
+
+std::vector<std::string> settingsFiles(const char* (*environment)(const char*)) {
+  std::string systemDirs = lookUp(environment, "XDG_CONFIG_DIRS");
+  if (systemDirs.empty()) systemDirs = "/etc/xdg";
+  std::vector<std::string> systemFiles;
+  std::istringstream dirs(systemDirs);
+  for (std::string dir; std::getline(dirs, dir, ':');)
+    if (!dir.empty()) systemFiles.insert(systemFiles.begin(), dir + FileInFolder);
+  systemFiles.push_back(userSettingsFile(environment));
+  return systemFiles;
+}
+
+std::string userSettingsFile(const char* (*environment)(const char*)) {
+  const std::string configHome = lookUp(environment, "XDG_CONFIG_HOME");
+  if (!configHome.empty()) return configHome + FileInFolder;
+  return lookUp(environment, "HOME") + "/.config" + FileInFolder;
+}

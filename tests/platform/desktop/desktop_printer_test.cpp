@@ -1,0 +1,162 @@
+// The program's prints through the desktop printer: with no printer set up the page is saved
+// as a PDF in the gallery folder and the box says so; a spooler that hangs never holds the
+// child, and its refusal comes later in a box that keys typed before it do not close.
+#include <filesystem>
+#include <functional>
+
+#include "tests/platform/desktop/sink_fixture.h"
+#include "tests/support/page_reader.h"
+#include "tests/support/print_fixture.h"
+
+using namespace print_test;
+
+namespace {
+
+// The desktop printer, with the test told the moment a print is handed over to it.
+class WatchedPrinter : public PrinterSink {
+ public:
+  WatchedPrinter(std::unique_ptr<PrinterSink> sink, std::function<void()> handedOver)
+      : sink_(std::move(sink)), handedOver_(std::move(handedOver)) {}
+  bool send(const uint8_t* data, size_t size) override { return sink_->send(data, size); }
+  bool finishJob(const PrintJob& job) override {
+    const bool taken = sink_->finishJob(job);
+    handedOver_();
+    return taken;
+  }
+  bool jobOnItsWay() override { return sink_->jobOnItsWay(); }
+  std::optional<PrinterFault> laterRefusal() override { return sink_->laterRefusal(); }
+  std::string condition() const override { return sink_->condition(); }
+  PrinterFault refusal() const override { return sink_->refusal(); }
+
+ private:
+  std::unique_ptr<PrinterSink> sink_;
+  std::function<void()> handedOver_;
+};
+
+}  // namespace
+
+class DesktopPrint : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    environment.begin();
+    gallery = std::make_unique<GalleryFolder>((environment.dir / "Pictures" / "Zinnaby").string());
+    environment.settings.gallery = gallery.get();
+  }
+  void TearDown() override {
+    environment.end();
+    PrintTest::TearDown();
+  }
+
+  // The desktop printer, with `handedOver` run when a print is handed over.
+  void useDesktopPrinter(std::function<void()> handedOver) {
+    sink = std::make_unique<WatchedPrinter>(makeDesktopPrinter(environment.settings), std::move(handedOver));
+    headless().usePrinter(*sink);
+  }
+  // The desktop printer whose verdict is in before the print looks for it, however long the
+  // delivery takes (a page saved as a PDF on a loaded machine can take longer than the print waits).
+  void useSettledPrinter() {
+    useDesktopPrinter([this] { EXPECT_TRUE(sink_test::Delivered(*sink)); });
+  }
+
+  // The text of the picture area's rows while a box waits for its key, read `seconds` from now.
+  void boxAfter(double seconds) {
+    box = std::make_shared<std::string>();
+    after(seconds, [text = box] {
+      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
+    });
+  }
+
+  std::vector<std::filesystem::path> saved(const std::string& ending) const {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::exists(gallery->folder()))
+      for (const auto& entry : std::filesystem::directory_iterator(gallery->folder()))
+        if (entry.path().extension() == ending) files.push_back(entry.path());
+    return files;
+  }
+
+  StandInPrinting environment;
+  std::unique_ptr<GalleryFolder> gallery;
+  std::unique_ptr<PrinterSink> sink;
+  std::shared_ptr<std::string> box;
+};
+
+TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
+  environment.Save("HOME", environment.dir.string());
+  useSettledPrinter();
+  paintColouredPicture();
+  const ShownScreen screen = shownScreen();
+  pressAfter(0.05, OneKey);
+  boxAfter(5);
+  pressAfter(6, XKey);
+  ::testing::internal::CaptureStderr();
+  printFromPanel();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(box->find("No printer is set up."), std::string::npos) << *box;
+  EXPECT_NE(box->find("The page was saved in Pictures/Zinnaby."), std::string::npos) << *box;
+  EXPECT_NE(box->find("Press a key to go back"), std::string::npos) << *box;
+  EXPECT_NE(said.find("no CUPS scheduler answers"), std::string::npos) << said;
+  EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels)) << "the picture did not come back";
+
+  const auto pdfs = saved(".pdf");
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfs[0].filename().string().rfind("print-", 0), 0u);
+  std::string text;
+  ASSERT_TRUE(page_reader::RunCommand({"pdftotext", pdfs[0].string(), "-"}, text)) << text;
+  EXPECT_NE(text.find("Version 3.0"), std::string::npos) << text;
+  const page_reader::Drawing drawing = page_reader::DrawPdf(pdfs[0].string(), 300);
+  ASSERT_GT(drawing.width, 0) << "poppler cannot read the saved page";
+  EXPECT_GT(page_reader::ShareShown(drawing, screen), 0.995);
+}
+
+TEST_F(DesktopPrint, WithoutTheGalleryNothingIsSavedAndTheBoxSaysOnlyTheCause) {
+  environment.settings.gallery = nullptr;
+  useSettledPrinter();
+  pressAfter(0.05, OneKey);
+  boxAfter(5);
+  pressAfter(6, XKey);
+  ::testing::internal::CaptureStderr();
+  printFromPanel();
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(box->find("No printer is set up."), std::string::npos) << *box;
+  EXPECT_EQ(box->find("saved"), std::string::npos) << *box;
+  EXPECT_FALSE(std::filesystem::exists(gallery->folder()));
+}
+
+// A stand-in lp that takes the job and never returns: the print hands it over and the program
+// goes on; a key pressed meanwhile is there for the main loop at once. When the spooler is
+// given up, the box comes where the child is, and the key typed before it does not close it.
+TEST_F(DesktopPrint, AHangingSpoolerNeverHoldsTheChild) {
+  environment.Program("lp", "exec sleep 600");
+  environment.settings.timeoutSeconds = 1.5;
+  double handedOver = 0;
+  useDesktopPrinter([&] {
+    handedOver = headless().now();
+    pressAfter(0.002, PcKey{0x30, false, 0, 'b'});  // during the wait for the verdict
+  });
+  paintColouredPicture();
+  const ShownScreen screen = shownScreen();
+  pressAfter(0.05, OneKey);
+  printFromPanel();
+  // The wait counts a millisecond of virtual time a poll: one that went on after the key would
+  // have counted hundreds before giving up after its second.
+  ASSERT_GT(handedOver, 0) << "the print never reached the printer";
+  EXPECT_LT(headless().now() - handedOver, 0.01) << "the print held the child";
+  EXPECT_EQ(readKey(), "b");
+  EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels));
+
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(sink_test::Delivered(*sink));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(sink_test::Ended(environment.dir / "pid1")) << "the stand-in spooler was left running";
+  keyPressed(PcKey{0x10, false, 0, 'q'});  // typed before the box appears
+  boxAfter(3);
+  pressAfter(4, XKey);
+  const double shown = headless().now();
+  ReportRefusedPrint();
+  EXPECT_GE(headless().now() - shown, 4) << "a key typed before the box closed it";
+  EXPECT_NE(box->find("does not answer."), std::string::npos) << *box;
+  EXPECT_NE(box->find("The page was saved in"), std::string::npos) << *box;
+  EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels)) << "the picture did not come back after the box";
+  EXPECT_EQ(laterPrinterRefusal(), std::vector<std::string>{});  // told once
+}
