@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 ARGS ?=
 
-.PHONY: deps deps-run deps-web build configure run test test-normal test-asan test-asan-build test-web web \
+.PHONY: deps deps-run deps-web deps-bench build configure run test test-normal test-asan test-asan-build test-web web \
   format-check bench bench-web fuzz pictures soak install uninstall clean
 
 deps:
@@ -17,6 +17,9 @@ deps-run:
 
 deps-web:
 	@scripts/install-deps.sh web
+
+deps-bench:
+	@scripts/install-deps.sh bench
 
 configure:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -65,13 +68,16 @@ test-web: build web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	$(WEB_TESTS) node --test tests/web/replay.test.mjs tests/web/live.test.mjs
 
-bench: build
+# Every figure of docs/performance.md measured again, printed as the rows of its table: the
+# native and desktop figures beside Tux Paint's, then the browser version's.
+WEB_FIGURES = (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) && ZINNABY_SITE=$(WEB_BUILD)/site node bench/web.mjs
+bench: deps-bench build web
 	scripts/bench.sh $(BUILD)
+	$(WEB_FIGURES)
 
-# The browser version's figures: the site's size, its first frame, an idle tab's CPU.
+# The browser version's figures alone: the site's size, its first frame, the prints, an idle tab.
 bench-web: deps web
-	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	ZINNABY_SITE=$(WEB_BUILD)/site node bench/web.mjs
+	$(WEB_FIGURES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)

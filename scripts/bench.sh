@@ -1,16 +1,51 @@
 #!/usr/bin/env bash
-# The speed figures against their targets, then the peak memory of a whole replay session.
+# Every native figure of docs/performance.md measured again, printed as the rows of its table:
+# the speed figures, the replay tool's peak memory, then the desktop program's (bench/desktop.sh).
+# The runs' own reports go to BUILD_DIR/bench/*.log.   usage: scripts/bench.sh [BUILD_DIR]
 set -eu
-build=${1:-build}
-"$build/bench/zinnaby-bench" --benchmark_repetitions=3
-printf '\nPeak memory of a whole replay session (bench/session.txt):\n'
-status=0
-# In the build folder, where the session's shots land.
-script=$(pwd)/bench/session.txt
-(cd "$build" && /usr/bin/time -f "%M" -o session-memory.txt ./zinnaby-replay --pictures run --printer /dev/null "$script") ||
-  status=$?
-kb=$(tail -1 "$build/session-memory.txt")
-verdict=$([ "$kb" -lt 65536 ] && echo met || echo MISSED)
-echo "replay session                       $((kb / 1024)) MB (exit $status) target under 64 MB $verdict"
-printf '\n'
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+source bench/rows.sh
+table_header
+"$build/bench/zinnaby-bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  2>"$build/bench/speed.log"
+
+# peak_kb SCRIPT: the replay tool's peak memory (kB) for a script, run in the build folder,
+# where a script's shots land.
+peak_kb() {
+  (cd "$build" && /usr/bin/time -f "%M" -o bench/peak.txt ./zinnaby-replay --pictures run --printer /dev/null "$1") \
+    >/dev/null 2>&1 || true
+  tail -1 "$build/bench/peak.txt"
+}
+five_peaks_mb() { for _ in 1 2 3 4 5; do python3 -c "print(f'{$(peak_kb "$1") / 1024:.1f}')"; done; }
+
+session=$(five_peaks_mb "$(pwd)/bench/session.txt")
+row "peak memory of a whole replay session (\`bench/session.txt\`)" "$(spread MB <<<"$session")" "(none)" \
+  "under 64 MB" "$(holds "$(median <<<"$session") < 64")"
+
+# Letters played one after another, N of them: the dots of A joined, then the fill of a shape
+# (or a click beside the picture: nothing coloured), then A again.
+letters() {
+  local dots
+  dots=$(sed -n '/^key space/,/^shot session-3/p' bench/session.txt | grep -E '^(click|wait)')
+  printf 'wait 10.5\nkey space\nwait 0.5\n'
+  for _ in $(seq "$1"); do printf '%s\nwait 2.5\nclick 500 145\nclick %s\nkey a\nwait 0.5\n' "$dots" "$2"; done
+  printf 'key esc\nwait 1\nkey x\n'
+}
+scripts=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-letters.XXXXXX")
+letters 1 "240 120" >"$scripts/one.txt"
+letters 1000 "240 120" >"$scripts/coloured.txt"
+letters 1000 "10 340" >"$scripts/plain.txt"
+lines=$(wc -l <"$scripts/coloured.txt")
+one=$(five_peaks_mb "$scripts/one.txt")
+coloured=$(five_peaks_mb "$scripts/coloured.txt")
+plain=$(five_peaks_mb "$scripts/plain.txt")
+rm -rf "$scripts"
+# Colouring keeps nothing per letter: the peak grows with the script's length, not with the
+# pictures coloured (docs/performance.md says where the memory goes).
+row "peak memory of the replay tool, 1,000 coloured letters in a row ($lines script lines)" "$(spread MB <<<"$coloured")" \
+  "the same script with nothing coloured $(spread MB <<<"$plain"); one coloured letter $(spread MB <<<"$one")" \
+  "within 1 MB of the script with nothing coloured" \
+  "$(holds "abs($(median <<<"$coloured") - $(median <<<"$plain")) < 1")"
+
 bench/desktop.sh "$build"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs when some are missing: `run` for building and
-# playing, `web` for that and the browser version, `test` for all of it and the tests too. As
+# playing, `web` for that and the browser version, `test` for all of it and the tests too,
+# `bench` for that and the peer the benchmarks measure beside the program (Tux Paint). As
 # root it installs them; otherwise it prints the one apt-get line that would. Packages are named
 # by what they provide (libclang-rt-dev: clang's own runtimes), never by a compiler's version.
 # Without apt-get it lists them, to be found under the system's own names, and goes no further.
@@ -10,11 +11,13 @@ run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-clien
 test_packages=(clang libclang-rt-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
   x11-utils openbox desktop-file-utils python3 cups cups-bsd cups-filters poppler-utils chromium nodejs)
 web_packages=(emscripten python3)
+bench_packages=(tuxpaint)
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: install-deps.sh [run|web|test]" >&2; exit 2 ;;
+  bench) packages=("${run_packages[@]}" "${web_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [run|web|test|bench]" >&2; exit 2 ;;
 esac
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
   echo "This system has no apt-get. Zinnaby needs these (by their Debian names): ${packages[*]}" >&2
@@ -26,7 +29,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
 # The browser tests install their driver with npm; some builds of node bring their own npm.
-[ "${1:-test}" != test ] || command -v npm >/dev/null || missing+=(npm)
+case ${1:-test} in test | bench) command -v npm >/dev/null || missing+=(npm) ;; esac
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "Some packages are missing; install them with: sudo apt-get install ${missing[*]}" >&2
