@@ -6,8 +6,8 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 ARGS ?=
 
-.PHONY: deps deps-run deps-web deps-bench build configure run test test-normal test-asan test-asan-build test-web web \
-  format-check bench bench-web fuzz pictures soak install uninstall clean
+.PHONY: deps deps-run deps-web deps-deb deps-bench build configure run test test-normal test-asan test-asan-build \
+  test-web web format-check bench bench-web fuzz pictures screenshots soak install uninstall deb test-deb clean
 
 deps:
 	@scripts/install-deps.sh test
@@ -20,6 +20,9 @@ deps-web:
 
 deps-bench:
 	@scripts/install-deps.sh bench
+
+deps-deb:
+	@scripts/install-deps.sh deb
 
 configure:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -47,17 +50,17 @@ test-asan: test-asan-build
 format-check: deps
 	@scripts/check-format.sh
 
-test: format-check test-normal test-asan test-web
+test: format-check test-normal test-asan test-web test-deb
 
 # The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten from the
-# same sources, with the pictures the native build draws. Emscripten's optimiser needs Debian's
+# same sources, with the pictures the native build draws and the words its voice says. Emscripten's optimiser needs Debian's
 # acorn, which node finds only on NODE_PATH.
 WEB_BUILD ?= build-web
 EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web: deps-web configure
-	cmake --build $(BUILD) -j $(JOBS) --target pictures
+	cmake --build $(BUILD) -j $(JOBS) --target pictures web-voices
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run
+	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run -DZINNABY_VOICES=$(abspath $(BUILD))/voices
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The browser version is in $(WEB_BUILD)/site; serve it with: python3 -m http.server -d $(WEB_BUILD)/site"
 
@@ -66,7 +69,7 @@ WEB_TESTS = ZINNABY_SITE=$(WEB_BUILD)/site ZINNABY_REPLAY=$(BUILD)/zinnaby-repla
   ZINNABY_REPLAY_EVENTS=$(BUILD)/tests/web/zinnaby-replay-events ZINNABY_PICTURES=$(BUILD)/run
 test-web: build web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	$(WEB_TESTS) node --test tests/web/replay.test.mjs tests/web/live.test.mjs
+	$(WEB_TESTS) node --test tests/web/*.test.mjs
 
 # Every figure of docs/performance.md measured again, printed as the rows of its table: the
 # native and desktop figures beside Tux Paint's, then the browser version's.
@@ -114,3 +117,17 @@ install:
 uninstall:
 	@[ -f $(BUILD)/uninstall.cmake ] || { echo "$(BUILD)/uninstall.cmake is not there: run make configure first" >&2; exit 1; }
 	cmake -DPREFIX=$(PREFIX) -P $(BUILD)/uninstall.cmake
+
+# The Debian package $(BUILD)/zinnaby_<version>_<arch>.deb: what `make install` installs, under /usr.
+deb: deps-deb configure
+	cmake --build $(BUILD) -j $(JOBS) --target zinnaby zinnaby-replay
+	cd $(BUILD) && cpack -G DEB
+
+# The package in a clean Debian 12 root (debootstrap, kept in $(BUILD)/debian-12): installed with
+# apt, started from its menu entry under Xvfb, removed with apt, and nothing of it left.
+test-deb: deb deps
+	tests/packaging/debian_root_test.sh $(BUILD)
+
+# The metainfo's screenshots, made by the replay tool, in $(BUILD)/screenshots.
+screenshots: build
+	cmake --build $(BUILD) --target screenshots

@@ -1,5 +1,5 @@
-// zinnaby-art OUTDIR [--contact-sheet FILE]: draws every picture and writes the PCX files and
-// the desktop icon zinnaby.png; the contact sheet shows the pictures at the screen's 4:3 aspect.
+// zinnaby-art OUTDIR [--contact-sheet FILE]: draws every picture and writes the PCX files, and the
+// icons in OUTDIR/icons; the contact sheet shows the pictures at the screen's 4:3 aspect.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -11,8 +11,9 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 
-// The desktop icon (icon.cpp): drawn on the installed backend, written as a PNG.
-bool WriteIcon(const std::string& path);
+// The icons (icon.cpp): the icon theme's sizes and SVG in FOLDER/icons/hicolor, the browser's in
+// FOLDER/icons/web.
+bool WriteIcons(const std::string& folder);
 
 namespace {
 
@@ -83,9 +84,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  const std::string icon = std::string(argv[1]) + "/zinnaby.png";
-  if (!WriteIcon(icon)) {
-    std::fprintf(stderr, "zinnaby-art: cannot write %s\n", icon.c_str());
+  if (!WriteIcons(argv[1])) {
+    std::fprintf(stderr, "zinnaby-art: cannot write the icons in %s/icons\n", argv[1]);
     return 1;
   }
   if (argc == 4 && !writeContactSheet(argv[3], pictures, rendered)) {

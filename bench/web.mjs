@@ -1,7 +1,8 @@
 // The browser version's figures as rows of docs/performance.md's table (bench/rows.sh has the
-// shell's): the whole site's size gzipped, the first frame after navigation from a local server
-// (the README's python3 -m http.server), the CPU of an idle tab, the puzzle waiting, above a
-// blank page, and the time from each printer's key to the print dialog. Run by make bench-web.
+// shell's): the site's size gzipped without its voices and with one language's, the first frame
+// after navigation from a local server (the README's python3 -m http.server), a dot's word after
+// its tune, the time from each printer's key to the print dialog, and the CPU of an idle tab, the
+// puzzle waiting, above a blank page. Run by make bench and make bench-web.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -21,14 +22,47 @@ const load = () => `${fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} of
 const row = (what, value, peer, target, met) =>
   console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met ? 'yes' : 'NO'} |`);
 
-function siteSize() {
+// The files of a folder (not its folders), raw and gzipped.
+function folderSize(folder, only = () => true) {
   let raw = 0, gzipped = 0;
-  for (const name of fs.readdirSync(config.site)) {
-    const data = fs.readFileSync(path.join(config.site, name));
+  for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
+    if (!entry.isFile() || !only(entry.name)) continue;
+    const data = fs.readFileSync(path.join(folder, entry.name));
     raw += data.length;
     gzipped += zlib.gzipSync(data, {level: 9}).length;
   }
   return {raw, gzipped};
+}
+
+// On the audio clock, from the end of each dot's tune to the start of its word, for the first dots
+// of A with the voice on in French: the gap a child hears.
+async function voiceGaps(url, dots) {
+  const browser = await launch(), page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.started = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when, offset) {
+      window.started.push({when, word: offset !== undefined, length: this.buffer.duration});
+      return start.apply(this, arguments);
+    };
+  });
+  await page.setViewport({width: 1280, height: 960});
+  await page.goto(`${url}/index.html?lang=fr&voice=on`);
+  await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+  await sleep(11000);
+  await page.keyboard.press('Space');
+  await sleep(500);
+  const a = [196, 148, 61, 214, 53, 236, 113, 223, 239, 163, 309, 184];  // the first dots of A
+  for (let k = 0; k < dots; ++k) {
+    await page.mouse.click((a[2 * k] + 4.5) * 2, (a[2 * k + 1] + 4.5) * 960 / 350);
+    await page.waitForFunction((n) => window.started.filter((s) => s.word).length === n, {timeout: 10000}, k + 1);
+  }
+  const started = await page.evaluate(() => window.started);
+  await browser.close();
+  const gaps = [];
+  for (let i = 1; i < started.length; ++i)
+    if (started[i].word && !started[i - 1].word) gaps.push((started[i].when - started[i - 1].when - started[i - 1].length) * 1000);
+  return gaps.sort((x, y) => x - y);
 }
 
 // python3 -m http.server on a free port, as the README serves the site.
@@ -127,16 +161,37 @@ async function idleCpu(url, prepare, seconds) {
   return shares;
 }
 
-const size = siteSize();
-row('the browser version\'s whole site, gzipped (`build-web/site`)',
-    `${(size.gzipped / 1024).toFixed(0)} KB (${(size.raw / 1024).toFixed(0)} KB raw; the same every run)`, '(none)',
-    'at most 400 KB', size.gzipped <= 400 * 1024);
+const size = folderSize(config.site);
+const kilobytes = (bytes) => (bytes / 1024).toFixed(0);
+row('the browser version\'s site without voices, gzipped (`build-web/site`)',
+    `${kilobytes(size.gzipped)} KB (${kilobytes(size.raw)} KB raw; the same every run)`, '(none)', 'at most 400 KB',
+    size.gzipped <= 400 * 1024);
+const voices = path.join(config.site, 'voice');
+const languages = fs.existsSync(voices) ? fs.readdirSync(voices).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)) : [];
+let largest = {gzipped: 0};
+for (const language of languages) {
+  const voice = folderSize(voices, (name) => name.startsWith(`${language}.`));
+  if (voice.gzipped > largest.gzipped) largest = {...voice, language};
+}
+if (languages.length) {
+  const french = folderSize(voices, (name) => name.startsWith('fr.'));
+  row('one language\'s voice in the browser (French), gzipped', `${kilobytes(french.gzipped)} KB more (the same every run)`,
+      '(none)', 'at most 150 KB', french.gzipped <= 150 * 1024);
+  row(`the largest voice of ${languages.length} in the browser (${largest.language}), gzipped`,
+      `${kilobytes(largest.gzipped)} KB (the same every run)`, '(none)', 'at most 150 KB', largest.gzipped <= 150 * 1024);
+}
 
 const server = await pythonServer();
 try {
   const times = await firstFrames(server.url, 10);
   row('the browser version\'s first frame after navigation, local server', spread(times, 'ms'), '(none)',
       'under 100 ms', median(times) < 100);
+
+  if (languages.includes('fr')) {
+    const gaps = await voiceGaps(server.url, 5);
+    row('a dot\'s tune to its word in the browser, on the audio clock', spread(gaps, 'ms', 1), '(none)',
+        'every one within 50 ms', gaps[gaps.length - 1] <= 50);
+  }
 
   const prints = await printTimes(server.url);
   for (const [name, ms] of Object.entries(prints))

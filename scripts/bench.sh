@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every native figure of docs/performance.md measured again, printed as the rows of its table:
-# the speed figures, the replay tool's peak memory, then the desktop program's (bench/desktop.sh).
+# the speed figures, the replay tool's peak memory, the voice's delay after a dot's tune, then
+# the desktop program's (bench/desktop.sh).
 # The runs' own reports go to BUILD_DIR/bench/*.log.   usage: scripts/bench.sh [BUILD_DIR]
 set -eu
 cd "$(dirname "$0")/.."
@@ -47,5 +48,14 @@ row "peak memory of the replay tool, 1,000 coloured letters in a row ($lines scr
   "the same script with nothing coloured $(spread MB <<<"$plain"); one coloured letter $(spread MB <<<"$one")" \
   "within 1 MB of the script with nothing coloured" \
   "$(holds "abs($(median <<<"$coloured") - $(median <<<"$plain")) < 1")"
+
+# The voice on the desktop backend, in the sound SDL's disk audio driver writes: twelve rounds.
+voice=$("$build/bench/zinnaby-voice-bench" en 2>"$build/bench/voice.log") || true
+gaps=$(awk '$1 == "gaps" {for (i = 2; i <= NF; ++i) print $i}' <<<"$voice")
+words=$(awk '$1 == "words" {for (i = 2; i <= NF; ++i) print $i}' <<<"$voice")
+row "a dot's tune to its word, in the sound of the desktop backend" "$(spread ms <<<"$gaps")" "(none)" \
+  "every one within 50 ms" "$(holds "$(sort -n <<<"$gaps" | tail -1) <= 50")"
+row "a word made and mixed (English)" "$(spread ms <<<"$words")" "(none)" "every one under 5 ms" \
+  "$(holds "$(sort -n <<<"$words" | tail -1) < 5")"
 
 bench/desktop.sh "$build"

@@ -16,17 +16,18 @@ allowed() {
     platform/settings) echo "platform" ;;
     platform/desktop) echo "platform platform/formats" ;;
     platform/headless) echo "platform platform/formats platform/desktop" ;;
-    platform/sdl) echo "platform platform/formats platform/presenting platform/settings platform/desktop" ;;
+    platform/voice) echo "platform" ;;
+    platform/sdl) echo "platform platform/formats platform/presenting platform/settings platform/desktop platform/voice" ;;
     platform/web) echo "platform platform/formats platform/presenting platform/settings" ;;
     state) echo "platform" ;;
     puzzle | colouring | screens | printing) echo "platform state" ;;
     app) echo "platform state puzzle colouring screens printing" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
-    tools) echo "platform platform/formats platform/headless platform/settings platform/desktop state app" ;;
+    tools) echo "platform platform/formats platform/headless platform/settings platform/desktop platform/voice state puzzle app" ;;
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/sdl platform/web state puzzle colouring screens printing app art tools; do
+for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web state puzzle colouring screens printing app art tools; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)

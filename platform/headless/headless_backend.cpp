@@ -9,6 +9,7 @@
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
+#include "platform/spoken_word.h"
 
 bool CapturePrinter::send(const uint8_t* data, size_t size) {
   if (!refusal_.empty()) return false;
@@ -94,4 +95,10 @@ void HeadlessBackend::playNotes(const std::vector<Note>& notes, const std::strin
 void HeadlessBackend::beep(int hz, int ticks) {
   stirred_ = true;
   sounds_.push_back({now(), "beep " + std::to_string(hz) + " " + std::to_string(ticks)});
+}
+
+// A word is given to the voice at its moment and takes no time: it plays while the program goes on.
+void HeadlessBackend::announce(const Announcement& what) {
+  announced_.push_back({now(), what});
+  if (const auto word = spokenWord(what)) sounds_.push_back({now(), "say " + word->language + " " + word->text});
 }

@@ -1,5 +1,5 @@
 // The test backend: a virtual clock, input events scheduled at virtual moments, and captured
-// tunes, beeps and printer bytes. Nothing takes real time, not even a long wait.
+// tunes, beeps, spoken words and printer bytes. Nothing takes real time, not even a long wait.
 #pragma once
 
 #include <array>
@@ -29,7 +29,7 @@ class HeadlessBackend : public Backend {
  public:
   struct Sound {
     double time;
-    std::string text;  // "tune <notation>" or "beep <Hz> <ticks>"
+    std::string text;  // "tune <notation>", "beep <Hz> <ticks>" or "say <language> <text>"
   };
 
   explicit HeadlessBackend(double startTime = 28800.0);
@@ -39,7 +39,7 @@ class HeadlessBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  void announce(const Announcement& what) override { announced_.push_back({now(), what}); }
+  void announce(const Announcement& what) override;
   PrinterSink& printer() override { return printer_ ? *printer_ : refusingPrinter_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
 

@@ -23,6 +23,8 @@ void useWindowlessDrivers(const char* audioDriver) {
   setenv("SDL_AUDIODRIVER", audioDriver, 1);
 }
 
+void writeDiskSoundTo(const char* file) { setenv("SDL_DISKAUDIOFILE", file, 1); }
+
 void queueKeyPress(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers, const char* typed) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;

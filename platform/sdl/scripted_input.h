@@ -6,8 +6,10 @@
 
 #include "platform/sdl/sdl_backend.h"
 
-// Chooses the window-less video driver and this audio driver ("dummy", or a missing one).
+// Chooses the window-less video driver and this audio driver ("dummy", "disk", or a missing one).
 void useWindowlessDrivers(const char* audioDriver);
+// Where the "disk" audio driver writes every sample the device plays (16-bit, mono).
+void writeDiskSoundTo(const char* file);
 
 // A key press (see key_map.h for positions and modifiers), then the text it typed, if any.
 void queueKeyPress(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers, const char* typed = nullptr);

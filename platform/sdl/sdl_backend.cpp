@@ -1,9 +1,10 @@
-// The desktop backend's events, presenting, speaker and clock. Services pump it very often, so a
+// The desktop backend's events, presenting, speaker, voice and clock. Services pump it very often, so a
 // pump only counts until the clock is due to be read; events are read every 2 ms and the frame
 // is presented at most once a display refresh, and only after a change.
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/display.h"
@@ -93,7 +94,11 @@ SdlBackend::Clock::duration SdlBackend::restFor(Clock::time_point now) const {
 
 void SdlBackend::endIfAsked() {
   if (!quit_) return;
-  if (audio_ != 0) SDL_ClearQueuedAudio(audio_);
+  if (audio_ != 0) {
+    SDL_LockAudioDevice(audio_);
+    mix_.clear();
+    SDL_UnlockAudioDevice(audio_);
+  }
   throw ProgramEnded{0};
 }
 
@@ -260,7 +265,11 @@ void SdlBackend::present(Clock::time_point now) {
 // ---- speaker ----
 
 void SdlBackend::queueSamples(const std::vector<int16_t>& samples, double seconds) {
-  if (audio_ != 0) SDL_QueueAudio(audio_, samples.data(), Uint32(samples.size() * sizeof(int16_t)));
+  if (audio_ != 0) {
+    SDL_LockAudioDevice(audio_);
+    mix_.queueSpeaker(samples);
+    SDL_UnlockAudioDevice(audio_);
+  }
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   soundsEnd_ = std::max(soundsEnd_, Clock::now()) + length;
 }
@@ -290,7 +299,7 @@ void SdlBackend::waitUntilSounded() {
     endIfAsked();
     const Clock::time_point now = Clock::now();
     presentIfDue(now);
-    const bool drained = audio_ == 0 || SDL_GetQueuedAudioSize(audio_) == 0;
+    const bool drained = audio_ == 0 || speakerQueued() == 0;
     if ((now >= end && drained) || now >= giveUp) break;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, std::clamp(waitMilliseconds(end - now), 1, 4)) == 1) {
@@ -300,4 +309,38 @@ void SdlBackend::waitUntilSounded() {
   }
   lastEvents_ = Clock::now();
   calls_ = 0;
+}
+
+size_t SdlBackend::speakerQueued() {
+  SDL_LockAudioDevice(audio_);
+  const size_t queued = mix_.speakerQueued();
+  SDL_UnlockAudioDevice(audio_);
+  return queued;
+}
+
+// ---- voice ----
+
+void SdlBackend::announce(const Announcement& what) {
+  if (const auto word = spokenWord(what)) say(*word);
+}
+
+// A word takes well under a millisecond to make, so it is made here and then plays from the mix
+// while the program goes on; the tune before it has ended already. With no sound device it is
+// silent, as the tunes are.
+void SdlBackend::say(const SpokenWord& word) {
+  openSpeaker();
+  if (audio_ == 0 || !voiceFor(word.language)) return;
+  const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
+  SDL_LockAudioDevice(audio_);
+  mix_.say(samples, word.afterWordBefore);
+  SDL_UnlockAudioDevice(audio_);
+}
+
+bool SdlBackend::voiceFor(const std::string& language) {
+  if (language == voiceMissing_) return false;
+  std::string problem;
+  if (voice_.choose(language, problem)) return true;
+  std::fprintf(stderr, "zinnaby: %s; the words stay silent\n", problem.c_str());
+  voiceMissing_ = language;
+  return false;
 }

@@ -1,6 +1,6 @@
 // The desktop backend: a full-screen (or windowed) SDL window showing the visible page at 4:3,
-// the program's own pointer, PC key presses, touches, the speaker's square wave and the time of
-// day; in a kiosk, the lock that keeps the program for a child alone.
+// the program's own pointer, PC key presses, touches, the speaker's square wave mixed with the
+// voice's words, and the time of day; in a kiosk, the lock that keeps the program for a child alone.
 #pragma once
 
 #include <SDL.h>
@@ -16,8 +16,11 @@
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
 #include "platform/presenting/frame.h"
+#include "platform/presenting/sound_mix.h"
 #include "platform/presenting/touch.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/spoken_word.h"
+#include "platform/voice/espeak_voice.h"
 
 // Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
 // Wayland with WAYLAND_DISPLAY, a console driver (KMS/DRM) only when neither is set, and never a
@@ -39,6 +42,7 @@ class SdlBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
+  void announce(const Announcement& what) override;
   PrinterSink& printer() override { return *printer_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
   // The printer and the gallery the desktop program chose (see main.cpp).
@@ -78,7 +82,10 @@ class SdlBackend : public Backend {
   Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
   void waitUntilSounded();                               // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
-  void endIfAsked();  // throws ProgramEnded once a quit was asked for
+  size_t speakerQueued();                      // the speaker's samples the device has still to take
+  void say(const SpokenWord& word);            // into the mix, made at once
+  bool voiceFor(const std::string& language);  // false, said once, when there is none
+  void endIfAsked();                           // throws ProgramEnded once a quit was asked for
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -95,6 +102,9 @@ class SdlBackend : public Backend {
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   Clock::time_point soundsEnd_{};  // when the tones and tunes queued so far have sounded
   Clock::duration audioLatency_{};
+  SoundMix mix_;  // taken by the device's thread, under SDL's lock
+  EspeakVoice voice_;
+  std::string voiceMissing_;         // the language that has no voice, once said
   std::optional<PcKey> pendingKey_;  // a press whose typed text may still follow
   TouchGesture touch_;               // the finger that counts, as the mouse driver sees it
   bool inputHeld_ = false;           // a click or key the program has not answered yet

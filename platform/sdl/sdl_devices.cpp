@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/language.h"
+#include "platform/options.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/sdl_backend.h"
@@ -16,6 +18,11 @@ namespace {
 bool environmentSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != 0;
+}
+
+// The device's thread takes the mix's next samples.
+void playMix(void* mix, Uint8* stream, int bytes) {
+  static_cast<SoundMix*>(mix)->fill(reinterpret_cast<int16_t*>(stream), size_t(bytes) / sizeof(int16_t));
 }
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -163,11 +170,14 @@ void SdlBackend::openSpeaker() {
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 1024;
+  want.callback = playMix;
+  want.userdata = &mix_;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (audio_ != 0) {
     SDL_PauseAudioDevice(audio_, 0);
     // The last samples taken from the queue still sound for about one device buffer.
     audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
+    if (options().voice) voiceFor(programLanguage());  // ready before the first word, or said at once
     return;
   }
   std::fprintf(stderr, "zinnaby: no sound device (%s); the tunes play silently\n", SDL_GetError());

@@ -1,5 +1,5 @@
 // The page around the program, reached through the JavaScript functions of page.js: its canvas,
-// clock, rests, speaker, print dialog, and the script and results of the page's test mode.
+// clock, rests, speaker, voice, print dialog, and the script and results of the page's test mode.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,10 @@ void pageToggleFullScreen();
 int pageSoundRate();
 // Plays samples after those already playing.
 void pageSound(const int16_t* samples, int count, int rate);
+// Fetches the words of a language ("fr"; "pt_BR", else "pt"); without them, one console line.
+void pageVoiceLoad(const char* language);
+// Says a word once the speaker's sounds have ended: ending the word before, or after it.
+void pageSay(const char* text, int afterWordBefore);
 // Whether the user's paper is more likely US Letter than A4 (by the browser's language).
 int pagePaperIsLetter();
 // The printed page, in points: a sheet of this size, its text lines, then its image (0xRRGGBB

@@ -1,6 +1,6 @@
 // The page's side of the web backend (an emscripten JavaScript library): the canvas, the clock,
-// rests that input can end early, the lock state, the speaker through Web Audio, the print
-// dialog, and the test mode's script and results.
+// rests that input can end early, the lock state, the speaker and the voice through Web Audio,
+// the print dialog, and the test mode's script and results.
 mergeInto(LibraryManager.library, {
   $Page: {
     canvas: null,
@@ -34,6 +34,34 @@ mergeInto(LibraryManager.library, {
         Page.soundUnlocked = true;
         Page.sleepSoundAfter(0.5);
       }, function () {});
+    },
+
+    // The voice: one language's words as one sound, fetched only when the voice speaks that
+    // language, each word played from its place (voice/LANGUAGE.ogg and .json, made with the site).
+    voice: null,         // {sound: AudioBuffer, words: {text: [start, length] in seconds}}
+    voiceSources: [],    // the word playing and any word waiting to follow it
+    voiceEnd: 0,         // when they end, on the sound's clock
+
+    loadVoice: function (name) {
+      return fetch('voice/' + name + '.json').then(function (r) {
+        if (!r.ok) throw new Error(r.status);
+        return r.json();
+      }).then(function (index) {
+        return fetch('voice/' + name + '.ogg').then(function (r) {
+          if (!r.ok) throw new Error(r.status);
+          return r.arrayBuffer();
+        }).then(function (data) {
+          // Decoded apart from the speaker's context, which exists only after the first key.
+          return new OfflineAudioContext(1, 1, 48000).decodeAudioData(data);
+        }).then(function (sound) {
+          Page.voice = {sound: sound, words: index.words};
+        });
+      });
+    },
+
+    // When the speaker's sounds and the words started so far have ended, on the sound's clock.
+    soundsEnd: function () {
+      return Math.max(Page.audioNext, Page.voiceEnd);
     },
 
     sleepSoundAfter: function (seconds) {
@@ -318,7 +346,42 @@ mergeInto(LibraryManager.library, {
     source.start(at);
     Page.audioNext = at + count / rate;
     if (a.state === 'suspended') a.resume();
-    Page.sleepSoundAfter(Page.audioNext - a.currentTime + 0.5);
+    Page.sleepSoundAfter(Page.soundsEnd() - a.currentTime + 0.5);
+  },
+
+  pageVoiceLoad__deps: ['$Page'],
+  pageVoiceLoad: function (language) {
+    var name = UTF8ToString(language), base = name.split('_')[0];
+    Page.loadVoice(name).catch(function () {
+      return base !== name ? Page.loadVoice(base) : Promise.reject();
+    }).catch(function () {
+      console.warn('zinnaby: no voice for the language ' + name + '; the words stay silent');
+    });
+  },
+
+  pageSay__deps: ['$Page'],
+  pageSay: function (text, afterWordBefore) {
+    var voice = Page.voice, word = voice && voice.words[UTF8ToString(text)];
+    if (!word || !Page.soundUnlocked) return;  // silent until the words are there and sound may play
+    var a = Page.audio;
+    if (!afterWordBefore) {  // a new word ends the one before
+      Page.voiceSources.forEach(function (source) {
+        source.stop();
+      });
+      Page.voiceSources = [];
+      Page.voiceEnd = 0;
+    }
+    var source = a.createBufferSource();
+    source.buffer = voice.sound;
+    source.connect(a.destination);
+    // After the speaker's tune, whose end the program waited for, and after the word before when
+    // it is to follow that.
+    var at = Math.max(a.currentTime, Page.soundsEnd());
+    source.start(at, word[0], word[1]);
+    Page.voiceSources.push(source);
+    Page.voiceEnd = at + word[1];
+    if (a.state === 'suspended') a.resume();
+    Page.sleepSoundAfter(Page.soundsEnd() - a.currentTime + 0.5);
   },
 
   pagePaperIsLetter: function () {

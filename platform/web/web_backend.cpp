@@ -1,6 +1,6 @@
-// The browser backend's pacing, presenting, speaker and printer. The program keeps the browser's
-// only thread while it works: every service pumps, and after a slice of work the browser gets
-// the thread back for a moment. A poll that finds nothing rests until input or a short while
+// The browser backend's pacing, presenting, speaker, voice and printer. The program keeps the
+// browser's only thread while it works: every service pumps, and after a slice of work the
+// browser gets the thread back for a moment. A poll that finds nothing rests until input or a short while
 // has passed. Every wait is measured on the clock, never by counting rests, so a hidden tab,
 // whose timers the browser slows down, neither falls behind nor hurries to catch up.
 #include "platform/web/web_backend.h"
@@ -9,7 +9,9 @@
 #include <cstdio>
 
 #include "platform/display.h"
+#include "platform/language.h"
 #include "platform/mouse_machine.h"
+#include "platform/options.h"
 #include "platform/presenting/speaker.h"
 #include "platform/web/page.h"
 #include "platform/web/web_input.h"
@@ -36,6 +38,7 @@ void WebBackend::open() {
   replay_ = WebReplay::fromPage();
   printer_.collectForTest(replay_ != nullptr);
   listenForInput(*this);
+  if (options().voice) pageVoiceLoad(programLanguage().c_str());  // the words only when they are to be said
   windowChanged();
   opened_ = lastYield_ = pageNow();
 }
@@ -151,4 +154,15 @@ void WebBackend::beep(int hz, int ticks) {
   std::vector<int16_t> samples;
   if (rate > 0) appendTone(samples, hz, beepSeconds(ticks), rate);
   queueSound(samples, rate, beepSeconds(ticks));
+}
+
+// ---- voice ----
+
+void WebBackend::announce(const Announcement& what) {
+  if (const auto word = spokenWord(what)) say(*word);
+}
+
+void WebBackend::say(const SpokenWord& word) {
+  noteSound("say " + word.language + " " + word.text);
+  pageSay(word.text.c_str(), word.afterWordBefore ? 1 : 0);
 }

@@ -1,6 +1,6 @@
 // The browser backend: the visible page on the page's canvas at 4:3, the program's own pointer,
-// key presses, mouse and touch, the speaker's square wave through Web Audio, and the print
-// dialog. The program runs in the browser's one thread and gives it back while it waits.
+// key presses, mouse and touch, the speaker's square wave and the voice's words through Web
+// Audio, and the print dialog. The program runs in the browser's one thread and gives it back while it waits.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/poll_round.h"
+#include "platform/spoken_word.h"
 #include "platform/web/web_print_keep.h"
 #include "platform/web/web_replay.h"
 
@@ -26,6 +27,7 @@ class WebBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
+  void announce(const Announcement& what) override;
   PrinterSink& printer() override { return printer_; }
   PictureKeeper& gallery() override { return gallery_; }
 
@@ -39,6 +41,7 @@ class WebBackend : public Backend {
   void present();
   void queueSound(const std::vector<int16_t>& samples, int rate, double seconds);
   void noteSound(const std::string& sound);
+  void say(const SpokenWord& word);
 
   double opened_ = 0;       // pageNow() when the program started
   double lastYield_ = 0;    // when the browser last had the thread

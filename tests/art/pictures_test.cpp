@@ -1,5 +1,6 @@
 // The generated pictures: sizes, letter outlines along the dots, the panel's indicator regions,
-// a deterministic generator, and another decoder reading every file as ours does.
+// a deterministic generator, another decoder reading every file as ours does, and the maskable
+// icon's drawing inside the circle every mask keeps.
 #include <unistd.h>
 
 #include <cmath>
@@ -29,6 +30,15 @@ PcxPicture Decode(const std::string& name) {
 std::vector<std::string> AllFiles() {
   std::vector<std::string> files = {"startup.pcx", "bix.pcc"};
   for (char c = 'A'; c <= 'Z'; ++c) files.push_back(std::string(1, c) + ".pcc");
+  return files;
+}
+
+// The icons, as paths below the pictures folder.
+std::vector<std::string> IconFiles() {
+  std::vector<std::string> files;
+  const std::filesystem::path folder = ZINNABY_PICTURES_DIR;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "icons"))
+    if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), folder));
   return files;
 }
 
@@ -134,10 +144,41 @@ TEST(Pictures, TheGeneratorIsDeterministic) {
   char folder[] = "/tmp/zinnaby-artXXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
   ASSERT_EQ(std::system((std::string(ZINNABY_ART) + " " + folder).c_str()), 0);
-  for (const auto& name : AllFiles())
+  auto files = AllFiles(), icons = IconFiles();
+  EXPECT_GE(icons.size(), 13u);  // nine theme sizes, the SVG, the browser's three
+  files.insert(files.end(), icons.begin(), icons.end());
+  for (const auto& name : files)
     EXPECT_EQ(ReadFile(std::string(folder) + "/" + name), ReadFile(std::string(ZINNABY_PICTURES_DIR) + "/" + name))
         << name;
   std::filesystem::remove_all(folder);
+}
+
+// A launcher may cut the maskable icon to a circle of 40 % of its size around the middle: what
+// the icon shows, the star and the crayon's tip, lies inside it (the crayon's end may run out).
+TEST(Pictures, TheMaskableIconShowsItsStarAndTipInsideTheCircleEveryMaskKeeps) {
+  const std::string icon = std::string(ZINNABY_PICTURES_DIR) + "/icons/web/zinnaby-maskable.png";
+  ASSERT_EQ(std::system(("/usr/bin/convert " + icon + " -depth 8 rgb:maskable.rgb").c_str()), 0);
+  const auto rgb = ReadFile("maskable.rgb");
+  const int size = 512;
+  ASSERT_EQ(rgb.size(), size_t(size) * size * 3);
+  auto near = [](const uint8_t* p, uint32_t colour) {
+    return std::abs(p[0] - int(colour >> 16)) < 40 && std::abs(p[1] - int(colour >> 8 & 255)) < 40 &&
+           std::abs(p[2] - int(colour & 255)) < 40;
+  };
+  const uint32_t star = registerToRgb(StandardPalette[14]), tip = registerToRgb(StandardPalette[4]);
+  int starInside = 0, tipInside = 0, outside = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const uint8_t* p = &rgb[(size_t(y) * size + x) * 3];
+      const bool shown = near(p, star) || near(p, tip);
+      if (std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0) > 0.4 * size)
+        outside += shown;
+      else
+        starInside += near(p, star), tipInside += near(p, tip);
+    }
+  EXPECT_EQ(outside, 0) << "pixels of the star or the tip where a mask may cut";
+  EXPECT_GT(starInside, size * size / 20);
+  EXPECT_GT(tipInside, 500);
 }
 
 TEST(Pictures, ImageMagickDecodesEveryFileAsWeDo) {

@@ -1,6 +1,7 @@
 // The desktop backend on a window-less video driver: events queued as the window system
 // would deliver them, read back as the machine's keys, pointer, buttons and touches; the frame
-// read back from the window; tunes, quitting, the kiosk's lock and the clock.
+// read back from the window; tunes, a language without a voice, quitting, the kiosk's lock and
+// the clock.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/options.h"
 #include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
@@ -322,6 +324,25 @@ TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
   }
   EXPECT_GE(read, before);
   EXPECT_LE(read, after);
+}
+
+// A language without a voice is said once, on the first word, and its words stay silent; with no
+// sound device the words are silent as the tunes are, and nothing is said about a voice.
+TEST_P(DesktopBackendTest, ALanguageWithoutAVoiceIsSaidOnce) {
+  Options chosen;
+  chosen.voice = true;
+  chosen.lang = "xx";
+  setOptions(chosen);
+  ::testing::internal::CaptureStderr();
+  desktop.announce({Announcement::LetterChosen, "B"});
+  desktop.announce({Announcement::CrayonChosen, "", 9});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  setOptions(Options{});
+  const bool device = std::string(GetParam()) != "none";
+  size_t lines = 0;
+  for (size_t at = said.find("voice"); at != std::string::npos; at = said.find("voice", at + 1)) ++lines;
+  EXPECT_EQ(lines, device ? 1u : 0u) << said;
+  EXPECT_EQ(said.find("xx") != std::string::npos, device) << said;
 }
 
 // Without a sound device (the case on a machine without one) and with a stand-in device.

@@ -1,11 +1,15 @@
 // The replay tool's fixed interface: the script language, exit statuses, and its outputs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "platform/options.h"
+#include "platform/spoken_word.h"
 #include "puzzle/dot_lists.h"
+#include "tests/support/panel.h"
 #include "tools/replay_script.h"
 
 namespace {
@@ -20,12 +24,31 @@ std::string Slurp(const std::string& path) {
 // Runs the tool on a script in a file named after the test, since tests run side by side in one
 // folder; returns its exit status, its messages in NAME.stderr.
 int Replay(const std::string& script, const std::string& extra = "") {
-  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');  // a case of a parameterised test
   std::ofstream(name + ".txt") << script;
   const std::string command = std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR + " " + extra + " " +
                               name + ".txt 2>" + name + ".stderr";
   const int status = std::system(command.c_str());
   return WEXITSTATUS(status);
+}
+
+std::string ClickLine(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string ClickLine(Seed at) { return ClickLine(at.x, at.y); }
+
+// Every dot of letter n clicked in order, each once the tune before has sounded.
+std::string JoinDots(int n) {
+  std::string lines;
+  const auto& dots = DotList(n);
+  for (size_t i = 0; i < dots.size(); i += 2) lines += ClickLine(dots[i] + 4, dots[i + 1] + 4) + "wait 2.5\n";
+  return lines;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 std::string Field(const std::string& dump, const std::string& name) {
@@ -175,3 +198,61 @@ TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
   EXPECT_EQ(names[0].rfind("A-", 0), 0u);
   EXPECT_EQ(Slurp("gallery-kept/" + names[0]).substr(1, 3), "PNG");
 }
+
+// The voice's words in the sounds file, in the language chosen: the puzzle of A with numbers, the
+// letter when the picture appears, the puzzle again with letters for labels, every crayon, the
+// pencil (switched on only), letter changes; none while F2 silences the sound.
+class ReplayVoice : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
+  const std::string language = GetParam();
+  std::string script = "wait 10\nkey a\nwait 0.5\n" + JoinDots(1);
+  script += ClickLine(Middle(AbcZone)) + "key a\nwait 0.5\n" + JoinDots(1);
+  for (int column = 0; column < 2; ++column)
+    for (int band = 0; band < 7; ++band) script += ClickLine(CrayonPoint(column, band));
+  script += ClickLine(Middle(PencilZone)) + ClickLine(Middle(PencilZone));
+  script += "key b\nkey f2\n" + ClickLine(CrayonPoint(0, 0)) + "key right\nkey f2\nkey right\n";
+  const std::string sounds = "voice-" + language + ".txt";
+  script += "sounds " + sounds + "\n";
+  std::filesystem::remove(sounds);
+  ASSERT_EQ(Replay(script, "--voice --lang " + language), 3);
+
+  Options chosen;
+  chosen.voice = true;
+  chosen.lang = language;
+  setOptions(chosen);  // the colours' and the pencil's names in that language
+  std::vector<std::string> expected;
+  const int dots = int(DotList(1).size() / 2);
+  for (int k = 1; k <= dots; ++k) expected.push_back(std::to_string(k));
+  expected.push_back("A");  // the picture
+  expected.push_back("A");  // chosen again by its key: labels a, b, c now
+  for (int k = 1; k <= dots; ++k) expected.push_back(std::string(1, char('a' + k - 1)));
+  expected.push_back("A");
+  for (int column = 0; column < 2; ++column)
+    for (int band = 0; band < 7; ++band) expected.push_back(spokenColourName(CrayonColumns[column].firstColour + band));
+  expected.push_back(spokenPencilName());
+  expected.push_back("B");
+  expected.push_back("D");  // C came while F2 had silenced the sound, and so did its crayon
+  setOptions(Options{});
+
+  std::vector<std::string> said;
+  const std::vector<std::string> lines = Lines(Slurp(sounds));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t say = line.find(" say ");
+    if (say == std::string::npos) continue;
+    ASSERT_EQ(line.substr(say, 6 + language.size()), " say " + language + " ") << line;
+    said.push_back(line.substr(say + 6 + language.size()));
+    // A dot's word is given when its tune has ended.
+    const int word = int(said.size()) - 1;
+    if (word >= 2 * dots + 2 || (word >= dots && word < dots + 2)) continue;
+    ASSERT_GT(i, 0u);
+    const double tuneAt = std::stod(lines[i - 1]), sayAt = std::stod(line);
+    const std::string tune = lines[i - 1].substr(lines[i - 1].find(' ') + 1);
+    const double length = tune.find("E-") != std::string::npos ? 2.0 : 25.0 / 18;  // the odd and the even tune
+    EXPECT_NEAR(sayAt - tuneAt, length, 0.0011) << line << " after " << lines[i - 1];
+  }
+  EXPECT_EQ(said, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReplayVoice, ::testing::Values("en", "fr", "tr"));

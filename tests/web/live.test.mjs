@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launch, readCanvas, replayTool, scriptPath, screenDifferences, serve} from './support.mjs';
+import {launch, Patience, replayTool, scriptPath, serve, showsScreen} from './support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Viewport = {width: 1000, height: 600, hasTouch: true};
@@ -42,17 +42,8 @@ after(async () => {
   server.close();
 });
 
-// Waits until the canvas shows the replay tool's shot outside the pointer; fails with the
-// number of pixels that still differ. Only a page that hangs takes the whole minute.
-const Patience = 60000;
-async function showsShot(name, within = Patience) {
-  let differing = [];
-  for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
-    differing = screenDifferences(tool.shots[name].pixels, await readCanvas(page), pointer);
-    if (differing.length === 0) return;
-  }
-  assert.fail(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
-}
+// Waits until the canvas shows the replay tool's shot outside the pointer.
+const showsShot = (name, within) => showsScreen(page, name, tool.shots[name].pixels, pointer, within);
 
 async function click(x, y) {
   pointer = [x, y];

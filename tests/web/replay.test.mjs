@@ -1,6 +1,7 @@
-// Replay scripts played in the page on Chromium's virtual time give the screens, print bytes and
-// tunes the replay tool gives for the same script; a finished print lays its page document for
-// the print dialog, a coloured picture left goes to the gallery, which keeps it across reloads.
+// Replay scripts played in the page on Chromium's virtual time give the screens, print bytes,
+// tunes and spoken words the replay tool gives for the same script; a finished print lays its page
+// document for the print dialog, a coloured picture left goes to the gallery, which keeps it across
+// reloads.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
@@ -13,9 +14,9 @@ before(async () => {
 });
 after(() => browser.close());
 
-// The script in the page's test mode, to its end: shots, print bytes, sounds, exit code, and
-// what went to the print dialog.
-async function playInPage(script) {
+// The script in the page's test mode, with the settings of the address's query (name=value&...),
+// to its end: shots, print bytes, sounds, exit code, and what went to the print dialog.
+async function playInPage(script, settings = '') {
   const server = await serve({'/script.json': replayEvents(script)});
   const page = await browser.newPage();
   const errors = [];
@@ -24,7 +25,7 @@ async function playInPage(script) {
     window.printDialogs = [];
     window.print = () => window.printDialogs.push(document.getElementById('print-page').innerHTML);
   });
-  page.goto(`${server.url}/index.html?replay=script.json`).catch(() => {});
+  page.goto(`${server.url}/index.html?replay=script.json${settings ? '&' + settings : ''}`).catch(() => {});
   await runOnVirtualTime(page, () => window.Module && Module.exitCode !== undefined);
   const result = await page.evaluate(() => {
     const r = Module.replay, shots = {};
@@ -64,14 +65,15 @@ function assertSameSounds(tool, inPage) {
     assert.ok(Math.abs(got[i].time - expected[i].time) < 0.02, `sound ${i} at ${got[i].time}, not ${expected[i].time}`);
 }
 
-// A suite over one script, run by the replay tool and in the page before its tests: both end
-// with the same status, the page without errors, and every shot is the same screen.
-function describeScript(title, script, status, moreTests) {
+// A suite over one script, run by the replay tool and in the page before its tests, with the same
+// settings (the page's `name=value` pairs, the tool's options): both end with the same status, the
+// page without errors, and every shot is the same screen.
+function describeScript(title, script, status, moreTests, settings = {page: '', tool: []}) {
   describe(title, () => {
     const run = {};
     before(async () => {
-      run.tool = replayTool(scriptPath(script));
-      run.inPage = await playInPage(scriptPath(script));
+      run.tool = replayTool(scriptPath(script), settings.tool);
+      run.inPage = await playInPage(scriptPath(script), settings.page);
     });
     after(() => run.inPage.close());
     test(`ends with status ${status} as under the replay tool, without page errors`, () => {
@@ -181,3 +183,13 @@ describeScript('printing, then the end through the about box', 'print.txt', 0, (
     assert.deepEqual(shown, ['none', 'none', 'block']);
   });
 });
+
+describeScript('a whole session of play, spoken in French', 'play.txt', 3, (run) => {
+  test('says the same words at the same moments, between the same tunes', () => {
+    const said = run.tool.sounds.filter((s) => / say fr /.test(s));
+    assert.ok(said.length >= 20, `only ${said.length} words`);
+    for (const word of ['L', '10', 'light red', 'pencil', 'Z'])
+      assert.ok(said.some((s) => s.endsWith(` say fr ${word}`)), `no word ${word}`);
+    assertSameSounds(run.tool, run.inPage);
+  });
+}, {page: 'voice=on&lang=fr', tool: ['--voice', '--lang', 'fr']});

@@ -1,5 +1,6 @@
 // What the browser tests share: the built site served locally, Debian's Chromium through
 // puppeteer-core, the replay tool run on the same script, PNG reading, screen comparison.
+import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -25,11 +26,18 @@ export const scriptPath = (name) => path.join(here, 'scripts', name);
 export const ScreenWidth = 640, ScreenHeight = 350;
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.json': 'application/json',
-               '.png': 'image/png'};
+               '.png': 'image/png', '.ogg': 'audio/ogg', '.webmanifest': 'application/manifest+json'};
 
-// The site over HTTP on a free local port, plus files given by their URL path.
+// The site over HTTP on a free local port, plus files given by their URL path (looked up at each
+// request, so a test may change them). `reachable(false)` cuts every request off, as a network
+// gone would.
 export async function serve(extra = {}) {
+  let cutOff = false;
   const server = http.createServer((request, response) => {
+    if (cutOff) {
+      request.socket.destroy();
+      return;
+    }
     const url = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const body = extra[url] ?? readOrNull(path.join(config.site, path.normalize(url === '/' ? '/index.html' : url)));
     if (body === null) {
@@ -41,7 +49,8 @@ export async function serve(extra = {}) {
     response.end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}`, close: () => server.close()};
+  return {url: `http://127.0.0.1:${server.address().port}`, close: () => server.close(),
+          reachable: (on) => { cutOff = !on; }};
 }
 
 function readOrNull(file) {
@@ -121,14 +130,14 @@ export function screenDifferences(rgb, rgba, pointer) {
   return differing;
 }
 
-// The replay tool on a script, in a scratch folder: its shots, print bytes, sounds, gallery
-// pictures and status.
-export function replayTool(script) {
+// The replay tool on a script, in a scratch folder, with these options besides: its shots, print
+// bytes, sounds, gallery pictures and status.
+export function replayTool(script, options = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
   const printed = path.join(folder, 'printed.bin'), gallery = path.join(folder, 'gallery');
   fs.copyFileSync(script, path.join(folder, 'script.txt'));
   const run = spawnSync(config.replay, ['--pictures', config.pictures, '--printer', printed, '--gallery', gallery,
-                                        'script.txt'], {cwd: folder, encoding: 'utf8'});
+                                        ...options, 'script.txt'], {cwd: folder, encoding: 'utf8'});
   const pngs = (dir) => {
     const found = {};
     if (fs.existsSync(dir))
@@ -166,3 +175,18 @@ export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000
 
 // The page's canvas at one pixel per screen pixel (RGBA), as the page itself reads it back.
 export const readCanvas = (page) => page.evaluate(() => Array.from(Page.readCanvas()));
+
+// How long a test waits for what it needs: longer than a loaded machine takes for one step, so
+// only a page that hangs waits this long.
+export const Patience = 60000;
+
+// Waits until the canvas shows a screen of the replay tool (RGB) outside the pointer; fails with
+// the number of pixels that still differ.
+export async function showsScreen(page, name, rgb, pointer, within = Patience) {
+  let differing = [];
+  for (const end = Date.now() + within; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 50))) {
+    differing = screenDifferences(rgb, await readCanvas(page).catch(() => []), pointer);
+    if (differing.length === 0) return;
+  }
+  assert.fail(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The install rules' tree under /usr, as the package holds it: AppStream validates the metainfo
+# with the menu entry; the entry's icon is there at every size of the icon theme and as SVG; the
+# newest release is the program's version; the content rating is a young child's; and the
+# replay tool makes every screenshot the metainfo names, at the size it names.
+# usage: metainfo_test.sh BUILD_DIR SOURCE_DIR
+set -u
+build=$1 source=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-metainfo.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+DESTDIR=$work/root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+root=$work/root/usr
+metainfo=$(ls "$root"/share/metainfo/*.metainfo.xml)
+appstreamcli validate-tree --no-net "$work/root" && echo "ok: the metainfo validates with the menu entry" ||
+  fail "appstreamcli validate-tree"
+
+icon=$(sed -n 's/^Icon=//p' "$root/share/applications/zinnaby.desktop")
+for size in 16 22 24 32 48 64 128 256 512; do
+  file=$root/share/icons/hicolor/${size}x$size/apps/$icon.png
+  [ "$(identify -format %wx%h "$file" 2>/dev/null)" = "${size}x$size" ] || fail "no $size x $size icon: $file"
+done
+grep -q '<svg' "$root/share/icons/hicolor/scalable/apps/$icon.svg" 2>/dev/null || fail "no SVG icon"
+echo "ok: checked the icon $icon at every size"
+
+"$source/packaging/screenshots.sh" "$root/bin/zinnaby-replay" "$root/share/zinnaby/pictures" "$work/shots" ||
+  fail "making the screenshots"
+python3 - "$metainfo" "$work/shots" "$("$root/bin/zinnaby" --version)" <<'PY' || failures=$((failures + 1))
+import os, sys, xml.etree.ElementTree as tree
+metainfo, shots, version = sys.argv[1], sys.argv[2], sys.argv[3].split()[-1]
+component, bad = tree.parse(metainfo).getroot(), []
+newest = component.find("releases/release").get("version")
+if newest != version:
+    bad.append(f"the newest release is {newest}, the program is {version}")
+rating = component.find("content_rating")
+if rating is None or rating.get("type") != "oars-1.1":
+    bad.append("no OARS 1.1 content rating")
+else:
+    bad += [f"content rated {a.get('id')} = {a.text}" for a in rating if a.text != "none"]
+images = component.findall("screenshots/screenshot/image")
+for image in images:
+    name = os.path.join(shots, os.path.basename(image.text))
+    if not os.path.exists(name):
+        bad.append(f"no screenshot {os.path.basename(image.text)} from screenshots.txt")
+        continue
+    with open(name, "rb") as png:
+        head = png.read(24)
+    size = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+    if size != (int(image.get("width")), int(image.get("height"))):
+        bad.append(f"{name} is {size}, the metainfo says {image.get('width')} x {image.get('height')}")
+if not images:
+    bad.append("no screenshots")
+for line in bad:
+    print("FAIL:", line)
+if not bad:
+    print(f"ok: release {newest}, a young child's content rating, {len(images)} screenshots")
+sys.exit(1 if bad else 0)
+PY
+[ "$failures" -eq 0 ] && echo "all checks passed"
+exit $((failures > 0))

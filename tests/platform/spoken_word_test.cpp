@@ -1,0 +1,71 @@
+// The voice's words: a dot's label and a letter as shown, a colour by its name, the pencil when it
+// is switched on, each in the program's language; nothing with the voice off or F2's silence; the
+// letter of a finished puzzle after the last dot's number.
+#include "platform/spoken_word.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/options.h"
+
+namespace {
+
+using Kind = Announcement::Kind;
+
+class SpokenWordTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Options chosen;
+    chosen.voice = true;
+    chosen.lang = "fr";
+    setOptions(chosen);
+  }
+  void TearDown() override { setOptions(Options{}); }
+};
+
+TEST_F(SpokenWordTest, EachAnnouncementItsWord) {
+  const struct {
+    Announcement what;
+    const char* text;  // "" for none
+    bool afterWordBefore;
+  } cases[] = {
+      {{Kind::DotReached, "3", 3, 20}, "3", false},
+      {{Kind::DotReached, "c", 3, 20}, "c", false},
+      {{Kind::PictureReady, "A"}, "A", true},
+      {{Kind::LetterChosen, "Q"}, "Q", false},
+      {{Kind::CrayonChosen, "", 9}, "light blue", false},
+      {{Kind::CrayonChosen, "", 4}, "red", false},
+      {{Kind::PencilChosen, "", 1}, "pencil", false},
+      {{Kind::PencilChosen, "", 0}, "", false},
+      {{Kind::DotReached, "3", 3, 20, true}, "", false},  // F2 has silenced the sound
+      {{Kind::CrayonChosen, "", 9, 0, true}, "", false},
+  };
+  for (const auto& c : cases) {
+    const auto word = spokenWord(c.what);
+    SCOPED_TRACE(std::to_string(int(c.what.kind)) + " " + c.what.label + " " + std::to_string(c.what.number));
+    if (*c.text == 0) {
+      EXPECT_FALSE(word);
+      continue;
+    }
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->language, "fr");
+    EXPECT_EQ(word->text, c.text);
+    EXPECT_EQ(word->afterWordBefore, c.afterWordBefore);
+  }
+}
+
+TEST_F(SpokenWordTest, TheVoiceOffSaysNothing) {
+  setOptions(Options{});
+  for (Kind kind : {Kind::DotReached, Kind::PictureReady, Kind::LetterChosen, Kind::CrayonChosen, Kind::PencilChosen})
+    EXPECT_FALSE(spokenWord({kind, "A", 1, 1})) << kind;
+}
+
+TEST_F(SpokenWordTest, TheTextsMadeBeforehandAreEveryLabelLetterColourAndThePencil) {
+  const std::vector<std::string> texts = spokenTexts(26, {2, 9});
+  const std::vector<std::string> ends = {"1", "26", "a", "z", "A", "Z", "green", "light blue", "pencil"};
+  for (const std::string& text : ends) EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  EXPECT_EQ(texts.size(), 26u + 26 + 26 + 2 + 1);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The voice speaks every word the program may say in the languages checked, each word starting
+// and ending on sound; the language's voice reads the labels in its own words; locale names find
+// their voice; a language without one is said.
+#include "platform/voice/espeak_voice.h"
+
+#include <espeak-ng/speak_lib.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/options.h"
+#include "platform/spoken_word.h"
+
+namespace {
+
+class EspeakVoiceTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  EspeakVoice voice;
+  std::string problem;
+};
+
+TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
+  ASSERT_TRUE(voice.choose(GetParam(), problem)) << problem;
+  ASSERT_GT(voice.rate(), 8000);
+  Options chosen;
+  chosen.lang = GetParam();
+  setOptions(chosen);
+  const std::vector<std::string> texts = spokenTexts(26, {2, 8, 9, 15});
+  setOptions(Options{});
+  for (const std::string& text : texts) {
+    const std::vector<int16_t> word = voice.speak(text);
+    ASSERT_GT(word.size(), size_t(voice.rate() / 10)) << text;  // a tenth of a second at least
+    EXPECT_LT(word.size(), size_t(voice.rate() * 2)) << text;
+    EXPECT_GE(std::abs(int(word.front())), 64) << text;  // no silence before the word
+    EXPECT_GE(std::abs(int(word.back())), 64) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EspeakVoiceTest, ::testing::Values("en", "fr", "tr"));
+
+// Turkish has a dotted and a dotless i: its capital I is another letter.
+TEST(EspeakVoice, ALanguageReadsLabelsInItsOwnWords) {
+  const struct {
+    const char *language, *text, *phonemes;
+  } cases[] = {{"en", "3", "Tr'i:"}, {"fr", "3", "trw'a"}, {"tr", "3", "'ytS"},
+               {"en", "c", "s'i:"},  {"tr", "c", "dZ'E"},  {"de_AT", "3", "dr'aI"},
+               {"tr", "i", "'i"},    {"tr", "I", "'@"},    {"en", "light blue", "l'aIt bl'u:"}};
+  EspeakVoice voice;
+  std::string problem;
+  for (const auto& c : cases) {
+    ASSERT_TRUE(voice.choose(c.language, problem)) << problem;
+    EXPECT_EQ(voice.phonemes(c.text), c.phonemes) << c.language << " " << c.text;
+  }
+}
+
+TEST(EspeakVoice, LocaleNamesFindTheirVoiceAndAnUnknownLanguageIsSaid) {
+  EspeakVoice voice;
+  std::string problem;
+  for (const char* language : {"pt_BR", "de_AT", "en_GB", "sv"})
+    EXPECT_TRUE(voice.choose(language, problem)) << problem;
+  EXPECT_FALSE(voice.choose("xx", problem));
+  EXPECT_NE(problem.find("xx"), std::string::npos) << problem;
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The voice in the page, in real time: the words of a language are fetched only when the voice
+// is on in it, and then only that language's; a dot's word plays through Web Audio after the
+// dot's tune, from its place in the language's sound; a language without words says so once on
+// the console.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {config, launch, Patience, serve} from './support.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// The screen fills 800 x 600 of the page at 4:3, 100 pixels of black on either side.
+const Viewport = {width: 1000, height: 600};
+const at = (x, y) => [Math.floor(100 + (x + 0.5) * 800 / 640), Math.floor((y + 0.5) * 600 / 350)];
+
+let browser, server;
+before(async () => {
+  browser = await launch();
+  server = await serve();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+// A page at the address's query, with every request to the voices and every console line kept,
+// and every sound started in it recorded: when, from where in its buffer, how long.
+async function open(query) {
+  const page = await browser.newPage();
+  const asked = [], lines = [];
+  page.on('request', (r) => {
+    if (r.url().includes('/voice/')) asked.push(new URL(r.url()).pathname);
+  });
+  page.on('console', (m) => lines.push(m.text()));
+  await page.setViewport(Viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.started = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when, offset, duration) {
+      window.started.push({when, offset, duration, now: this.context.currentTime, length: this.buffer.duration});
+      return start.apply(this, arguments);
+    };
+  });
+  await page.goto(`${server.url}/index.html${query}`);
+  await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+  return {page, asked, lines};
+}
+
+test('without voice=on no word is fetched', async () => {
+  const {page, asked} = await open('?lang=fr');
+  // The words are asked for as the program starts, before its first frame.
+  await page.waitForNetworkIdle({idleTime: 300});
+  assert.deepEqual(asked, []);
+  await page.close();
+});
+
+test('a language without words is said once on the console, and nothing else is fetched', async () => {
+  const {page, asked, lines} = await open('?lang=xx&voice=on');
+  for (const end = Date.now() + Patience; Date.now() < end && !lines.some((l) => l.includes('no voice')); ) await sleep(50);
+  assert.deepEqual(lines.filter((l) => l.includes('voice')), ['zinnaby: no voice for the language xx; the words stay silent']);
+  assert.deepEqual(asked, ['/voice/xx.json']);
+  await page.close();
+});
+
+test('with lang=fr and voice=on the French words alone are fetched, and a dot says its label after its tune', async () => {
+  const {page, asked} = await open('?lang=fr&voice=on');
+  await sleep(10800);  // the mascot's pause, then the title
+  await page.keyboard.press('Space');  // the puzzle of A; the key lets sound play
+  await sleep(500);
+  await page.mouse.click(...at(196 + 4, 148 + 4));  // its dot 1
+  await page.waitForFunction(() => window.started.length >= 2, {timeout: Patience});
+  const [tune, word] = await page.evaluate(() => window.started);
+  assert.deepEqual(asked.sort(), ['/voice/fr.json', '/voice/fr.ogg']);
+  const index = JSON.parse(fs.readFileSync(path.join(config.site, 'voice', 'fr.json'), 'utf8'));
+  assert.equal(tune.offset, undefined);
+  assert.ok(Math.abs(tune.length - 2.0) < 0.01, `the tune lasts ${tune.length} s`);
+  // The word "1" from its place in the sound of every French word, once the tune has sounded.
+  assert.ok(Math.abs(word.offset - index.words['1'][0]) < 1e-6 && Math.abs(word.duration - index.words['1'][1]) < 1e-6,
+            `played ${word.offset} s for ${word.duration} s`);
+  assert.ok(word.length > 20, `a sound of ${word.length} s is not every word`);
+  assert.ok(word.when >= tune.when + tune.length - 0.001, `the word at ${word.when}, the tune until ${tune.when + tune.length}`);
+  await page.close();
+});

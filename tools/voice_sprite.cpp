@@ -1,0 +1,112 @@
+// zinnaby-voice-sprite LANGUAGE WAV JSON: every word the program may say in a language, spoken
+// by the desktop's voice and laid one after the other in one sound (a sprite), with the place of
+// each; the browser fetches it when that language is chosen and plays each word from its place.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/options.h"
+#include "platform/spoken_word.h"
+#include "platform/voice/espeak_voice.h"
+#include "puzzle/dot_lists.h"
+#include "state/panel_layout.h"
+
+namespace {
+
+constexpr double Gap = 0.1;  // seconds of silence around each word, so that no word's edge is lost
+
+// The words a puzzle can have: the most dots of any letter; the crayons' colours.
+std::vector<std::string> wordsOfTheProgram() {
+  size_t mostDots = 0;
+  for (int letter = 1; letter <= 26; ++letter) mostDots = std::max(mostDots, DotList(letter).size() / 2);
+  std::vector<int> colours;
+  for (const CrayonColumn& column : CrayonColumns)
+    for (int band = 0; band < 7; ++band) colours.push_back(column.firstColour + band);
+  return spokenTexts(int(mostDots), colours);
+}
+
+void put16(std::ostream& out, int value) { out.put(char(value & 255)).put(char((value >> 8) & 255)); }
+void put32(std::ostream& out, uint32_t value) {
+  put16(out, int(value & 0xFFFF));
+  put16(out, int(value >> 16));
+}
+
+bool writeWav(const std::string& path, const std::vector<int16_t>& samples, int rate) {
+  std::ofstream out(path, std::ios::binary);
+  const uint32_t bytes = uint32_t(samples.size() * 2);
+  out << "RIFF";
+  put32(out, 36 + bytes);
+  out << "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);  // PCM
+  put16(out, 1);  // mono
+  put32(out, uint32_t(rate));
+  put32(out, uint32_t(rate * 2));
+  put16(out, 2);
+  put16(out, 16);
+  out << "data";
+  put32(out, bytes);
+  for (int16_t s : samples) put16(out, s);
+  return bool(out);
+}
+
+// A JSON string: the texts are digits, letters and colour names, in UTF-8.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: zinnaby-voice-sprite LANGUAGE WAV JSON\n");
+    return 2;
+  }
+  const std::string language = argv[1];
+  Options chosen;
+  chosen.lang = language;
+  setOptions(chosen);
+  EspeakVoice voice;
+  std::string problem;
+  if (!voice.choose(language, problem)) {
+    std::fprintf(stderr, "zinnaby-voice-sprite: %s\n", problem.c_str());
+    return 1;
+  }
+  const int rate = voice.rate();
+  const size_t gap = size_t(Gap * rate);
+  std::vector<int16_t> sound(gap, 0);
+  std::ostringstream places;
+  std::map<std::string, std::string> placeOfReading;  // texts read alike ("A", "a") share their word
+  for (const std::string& text : wordsOfTheProgram()) {
+    std::string& place = placeOfReading[voice.phonemes(text)];
+    if (place.empty()) {
+      const std::vector<int16_t> word = voice.speak(text);
+      char numbers[64];
+      std::snprintf(numbers, sizeof numbers, "[%.4f,%.4f]", double(sound.size()) / rate, double(word.size()) / rate);
+      place = numbers;
+      sound.insert(sound.end(), word.begin(), word.end());
+      sound.insert(sound.end(), gap, 0);
+    }
+    places << (places.tellp() > 0 ? ",\n " : "") << quoted(text) << ":" << place;
+  }
+  if (!writeWav(argv[2], sound, rate)) {
+    std::fprintf(stderr, "zinnaby-voice-sprite: cannot write %s\n", argv[2]);
+    return 1;
+  }
+  std::ofstream json(argv[3]);
+  json << "{\"language\":" << quoted(language) << ",\n\"words\":{" << places.str() << "}}\n";
+  if (!json) {
+    std::fprintf(stderr, "zinnaby-voice-sprite: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}
