@@ -18,6 +18,8 @@
 #include "platform/desktop/pdf_page.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/sdl/scripted_input.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
@@ -57,6 +59,33 @@ void PrintStream(benchmark::State& state, void (*stream)()) {
 
 void LaserJetStream(benchmark::State& state) { PrintStream(state, LaserJetRaster); }
 void EpsonStream(benchmark::State& state) { PrintStream(state, EpsonRaster); }
+
+// The Epson stream on the desktop backend, with no window system: the print's thousands of Esc
+// tests are work, never the rests of an idle wait.
+void EpsonStreamDesktop(benchmark::State& state) {
+  useWindowlessDrivers("none");
+  SdlBackend desktop;
+  DesktopOptions window;
+  window.fullScreen = false;
+  std::string error;
+  if (!desktop.open(window, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto capture = std::make_unique<CapturePrinter>();
+  CapturePrinter& sent = *capture;
+  desktop.usePrinter(std::move(capture));
+  installBackend(desktop);
+  resetMachine();
+  initScreen();
+  paintColouredPicture();
+  for (auto _ : state) {
+    sent.bytes.clear();
+    EpsonRaster();
+    benchmark::DoNotOptimize(sent.bytes.data());
+  }
+  installBackend(machine);
+}
 
 // What a queue with a driver gets: the screen as it is, laid out on the page, made a PDF.
 void PageDocumentPdf(benchmark::State& state) {
@@ -146,6 +175,7 @@ void LetterChange(benchmark::State& state) {
 BENCHMARK(LetterChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LaserJetStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(EpsonStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(EpsonStreamDesktop)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageDocumentPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(GalleryPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloodFillArea)->Unit(benchmark::kMicrosecond);
@@ -225,6 +255,8 @@ int main(int argc, char** argv) {
   Row("a LaserJet stream of the whole screen, printer excluded", recorder.seconds("LaserJetStream", 1e3), "ms", none,
       5);
   Row("an Epson stream of the whole screen, printer excluded", recorder.seconds("EpsonStream", 1e3), "ms", none, 5);
+  Row("an Epson stream of the whole screen on the desktop backend, printer excluded",
+      recorder.seconds("EpsonStreamDesktop", 1e3), "ms", none, 10);
   Row("the page document made as a PDF (screen, layout on A4, cairo)", recorder.seconds("PageDocumentPdf", 1e3), "ms",
       none, 50);
   Row("a gallery picture saved as a PNG (804 x 782, new file)", recorder.seconds("GalleryPng", 1e3), "ms", none, 20);

@@ -37,6 +37,14 @@ scripts=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-letters.XXXXXX")
 letters 1 "240 120" >"$scripts/one.txt"
 letters 1000 "240 120" >"$scripts/coloured.txt"
 letters 1000 "10 340" >"$scripts/plain.txt"
+for _ in 1 2 3 4 5; do echo "wait 1000000"; done >"$scripts/waits.txt"
+waits=$(for _ in 1 2 3 4 5; do
+  (cd "$build" && /usr/bin/time -f "%e" -o bench/seconds.txt ./zinnaby-replay --pictures run "$scripts/waits.txt") \
+    >/dev/null 2>&1 || true
+  tail -1 "$build/bench/seconds.txt"
+done)
+row "five \`wait 1000000\` lines in a replay script (58 days of virtual time)" "$(spread "s of real time" <<<"$waits")" \
+  "(none)" "under 1 s" "$(holds "$(median <<<"$waits") < 1")"
 lines=$(wc -l <"$scripts/coloured.txt")
 one=$(five_peaks_mb "$scripts/one.txt")
 coloured=$(five_peaks_mb "$scripts/coloured.txt")
