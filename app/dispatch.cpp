@@ -75,6 +75,8 @@ void PictureClick() {
 }
 
 void PrintClick() {
+  // Changed: a grown-up may switch printing off; the print control then only beeps.
+  if (!options().print) return beep(1000, 1);
   mouseHide();
   PrintPicture();
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
@@ -86,7 +88,9 @@ void PrintClick() {
 
 // Each zone is tested on its own, with the pointer position as it stands at that test.
 void DispatchClick() {
-  mouseStatus();
+  // Added (keep-clicks): the click is tested where it was made, the place the release poll left
+  // in MouseX and MouseY, not where the pointer is now.
+  if (!options().keepClicks) mouseStatus();
   if (Clicked(ExitZone)) ExitProgram();
   if (Clicked(PreviousLetterZone)) PreviousLetterArrow();
   if (Clicked(NextLetterZone)) NextLetterArrow();

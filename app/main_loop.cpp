@@ -5,6 +5,7 @@
 #include "colouring/colouring.h"
 #include "platform/services.h"
 #include "printing/printing.h"
+#include "puzzle/puzzle.h"
 #include "screens/screens.h"
 #include "state/program_state.h"
 
@@ -17,14 +18,16 @@ void MainLoop() {
       State.PictureFile = std::string(1, char(State.CurrentLetter)) + ".pcc";
       ShowLetterPicture();
     }
-    ReportRefusedPrint();  // Changed: a print refused after it was handed over says so here
+    ReportLaterPrint();  // Changed: a print refused or delivered after it was handed over says so here
     State.KeyText = readKey();
     // Changed: no hot-key handler runs between this read and the test, since the step boundaries
     // are the services; the letter an arrow chose is never selected a second time here.
     if (!State.KeyText.empty()) KeySelect();
     ArmHotKeys();
+    ArmPlayKeys();  // Added (keyboard-play, scan): their keys and steps, when they are on
     mouseReleaseCount();
     if (Mouse.MouseButtons != 0) DispatchClick();
+    if (options().hint > 0) ShowHint();  // Added (hint): the ring, while nothing covers the puzzle
   }
 }
 

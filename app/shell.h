@@ -19,5 +19,11 @@ void HelpKey();
 
 void DispatchClick();
 
+// Added: keyboard play and the scan, armed on every pass of the main loop when their options are
+// on; their handlers take the pointer to another target.
+void ArmPlayKeys();
+void TargetKey();    // Tab and Shift+Tab
+void ScanStepKey();  // the scan's next step
+
 // Tells which letter's puzzle is up now, for a child who cannot read it.
 void AnnounceLetter();

@@ -3,12 +3,30 @@
 // a coloured picture follows every fill, stroke and undo until the picture is left.
 #include "colouring/colouring.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/services.h"
 #include "state/program_state.h"
 
 namespace {
 
 void KeepForUndo() { saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.UndoSave); }
+
+// One pencil sample: the pixel at (x, y) and its left, upper and upper-left neighbours, each
+// only inside the picture area.
+void PencilSample(int x, int y) {
+  for (int i = x - 1; i <= x; ++i)
+    for (int j = y - 1; j <= y; ++j)
+      if (i >= AreaLeft && i <= AreaRight && j >= AreaTop && j <= AreaBottom) setPixel(i, j, 0);
+}
+
+// Added for smooth-pencil: samples at every pixel step from one position to the next, so that
+// the stroke is one line of the same width however far the pointer went between two samples.
+void PencilLine(int fromX, int fromY, int toX, int toY) {
+  const int steps = std::max({std::abs(toX - fromX), std::abs(toY - fromY), 1});
+  for (int i = 0; i <= steps; ++i) PencilSample(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+}
 
 }  // namespace
 
@@ -25,20 +43,25 @@ void ColourClick() {
 }
 
 // The stroke follows the pointer with the button up and ends on the next left-button release;
-// the sample made then still draws. Fast movement leaves separate squares.
+// the sample made then still draws. Fast movement leaves separate squares. Added (smooth-pencil):
+// each sample is joined to the one before.
 void PencilStroke() {
   mouseHide();
   KeepForUndo();
   mouseShow();
   int StrokeDone = 0;
+  int lastX = -1, lastY = -1;  // Added (smooth-pencil): the sample before, none yet
   while (StrokeDone != 1) {
     mouseReleaseCount();
     if (Mouse.MouseButtons != 0) StrokeDone = 1;
     mouseHide();
     mouseStatus();
-    for (int i = Mouse.MouseX - 1; i <= Mouse.MouseX; ++i)
-      for (int j = Mouse.MouseY - 1; j <= Mouse.MouseY; ++j)
-        if (i >= AreaLeft && i <= AreaRight && j >= AreaTop && j <= AreaBottom) setPixel(i, j, 0);
+    if (options().smoothPencil && lastX >= 0)
+      PencilLine(lastX, lastY, Mouse.MouseX, Mouse.MouseY);
+    else
+      PencilSample(Mouse.MouseX, Mouse.MouseY);
+    lastX = Mouse.MouseX;
+    lastY = Mouse.MouseY;
     mouseShow();
   }
   NoteColouring();

@@ -2,6 +2,9 @@
 // standard palette and what each register value looks like.
 #include "platform/display.h"
 
+#include "platform/machine.h"
+#include "platform/rings_machine.h"
+
 Display display;
 
 const std::array<uint8_t, 16> StandardPalette = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
@@ -23,6 +26,12 @@ void resetDisplay() {
   display.cursorColumn = 1;
   display.graphicsMode = false;
   ++display.visibleChanges;
+  forgetRings();
+}
+
+void screenStep() {
+  stepBoundary();
+  liftRings();
 }
 
 PcxPalette standardPcxPalette() {
@@ -37,6 +46,7 @@ PcxPalette standardPcxPalette() {
 }
 
 ShownScreen shownScreen() {
+  liftRings();  // a print or the gallery takes the page without them
   ShownScreen screen;
   screen.pixels = display.pages[display.visiblePage];
   for (int c = 0; c < 16; ++c) screen.palette[c] = colourRgb(c);

@@ -47,5 +47,9 @@ void resetDisplay();
 
 inline bool onScreen(int x, int y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
 
+// Every service that draws on a page or reads one starts here: a step boundary, then the rings
+// shown over the visible page lifted (see rings.h).
+void screenStep();
+
 // Drawing checks shared by the screen services.
 int checkedColour(const char* operation, double colour);

@@ -71,7 +71,7 @@ struct Filler {
 }  // namespace
 
 void floodFill(double x, double y, double paintColour, double borderColour) {
-  stepBoundary();
+  screenStep();
   const uint8_t paint = checkedColour("floodFill", paintColour);
   const int borderNumber = roundHalfEven(borderColour);
   if (borderNumber < -1 || borderNumber > 15) callingError("floodFill", "border colour is not -1 or 0-15");

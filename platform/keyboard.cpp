@@ -9,10 +9,12 @@
 #include "platform/display.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
+#include "platform/pointer_play_machine.h"
 
 namespace {
 
 constexpr int HotKeyCount = 25;
+constexpr int TrappedCount = ScanStepSlot;  // the hot keys and the slots of keyboard play
 
 struct HotKey {
   HotKeyHandler handler = nullptr;
@@ -28,8 +30,8 @@ struct QueuedKey {
 };
 
 struct Keyboard {
-  std::array<HotKey, HotKeyCount + 1> keys{};  // 1-based
-  std::vector<int> pendingOrder;               // pending keys in the order of their presses
+  std::array<HotKey, TrappedCount + 1> keys{};  // 1-based
+  std::vector<int> pendingOrder;                // pending keys in the order of their presses
   std::deque<QueuedKey> queue;
 };
 
@@ -62,16 +64,25 @@ int matchHotKey(const PcKey& key) {
 
 void resetKeyboard() { keyboard = Keyboard{}; }
 
+void markKeyPending(int k) {
+  HotKey& hot = keyboard.keys[k];
+  if (!hot.enabled || hot.pending) return;
+  hot.pending = true;
+  keyboard.pendingOrder.push_back(k);
+}
+
+void trapKey(int slot, HotKeyHandler handler) {
+  keyboard.keys[slot].handler = handler;
+  keyboard.keys[slot].enabled = true;
+}
+
 void keyPressed(const PcKey& key) {
   const int k = matchHotKey(key);
   if (k != 0 && keyboard.keys[k].enabled) {
-    HotKey& hot = keyboard.keys[k];
-    if (!hot.pending) {
-      hot.pending = true;
-      keyboard.pendingOrder.push_back(k);
-    }
+    markKeyPending(k);
     return;
   }
+  if (playKeyPressed(key)) return;  // Added (keyboard-play, scan): Tab's steps, the clicks of Space and Enter
   if (key.character != 0)
     keyboard.queue.push_back({std::string(1, char(key.character))});
   else

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/keyboard.h"
+
 struct PcKey {
   uint8_t scanCode;    // set 1
   bool extended;       // arrived with the extended-key prefix (the separate cursor block)
@@ -19,3 +21,9 @@ void resetKeyboard();
 bool keyWaiting();
 // Runs the handlers of pending hot keys in press order; the second half of every step boundary.
 void runPendingHotKeys();
+
+// Added: keys trapped beyond the 25 hot keys, for keyboard play and scanning (pointer_play.h).
+// Each is served as a hot key is: pending, then its handler at a step boundary, held meanwhile.
+enum TrappedSlot { TargetStepSlot = 26, ScanStepSlot = 27 };
+void trapKey(int slot, HotKeyHandler handler);  // installed and enabled
+void markKeyPending(int slot);                  // as a press of it would

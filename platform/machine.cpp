@@ -1,6 +1,7 @@
 // The step boundary, the backend in use, and the machine's reset and end.
 #include "platform/machine.h"
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/pointer_play_machine.h"
 #include "platform/printer_machine.h"
 #include "platform/sound_machine.h"
 
@@ -26,6 +28,10 @@ std::unique_ptr<Farewell> farewell;
 
 void installBackend(Backend& b) { current = &b; }
 
+double Backend::steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 PictureKeeper& Backend::gallery() {
   static PictureKeeper none;
   return none;
@@ -43,6 +49,7 @@ void resetMachine() {
   resetSound();
   resetPrinter();
   resetGallery();
+  resetPointerPlay();
   busy = false;
   inputsSinceEndRequest = -1;
   farewell.reset();
@@ -64,6 +71,7 @@ void noteEmptyPoll(Poll poll) {
   const bool wasBusy = busy || printJobOpen();
   busy = false;
   backend().idlePoll(wasBusy, poll);
+  scanWhenDue();  // Added (scan): the pointer steps while the program waits
 }
 
 void noteInputTaken(bool endRequest) {

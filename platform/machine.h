@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/announce.h"
+#include "platform/formats/page_document.h"
 #include "platform/formats/shown_screen.h"
 #include "platform/formats/tune.h"
 #include "platform/gallery_machine.h"
@@ -21,7 +22,13 @@ struct PrintJob {
   ShownScreen screen;               // the screen when its first byte went out
   std::vector<std::string> header;  // the text lines before its first escape code (the page header)
   bool finished = false;            // ran to its end; false when Esc stopped it
+  char letter = 'A';                // the letter whose picture it prints
+  bool colouringSheet = false;      // print-page = picture: a driver gets the picture area alone
 };
+
+// The page a printer with a driver gets for this print on this paper: the whole screen with its
+// header, or the colouring sheet of the picture area.
+PageDocument printedPage(const PrintJob& job, const Paper& paper);
 
 // Where printer bytes go. A sink that refuses data names the condition.
 class PrinterSink {
@@ -35,6 +42,8 @@ class PrinterSink {
   virtual bool jobOnItsWay() { return false; }
   // A refusal of a job handed over earlier that came since, once.
   virtual std::optional<PrinterFault> laterRefusal() { return std::nullopt; }
+  // The line saying that a job handed over has reached its printer since, once; empty when none has.
+  virtual std::string delivered() { return ""; }
   // The condition of the last refusal: "Device fault", "Out of paper" or "Device timeout".
   virtual std::string condition() const { return "Device fault"; }
   // The last refusal with the lines that say it.
@@ -53,6 +62,8 @@ class Backend {
   virtual void idlePoll(bool busy, Poll poll) = 0;
   // The time of day in seconds since midnight.
   virtual double timeOfDay() = 0;
+  // Seconds on a clock that only goes forward, whatever the time of day does (midnight, a clock set).
+  virtual double steadySeconds();
   // Plays a tune and returns when it has sounded, recording input meanwhile.
   virtual void playNotes(const std::vector<Note>& notes, const std::string& notation) = 0;
   // Starts a tone and returns at once.

@@ -6,6 +6,8 @@
 
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/options.h"
+#include "platform/pointer_play_machine.h"
 
 MouseRegisters Mouse;
 MouseDriver mouseDriver;
@@ -44,14 +46,17 @@ void pointerMoved(int x, int y) {
   clampPointer();
 }
 
-void buttonPressed(int button) { mouseDriver.buttons |= 1 << button; }
+// Added (scan): every button is the switch, a left click.
+void buttonPressed(int button) { mouseDriver.buttons |= 1 << switchButton(button); }
 
 void buttonReleased(int button) {
+  button = switchButton(button);
   if (!(mouseDriver.buttons & (1 << button))) return;
   mouseDriver.buttons &= ~(1 << button);
   ++mouseDriver.releases[button];
   mouseDriver.releaseX[button] = mouseDriver.x;
   mouseDriver.releaseY[button] = mouseDriver.y;
+  if (button == 0 && options().keepClicks) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
 }
 
 void mouseCall() {
@@ -75,13 +80,25 @@ void mouseCall() {
       break;
     case 6: {
       const int b = std::clamp<int>(Mouse.MouseButtons, 0, 2);
+      if (b == 0 && !d.keptReleases.empty()) {
+        // Added (keep-clicks): each release is a click of its own, at the place it was made.
+        const MouseDriver::Place place = d.keptReleases.front();
+        d.keptReleases.pop_front();
+        --d.releases[0];
+        answer(d.buttons, 1, place.x, place.y);
+        noteInputTaken();
+        clickTaken();
+        break;
+      }
       const int count = d.releases[b];
       d.releases[b] = 0;
       answer(d.buttons, count, d.releaseX[b], d.releaseY[b]);
-      if (count == 0)
+      if (count == 0) {
         noteEmptyPoll(Poll::Buttons);
-      else if (b == 0)
+      } else if (b == 0) {
         noteInputTaken();
+        clickTaken();
+      }
       break;
     }
     case 7: setRange(d.minX, d.maxX, Mouse.MouseX, Mouse.MouseY); break;

@@ -1,6 +1,8 @@
 // The mouse driver as backends feed it and as they read it to draw the pointer.
 #pragma once
 
+#include <deque>
+
 struct MouseDriver {
   bool present = true;
   int level = -1;  // 0 = pointer drawn, below 0 = hidden
@@ -9,6 +11,11 @@ struct MouseDriver {
   int buttons = 0;  // bits: 1 left, 2 right, 4 middle
   int releases[3] = {0, 0, 0};
   int releaseX[3] = {320, 320, 320}, releaseY[3] = {175, 175, 175};
+  // Added for keep-clicks: where each left release not yet polled was made, oldest first.
+  struct Place {
+    int x, y;
+  };
+  std::deque<Place> keptReleases;
 };
 
 extern MouseDriver mouseDriver;

@@ -104,7 +104,7 @@ void initPictureKit(int memoryKind, int displayType, int width, int height) {
 }
 
 void showPicture(const std::string& pictureFile, int loadPage) {
-  stepBoundary();
+  screenStep();
   if (loadPage < 0 || loadPage > 1) callingError("showPicture", "page is not 0 or 1");
   setStatus(Kit.BufferStatus, KitOk);  // size 0: the kit reads through a buffer of its own
   if (setStatus(Kit.DisplayStatus, Kit.DisplayType == EgaDisplay ? KitOk : KitBadDisplay) != KitOk) return;

@@ -14,7 +14,7 @@ PixelBlock::PixelBlock(size_t capacityBytes) : capacity_(capacityBytes) {
 size_t PixelBlock::bytesNeeded(int width, int height) { return 4 + size_t(height) * 4 * ((size_t(width) + 7) / 8); }
 
 void saveBlock(double x1, double y1, double x2, double y2, PixelBlock& block) {
-  stepBoundary();
+  screenStep();
   int left = roundHalfEven(x1), top = roundHalfEven(y1);
   int right = roundHalfEven(x2), bottom = roundHalfEven(y2);
   if (left > right) std::swap(left, right);
@@ -32,7 +32,7 @@ void saveBlock(double x1, double y1, double x2, double y2, PixelBlock& block) {
 }
 
 void restoreBlock(double x, double y, const PixelBlock& block, int mode) {
-  stepBoundary();
+  screenStep();
   if (mode != BlockCopy && mode != BlockInverse) callingError("restoreBlock", "unknown mode");
   const int left = roundHalfEven(x), top = roundHalfEven(y);
   if (block.width_ == 0) return;  // nothing saved in it yet

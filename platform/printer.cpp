@@ -1,15 +1,21 @@
 // The printer channel's column count and line width, in front of the backend's sink. It also
 // notes what each print is besides its bytes (the screen it prints, its page header, whether it
-// ran to its end), so that a printer with a driver can be given a page instead of the bytes.
+// ran to its end), so that a printer with a driver can be given a page instead of the bytes, and
+// when each print started, for a grown-up's limit of prints an hour.
 #include "platform/printer.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
 #include <thread>
 
 #include "platform/display.h"
+#include "platform/gallery_machine.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
+#include "platform/options.h"
 #include "platform/printer_machine.h"
 
 namespace {
@@ -18,6 +24,7 @@ using namespace std::chrono_literals;
 
 // The longest a finished print waits for the printer's verdict before the program goes on.
 constexpr auto VerdictWait = 1s;
+constexpr double Hour = 3600;  // the span prints-per-hour counts over
 
 struct Channel {
   int width = 80;
@@ -28,6 +35,7 @@ struct Channel {
   bool inHeader = false;  // no escape code yet: the bytes are the page header's text
   std::string headerText;
   PrintJob job;
+  std::deque<double> started;  // when the prints of the last hour started, on the steady clock
 };
 
 Channel channel;
@@ -41,6 +49,8 @@ void noteJobBytes() {
     channel.inHeader = true;
     channel.headerText.clear();
     channel.job = PrintJob{shownScreen(), {}, false};
+    channel.job.colouringSheet = options().printPage == Options::PrintPage::Picture;
+    if (options().printsPerHour > 0) channel.started.push_back(backend().steadySeconds());
   }
   if (!channel.inHeader) return;
   const size_t escape = channel.pending.find('\x1b');
@@ -61,10 +71,11 @@ std::vector<std::string> headerLines(const std::string& text) {
   return lines;
 }
 
-PrintJob takeJob() {
+PrintJob takeJob(char letter) {
   PrintJob job = std::move(channel.job);
   job.header = headerLines(channel.headerText);
   job.finished = !channel.stopped;
+  job.letter = letter;
   channel.jobOpen = false;
   channel.stopped = false;
   channel.job = PrintJob{};
@@ -108,7 +119,20 @@ void awaitVerdict(PrinterSink& sink) {
   }
 }
 
+// A time of day `seconds` from now, as a clock shows it, rounded up to the minute: "14:05".
+std::string clockIn(double seconds) {
+  const long minutes = std::lround(std::ceil((backend().timeOfDay() + seconds) / 60)) % (24 * 60);
+  char text[8];
+  std::snprintf(text, sizeof text, "%ld:%02ld", minutes / 60, minutes % 60);
+  return text;
+}
+
 }  // namespace
+
+PageDocument printedPage(const PrintJob& job, const Paper& paper) {
+  if (!job.colouringSheet) return makePageDocument(job.screen, job.header, paper);
+  return makeColouringSheet(job.screen, {GalleryLeft, GalleryTop, GalleryRight, GalleryBottom}, job.letter, paper);
+}
 
 void resetPrinter() { channel = Channel{}; }
 
@@ -156,10 +180,10 @@ void stopPrintJob() {
   channel.stopped = true;
 }
 
-void finishPrintJob() {
+void finishPrintJob(char letter) {
   stepBoundary();
   PrinterSink& sink = backend().printer();
-  if (!sink.finishJob(takeJob())) throw sink.refusal();
+  if (!sink.finishJob(takeJob(letter))) throw sink.refusal();
   awaitVerdict(sink);
   if (auto fault = sink.laterRefusal()) throw *fault;
 }
@@ -168,4 +192,24 @@ std::vector<std::string> laterPrinterRefusal() {
   stepBoundary();
   auto fault = backend().printer().laterRefusal();
   return fault ? fault->message : std::vector<std::string>{};
+}
+
+std::string printDelivered() {
+  stepBoundary();
+  return backend().printer().delivered();
+}
+
+// Changed: a grown-up may let only so many prints through in any hour; each print counts when
+// its first byte goes out, one stopped with Esc too.
+std::vector<std::string> printingRests() {
+  stepBoundary();
+  const int limit = options().printsPerHour;
+  std::deque<double>& started = channel.started;
+  const double now = backend().steadySeconds();
+  while (!started.empty() && started.front() <= now - Hour) started.pop_front();
+  if (limit == 0 || int(started.size()) < limit) return {};
+  const double back = started[started.size() - size_t(limit)] + Hour;  // one fewer in the hour then
+  const std::string limitLine = limit == 1 ? "Printing is resting: 1 print an hour."
+                                           : "Printing is resting: " + std::to_string(limit) + " prints an hour.";
+  return {limitLine, "It is back at " + clockIn(back - now) + "."};
 }

@@ -96,7 +96,7 @@ void setPages(double active, double visible) {
 }
 
 void clearScreen() {
-  stepBoundary();
+  screenStep();
   display.pages[display.activePage].fill(0);
   display.cursorRow = 1;
   display.cursorColumn = 1;
@@ -104,7 +104,7 @@ void clearScreen() {
 }
 
 void drawLine(double x1, double y1, double x2, double y2, double colour) {
-  stepBoundary();
+  screenStep();
   uint8_t c = checkedColour("drawLine", colour);
   int x = roundHalfEven(x1), y = roundHalfEven(y1);
   const int xEnd = roundHalfEven(x2), yEnd = roundHalfEven(y2);
@@ -128,7 +128,7 @@ void drawLine(double x1, double y1, double x2, double y2, double colour) {
 }
 
 void drawBox(double x1, double y1, double x2, double y2, double colour) {
-  stepBoundary();
+  screenStep();
   uint8_t c = checkedColour("drawBox", colour);
   int left = roundHalfEven(x1), top = roundHalfEven(y1);
   int right = roundHalfEven(x2), bottom = roundHalfEven(y2);
@@ -144,7 +144,7 @@ void drawBox(double x1, double y1, double x2, double y2, double colour) {
 }
 
 void fillBox(double x1, double y1, double x2, double y2, double colour) {
-  stepBoundary();
+  screenStep();
   uint8_t c = checkedColour("fillBox", colour);
   int left = roundHalfEven(x1), top = roundHalfEven(y1);
   int right = roundHalfEven(x2), bottom = roundHalfEven(y2);
@@ -155,7 +155,7 @@ void fillBox(double x1, double y1, double x2, double y2, double colour) {
 }
 
 void drawCircle(double cx, double cy, double radius, double colour) {
-  stepBoundary();
+  screenStep();
   uint8_t c = checkedColour("drawCircle", colour);
   if (!(radius >= 0)) callingError("drawCircle", "radius is negative");
   const int rx = roundHalfEven(std::min(radius, 4096.0));
@@ -165,7 +165,7 @@ void drawCircle(double cx, double cy, double radius, double colour) {
 }
 
 void setPixel(double x, double y, double colour) {
-  stepBoundary();
+  screenStep();
   uint8_t c = checkedColour("setPixel", colour);
   int px = roundHalfEven(x), py = roundHalfEven(y);
   if (!onScreen(px, py)) return;
@@ -176,7 +176,7 @@ void setPixel(double x, double y, double colour) {
 }
 
 int readPixel(double x, double y) {
-  stepBoundary();
+  screenStep();
   int px = roundHalfEven(x), py = roundHalfEven(y);
   if (!onScreen(px, py)) return -1;
   return display.activeRow(py)[px];

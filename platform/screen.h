@@ -44,3 +44,11 @@ void saveBlock(double x1, double y1, double x2, double y2, PixelBlock& block);
 void restoreBlock(double x, double y, const PixelBlock& block, int mode);  // BlockCopy, BlockInverse
 void printAt(double row, double column, const std::string& text);          // white on black, line end
 void printNumber(double row, double column, double value);                 // " 5 ", "-5 "
+
+// Added for keyboard play: one point inside each region of the rectangle (edges included) that a
+// fill bounded by `border` would colour, for regions of at least `smallest` pixels: the pixel
+// deepest inside it.
+struct ScreenPoint {
+  int x, y;
+};
+std::vector<ScreenPoint> fillRegions(int left, int top, int right, int bottom, int border, int smallest);

@@ -47,13 +47,13 @@ void writeText(const std::string& text) {
 }  // namespace
 
 void printAt(double row, double column, const std::string& text) {
-  stepBoundary();
+  screenStep();
   moveCursor("printAt", row, column);
   writeText(text);
 }
 
 void printNumber(double row, double column, double value) {
-  stepBoundary();
+  screenStep();
   moveCursor("printNumber", row, column);
   char digits[32];
   const double magnitude = std::fabs(value);

@@ -1,5 +1,6 @@
 // The printer menu over the picture area, the page header of a LaserJet print, and what the
-// child sees when the printer does not accept data: a box in a parent's words, then the picture.
+// child sees when the printer does not accept data or printing rests: a box in a parent's words,
+// then the picture; and the short line that a print has reached its printer.
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "state/program_state.h"
@@ -36,6 +37,14 @@ void SendPageHeader() {
   printerLine(std::string(39, ' ') + "by Ivo Pardle");
 }
 
+// Added (keyboard-play, scan): their click (Space, Enter, the switch) answers a box as a key does,
+// where the box otherwise ignores the mouse; a child with a switch could not leave it.
+bool PlayClickTaken() {
+  if (!options().keyboardPlay && options().scan <= 0) return false;
+  mouseReleaseCount();
+  return Mouse.MouseButtons != 0;
+}
+
 constexpr size_t FaultWidth = 46;  // characters of a fault line; the box is two wider
 
 // The message's lines as they fit the box: a long one breaks after a blank or a slash.
@@ -62,9 +71,26 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
   int row = 9;
   for (const std::string& line : lines) printAt(row++, 5, Padded(1, line, FaultWidth + 2));
   printAt(row + 1, 5, Padded(1, "Press a key to go back", FaultWidth + 2));
-  while (!readKey().empty()) {
+  while (!readKey().empty() || PlayClickTaken()) {
   }
-  while (readKey().empty()) {
+  while (readKey().empty() && !PlayClickTaken()) {
+  }
+  restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
+}
+
+constexpr double DeliveredSeconds = 2;  // the line of a print that reached its printer stays so long
+
+// Changed: a print that reached its printer says so in a line over the picture, gone after two
+// seconds or at a key.
+void ShowPrintDelivered(const std::string& line) {
+  int row = 11;
+  for (const std::string& part : FaultLines({line})) printAt(row++, 5, Padded(1, part, FaultWidth + 2));
+  const double start = secondsSinceMidnight();
+  for (;;) {
+    if (!readKey().empty()) break;
+    double elapsed = secondsSinceMidnight() - start;
+    if (elapsed < 0) elapsed += 86400;  // across midnight
+    if (elapsed >= DeliveredSeconds) break;
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
 }
@@ -73,11 +99,15 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
 
 void PrintPicture() {
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
+  if (const std::vector<std::string> resting = printingRests(); !resting.empty()) return ShowPrinterFault(resting);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;
   // Kept: the menu ignores the mouse; the driver counts a click for the main loop.
-  while (key.empty()) key = readKey();
+  while (key.empty()) {
+    key = readKey();
+    if (key.empty() && PlayClickTaken()) return;  // Added (keyboard-play, scan): back, as another key
+  }
   std::string PrinterCode;
   if (key == "1")
     PrinterCode = "HPL";
@@ -92,18 +122,24 @@ void PrintPicture() {
       SendPageHeader();
       LaserJetRaster();
     }
-    finishPrintJob();
+    finishPrintJob(char(State.CurrentLetter));
   } catch (const PrinterFault& fault) {
-    ShowPrinterFault(fault.message);
+    return ShowPrinterFault(fault.message);
   }
+  if (const std::string delivered = printDelivered(); !delivered.empty()) ShowPrintDelivered(delivered);
 }
 
-// Changed: a print handed over earlier that the printer refused since is told where the child is.
-void ReportRefusedPrint() {
-  const std::vector<std::string> message = laterPrinterRefusal();
-  if (message.empty()) return;
+// Changed: a print handed over earlier that the printer refused, or that reached it, since is
+// told where the child is.
+void ReportLaterPrint() {
+  const std::vector<std::string> refused = laterPrinterRefusal();
+  const std::string delivered = refused.empty() ? printDelivered() : "";
+  if (refused.empty() && delivered.empty()) return;
   mouseHide();
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
-  ShowPrinterFault(message);
+  if (!refused.empty())
+    ShowPrinterFault(refused);
+  else
+    ShowPrintDelivered(delivered);
   mouseShow();
 }

@@ -1,8 +1,8 @@
 // Printing the whole screen: the printer menu and page header, and the two raster streams.
 #pragma once
 
-void PrintPicture();        // menu, then a LaserJet or Epson print of the screen; AreaSave holds the picture
-void LaserJetRaster();      // PCL raster at 75 dpi, the screen turned a quarter turn
-void EpsonRaster();         // ESC/P single-density bit image, the screen turned a quarter turn
-void PrintAbort();          // Esc during a print: form feed, beep, width 80
-void ReportRefusedPrint();  // Changed: the box for a print refused after it was handed over
+void PrintPicture();      // menu, then a LaserJet or Epson print of the screen; AreaSave holds the picture
+void LaserJetRaster();    // PCL raster at 75 dpi, the screen turned a quarter turn
+void EpsonRaster();       // ESC/P single-density bit image, the screen turned a quarter turn
+void PrintAbort();        // Esc during a print: form feed, beep, width 80
+void ReportLaterPrint();  // Changed: the box or line for a print refused or delivered after it was handed over

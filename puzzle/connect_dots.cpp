@@ -1,5 +1,8 @@
 // One click on the unfinished puzzle: a hit on the dot that is due plays its tune and joins it
 // to the previous dot; a miss changes nothing; the dot before an empty entry finishes the puzzle.
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
 #include "state/program_state.h"
@@ -21,7 +24,24 @@ void AnnounceDot(int k) {
   announce({Announcement::DotReached, label, k, DotsInPuzzle(), State.SoundOff == 1});
 }
 
+// Added for big-targets: the half width of dot k's hit square around its centre, 12 (25 x 25
+// pixels) or less than half the way to the nearest other dot, so that no two squares overlap;
+// never smaller than the 9 x 9 square.
+int BigTargetReach(int k) {
+  const auto& table = State.DotTable;
+  int nearest = 25;
+  for (int j = 1; j <= 50 && table[2 * j - 1] > 0; ++j)
+    if (j != k)
+      nearest = std::min(
+          nearest, std::max(std::abs(table[2 * j - 1] - table[2 * k - 1]), std::abs(table[2 * j] - table[2 * k])));
+  return std::max(4, (nearest - 1) / 2);
+}
+
 }  // namespace
+
+int DueDot() {
+  return State.DotsReached <= 1 || State.LastClickLetter == State.CurrentLetter ? State.DotsReached + 1 : 1;
+}
 
 void ConnectDotClick() {
   if (State.DotsReached <= 1) State.LastClickLetter = State.CurrentLetter;
@@ -34,7 +54,14 @@ void ConnectDotClick() {
   const auto& table = State.DotTable;
   const int x = table.at(2 * k - 1), y = table.at(2 * k);
   const int mx = Mouse.MouseX, my = Mouse.MouseY;
-  if (x <= mx && mx <= x + 8 && y <= my && my <= y + 8) {
+  bool hit = x <= mx && mx <= x + 8 && y <= my && my <= y + 8;
+  if (options().bigTargets && x > 0) {
+    // Added (big-targets): the square around the dot's centre is larger.
+    const int reach = BigTargetReach(k);
+    hit = std::abs(mx - (x + 4)) <= reach && std::abs(my - (y + 4)) <= reach;
+  }
+  if (hit) {
+    if (options().hint > 0) hideRing(Ring::Hint);  // Added (hint): the ring goes at the hit, before the tune
     if (State.SoundOff == 0) playTune(k % 2 == 1 ? OddTune : EvenTune);
     // Changed: keys pressed during the tune are served here. A letter chosen that way has drawn a fresh
     // puzzle: this click's line and completion belong to the old one.

@@ -6,6 +6,7 @@
 
 void DrawDots() {
   State.LabelsDrawn = State.NumberLabels;
+  ++State.PuzzlesDrawn;
   mouseHide();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   const auto& table = State.DotTable;

@@ -5,3 +5,5 @@ void FillDotTable();       // the list of CurrentLetter into DotTable
 void DrawDots();           // white field, dots, labels, rings; leaves the pointer hidden once more
 void DrawDotLabel(int i);  // the label of the dot whose x is DotTable element i
 void ConnectDotClick();    // one click on the unfinished puzzle at (MouseX, MouseY)
+int DueDot();              // the dot the next click must hit, as ConnectDotClick will count
+void ShowHint();           // added (hint): the due dot's blinking ring once its seconds have passed

@@ -68,3 +68,11 @@ constexpr int PencilOnColour = 12, PencilOffLines = 0, PencilOffTip = 6;
 constexpr Seed AbcSeeds[4] = {{196, 326}, {209, 324}, {208, 329}, {183, 320}};
 constexpr Seed NumbersSeed{247, 320};
 constexpr int ChosenColour = 14, NotChosenColour = 15;
+
+// The middle pixel of a zone, where keyboard play puts the pointer on a control.
+constexpr Seed Middle(const Zone& zone) { return {(zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2}; }
+
+// The middle of crayon band b (0-6) of a column.
+constexpr Seed CrayonPoint(int column, int band) {
+  return {Middle(CrayonColumns[column].zone).x, (CrayonBands[band].top + CrayonBands[band].bottom) / 2};
+}

@@ -134,7 +134,7 @@ int Usage(const std::string& problem) {
 bool ChooseOptions(const CommandLine& line) {
   Settings settings;
   std::vector<std::string> problems;
-  if (line.own.count("--settings")) readSettingsFile(line.own.at("--settings"), settings, problems);
+  if (line.own.count("--settings")) readSettingsFile(line.own.at("--settings"), settings, problems, true);
   for (const std::string& problem : problems) std::fprintf(stderr, "zinnaby-replay: %s\n", problem.c_str());
   if (const std::string problem = applyCommandLine(line, settings); !problem.empty()) return Usage(problem), false;
   setOptions(settings.resolved());

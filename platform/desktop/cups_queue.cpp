@@ -117,8 +117,7 @@ std::optional<Verdict> printThroughCups(const std::string& destination, const st
   if (option(dest.get(), "printer-make-and-model") == "Local Raw Printer")
     return submit(http.get(), dest.get(), info.get(), bytes, CUPS_FORMAT_RAW, patience);
   if (!job.finished) return Verdict{Cause::Printed, dest->name, ""};  // Esc stopped it: no page
-  const std::string pdf =
-      pdfPage(makePageDocument(job.screen, job.header, paperOf(http.get(), dest.get(), info.get())));
+  const std::string pdf = pdfPage(printedPage(job, paperOf(http.get(), dest.get(), info.get())));
   if (pdf.empty()) return Verdict{Cause::Refused, dest->name, "cairo could not make the page"};
   return submit(http.get(), dest.get(), info.get(), pdf, CUPS_FORMAT_PDF, patience);
 }

@@ -49,3 +49,5 @@ class Patience {
 
 // The first line of a refusal's message: "The printer "x" is stopped." and the like.
 std::string causeLine(const Verdict& verdict);
+// The line for a page that reached its printer: "The page is on its way to "x"."
+std::string deliveredLine(const Verdict& verdict);

@@ -39,6 +39,7 @@ class DesktopPrinter : public PrinterSink {
     return onItsWay_ > 0;
   }
   std::optional<PrinterFault> laterRefusal() override;
+  std::string delivered() override;
 
  private:
   void work();
@@ -52,6 +53,7 @@ class DesktopPrinter : public PrinterSink {
   std::deque<Job> waiting_;
   int onItsWay_ = 0;  // jobs handed over and not yet delivered or refused
   std::deque<PrinterFault> refusals_;
+  std::deque<std::string> deliveries_;  // the lines of pages that reached their printers
   bool closing_ = false;
   std::atomic<bool> givenUp_{false};
   std::thread worker_;
@@ -85,6 +87,14 @@ std::optional<PrinterFault> DesktopPrinter::laterRefusal() {
   return fault;
 }
 
+std::string DesktopPrinter::delivered() {
+  std::lock_guard lock(mutex_);
+  if (deliveries_.empty()) return "";
+  std::string line = std::move(deliveries_.front());
+  deliveries_.pop_front();
+  return line;
+}
+
 DesktopPrinter::~DesktopPrinter() {
   if (!worker_.joinable()) return;
   {
@@ -114,6 +124,8 @@ void DesktopPrinter::work() {
     if (verdict.cause != Cause::Printed && !givenUp_) fault = refusal(verdict, job);
     std::lock_guard lock(mutex_);
     if (fault) refusals_.push_back(std::move(*fault));
+    if (verdict.cause == Cause::Printed && job.print.finished && !givenUp_)
+      deliveries_.push_back(deliveredLine(verdict));
     --onItsWay_;
     idle_.notify_all();
   }
@@ -136,7 +148,7 @@ PrinterFault DesktopPrinter::refusal(const Verdict& verdict, const Job& job) con
   PrinterFault fault{cause, {cause}};
   std::string where, error;
   if (job.print.finished && settings_.gallery != nullptr) {
-    const std::string pdf = pdfPage(makePageDocument(job.print.screen, job.print.header, localPaper()));
+    const std::string pdf = pdfPage(printedPage(job.print, localPaper()));
     const auto write = [&](FILE* file) {
       return !pdf.empty() && std::fwrite(pdf.data(), 1, pdf.size(), file) == pdf.size();
     };
@@ -154,6 +166,11 @@ std::string thePrinter(const Verdict& verdict) {
 }
 
 }  // namespace
+
+std::string deliveredLine(const Verdict& verdict) {
+  const std::string to = verdict.printer.empty() ? "the printer" : "\"" + verdict.printer + "\"";
+  return "The page is on its way to " + to + ".";
+}
 
 std::string causeLine(const Verdict& verdict) {
   switch (verdict.cause) {

@@ -1,5 +1,5 @@
-// One PDF page: the turned screen drawn with sharp pixels (no smoothing when it is scaled) and
-// the header lines centred above it.
+// One PDF page: the page document's image drawn with sharp pixels (no smoothing when it is
+// scaled), its frame, and the lines centred above it.
 #include "platform/desktop/pdf_page.h"
 
 #include <cairo-pdf.h>
@@ -18,23 +18,32 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 void drawImage(cairo_t* cr, const PageDocument& page) {
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, PageDocument::ImageWidth);
-  std::vector<uint32_t> pixels(size_t(stride / 4) * PageDocument::ImageHeight);
-  for (int y = 0; y < PageDocument::ImageHeight; ++y)
-    for (int x = 0; x < PageDocument::ImageWidth; ++x)
-      pixels[size_t(y) * (stride / 4) + x] = page.image[size_t(y) * PageDocument::ImageWidth + x];
-  cairo_surface_t* image =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24,
-                                          PageDocument::ImageWidth, PageDocument::ImageHeight, stride);
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, page.columns);
+  std::vector<uint32_t> pixels(size_t(stride / 4) * page.rows);
+  for (int y = 0; y < page.rows; ++y)
+    for (int x = 0; x < page.columns; ++x)
+      pixels[size_t(y) * (stride / 4) + x] = page.image[size_t(y) * page.columns + x];
+  cairo_surface_t* image = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                               CAIRO_FORMAT_RGB24, page.columns, page.rows, stride);
   cairo_save(cr);
   cairo_translate(cr, page.imageX, page.imageY);
-  cairo_scale(cr, page.imageWidth / PageDocument::ImageWidth, page.imageHeight / PageDocument::ImageHeight);
+  cairo_scale(cr, page.imageWidth / page.columns, page.imageHeight / page.rows);
   cairo_set_source_surface(cr, image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   cairo_paint(cr);
   cairo_restore(cr);
   cairo_surface_finish(image);
   cairo_surface_destroy(image);
+}
+
+// The frame's line lies just outside the image, so it covers none of it.
+void drawFrame(cairo_t* cr, const PageDocument& page) {
+  if (page.frame <= 0) return;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, page.frame);
+  cairo_rectangle(cr, page.imageX - page.frame / 2, page.imageY - page.frame / 2, page.imageWidth + page.frame,
+                  page.imageHeight + page.frame);
+  cairo_stroke(cr);
 }
 
 void drawLines(cairo_t* cr, const PageDocument& page) {
@@ -58,6 +67,7 @@ std::string pdfPage(const PageDocument& page) {
   cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "Zinnaby");
   cairo_t* cr = cairo_create(pdf);
   drawImage(cr, page);
+  drawFrame(cr, page);
   drawLines(cr, page);
   cairo_show_page(cr);
   const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;

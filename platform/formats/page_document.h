@@ -1,7 +1,8 @@
-// The page a printer with a driver gets, laid out apart from any PDF or browser library: the
-// whole screen in its colours, turned a quarter turn as the raster streams turn it (the screen's
-// left edge along the top of the paper), at the 4:3 look, scaled to fill the printable page,
-// with the page header's lines above it when the print had them.
+// The page a printer with a driver gets, laid out apart from any PDF or browser library. Either
+// the whole screen in its colours, turned a quarter turn as the raster streams turn it (the
+// screen's left edge along the top of the paper), with the page header's lines above it when the
+// print had them; or a colouring sheet: the picture area alone, upright, in a thin frame, with
+// its letter above it. Both at the 4:3 look, as large as the printable page allows.
 #pragma once
 
 #include <string>
@@ -26,17 +27,26 @@ struct PageLine {
   double x, baseline, size;
 };
 
+// A rectangle of screen pixels, its bounds included.
+struct ScreenArea {
+  int left, top, right, bottom;
+};
+
 struct PageDocument {
-  static constexpr int ImageWidth = ScreenHeight, ImageHeight = ScreenWidth;  // the screen turned
-  double width = 0, height = 0;                                               // the paper, in points
-  std::vector<uint32_t> image;             // ImageWidth x ImageHeight 0xRRGGBB, row by row
+  double width = 0, height = 0;            // the paper, in points
+  int columns = 0, rows = 0;               // the image's pixels
+  std::vector<uint32_t> image;             // columns x rows 0xRRGGBB, row by row
   double imageX = 0, imageY = 0;           // the image's top left corner on the paper
-  double imageWidth = 0, imageHeight = 0;  // its size there, 3:4
-  std::vector<PageLine> lines;             // the header lines above the image
+  double imageWidth = 0, imageHeight = 0;  // its size there, at the 4:3 look
+  double frame = 0;                        // the width of a black line just around the image; 0: none
+  std::vector<PageLine> lines;             // the header lines, or the letter, above the image
 };
 
 // The page of this screen on this paper; `header` are the page header's lines (none: no header).
 PageDocument makePageDocument(const ShownScreen& screen, const std::vector<std::string>& header, const Paper& paper);
 
-// Where screen pixel (x, y) lies in the turned image.
-inline int turnedIndex(int x, int y) { return x * PageDocument::ImageWidth + (ScreenHeight - 1 - y); }
+// The colouring sheet of the picture in `area` of this screen, showing `letter`, on this paper.
+PageDocument makeColouringSheet(const ShownScreen& screen, const ScreenArea& area, char letter, const Paper& paper);
+
+// Where screen pixel (x, y) lies in the turned image of a page of the whole screen.
+inline int turnedIndex(int x, int y) { return x * ScreenHeight + (ScreenHeight - 1 - y); }

@@ -37,6 +37,7 @@ class HeadlessBackend : public Backend {
   void pump() override;
   void idlePoll(bool busy, Poll poll) override;
   double timeOfDay() override;
+  double steadySeconds() override { return now(); }
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   void announce(const Announcement& what) override;

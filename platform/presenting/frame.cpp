@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/options.h"
+
 Letterbox fitLetterbox(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 1);
   windowHeight = std::max(windowHeight, 1);
@@ -31,6 +33,35 @@ const char* const ArrowShape[ArrowHeight] = {
     "BWB.BWWB...", "BB..BWWB...", "B....BWWB..", ".....BBBB..",
 };
 
+namespace {
+
+// Added for pointer-size: the arrow N times as large, each of its pixels a sharp N x N block, and
+// a white edge one pixel wide around it that shows on black. The tip stays the hot spot.
+void drawBigArrow(int size, int pointerX, int pointerY, std::vector<uint32_t>& frame) {
+  auto inArrow = [size](int x, int y) {
+    return x >= 0 && y >= 0 && x < ArrowWidth * size && y < ArrowHeight * size && ArrowShape[y / size][x / size] != '.';
+  };
+  auto besideArrow = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (inArrow(x + dx, y + dy)) return true;
+    return false;
+  };
+  for (int y = -1; y <= ArrowHeight * size; ++y)
+    for (int x = -1; x <= ArrowWidth * size; ++x) {
+      const int sx = pointerX + x, sy = pointerY + y;
+      if (!onScreen(sx, sy)) continue;
+      uint32_t& out = frame[size_t(sy) * ScreenWidth + sx];
+      if (inArrow(x, y)) {
+        out = ArrowShape[y / size][x / size] == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
+      } else if (besideArrow(x, y)) {
+        out = 0xFFFFFFFFu;
+      }
+    }
+}
+
+}  // namespace
+
 void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame) {
   frame.resize(size_t(ScreenWidth) * ScreenHeight);
   uint32_t rgb[16];
@@ -38,6 +69,7 @@ void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointer
   const auto& page = d.pages[d.visiblePage & 1];
   for (size_t i = 0; i < page.size(); ++i) frame[i] = rgb[page[i] & 15];
   if (!pointerShown) return;
+  if (options().pointerSize > 1) return drawBigArrow(options().pointerSize, pointerX, pointerY, frame);
   for (int row = 0; row < ArrowHeight; ++row)
     for (int column = 0; column < ArrowWidth; ++column) {
       const char p = ArrowShape[row][column];

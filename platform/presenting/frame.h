@@ -25,7 +25,8 @@ constexpr int ArrowWidth = 11;
 constexpr int ArrowHeight = 16;
 extern const char* const ArrowShape[ArrowHeight];
 
-// The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown.
+// The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown (with
+// pointer-size 2 or 3, that many times as large, with a white edge).
 void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame);
 
 // Scales the frame into the letterbox of a window of width x height pixels (0xAARRGGBB, `pitch`

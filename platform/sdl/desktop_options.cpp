@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/desktop/gallery_folder.h"
 #include "platform/settings/command_line.h"
 #include "platform/settings/settings_files.h"
 
@@ -62,7 +63,7 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
   Settings settings;
   const auto given = line.own.find("--settings");
   if (given != line.own.end())
-    readSettingsFile(given->second, settings, command.problems);
+    readSettingsFile(given->second, settings, command.problems, true);
   else
     for (const std::string& file : settingsFiles(environment)) readSettingsFile(file, settings, command.problems);
   applyEnvironment(settings, command.window, environment);
@@ -76,11 +77,19 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
 std::string desktopUsage(const char* (*environment)(const char* name)) {
   std::string usage = "usage: zinnaby [OPTION]...\nConnect the dots and colour, for young children.\n\n";
   usage += optionLines(Own);
-  usage += "\nThe settings file is " + userSettingsFile(environment) +
-           " (zinnaby --settings-help lists its settings).\n"
-           "PRINTER names the printer to use, else the system's default printer.\n"
-           "LANG (or LANGUAGE, LC_ALL, LC_MESSAGES) chooses the language unless --lang does.\n"
-           "The gallery is ZINNABY_GALLERY, else the desktop's pictures folder plus Zinnaby.\n"
-           "ZINNABY_WINDOWED=1 (or WIDTHxHEIGHT) starts in a window, ZINNABY_KIOSK=1 locks.\n";
+  std::vector<std::string> files = settingsFiles(environment);
+  std::string machineFiles;
+  for (size_t i = 0; i + 1 < files.size(); ++i) machineFiles += (i ? ", " : "") + files[i];
+  usage +=
+      "\nEvery option is a setting too (zinnaby --settings-help lists them): a line \"name = value\"\n"
+      "in " +
+      files.back() + " for this account, or in " + machineFiles +
+      "\nfor every account; the command line wins.\n"
+      "The printer: PRINTER names it, else the system's default printer.\n"
+      "The language: --lang, else LANGUAGE, LC_ALL, LC_MESSAGES or LANG.\n"
+      "The gallery: " +
+      GalleryFolder::fromEnvironment() +
+      " (ZINNABY_GALLERY or --gallery DIR choose another).\n"
+      "ZINNABY_WINDOWED=1 (or WIDTHxHEIGHT) starts in a window, ZINNABY_KIOSK=1 locks.\n";
   return usage;
 }

@@ -81,6 +81,7 @@ void SdlBackend::service(Clock::time_point now) {
     pollEvents();
     lastEvents_ = now;
   }
+  if (options_.kiosk) holdTheScreen(now);
   endIfAsked();
   presentIfDue(now);
 }

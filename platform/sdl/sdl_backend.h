@@ -86,6 +86,7 @@ class SdlBackend : public Backend {
   void say(const SpokenWord& word);            // into the mix, made at once
   bool voiceFor(const std::string& language);  // false, said once, when there is none
   void endIfAsked();                           // throws ProgramEnded once a quit was asked for
+  void holdTheScreen(Clock::time_point now);   // a kiosk without the focus takes it back
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -109,6 +110,7 @@ class SdlBackend : public Backend {
   TouchGesture touch_;               // the finger that counts, as the mouse driver sees it
   bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
+  Clock::time_point lastClaim_{};  // when a kiosk last asked for the focus back
 
   ShownFrame shown_;   // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)

@@ -112,7 +112,7 @@ bool SdlBackend::createWindow(std::string& error) {
   fullScreen_ = options_.fullScreen || options_.kiosk;
   int width = options_.windowWidth, height = options_.windowHeight;
   fitWindowedSize(0, width, height);
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.kiosk ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   SDL_Rect bounds;
   if (fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds && SDL_GetDisplayBounds(0, &bounds) == 0) {
@@ -128,9 +128,27 @@ bool SdlBackend::createWindow(std::string& error) {
   }
   if (options_.kiosk) {  // the window manager's keys (switching, closing) come here, and go nowhere
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+    // SDL's own ways out of a full-screen grab: Alt+Tab, and losing the focus, minimise the window.
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetWindowGrab(window_, SDL_TRUE);
+    x11ShowOnEveryDesktop(window_);
   }
   return true;
+}
+
+// Changed: the kiosk takes the screen back when another window took the focus or the window was
+// minimised, asking again every quarter of a second until it has it.
+void SdlBackend::holdTheScreen(Clock::time_point now) {
+  constexpr auto AskAgain = std::chrono::milliseconds(250);
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & SDL_WINDOW_MINIMIZED)) return;
+  if (now - lastClaim_ < AskAgain) return;
+  lastClaim_ = now;
+  if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+  stale_ = true;
 }
 
 void SdlBackend::setFullScreen(bool on) {

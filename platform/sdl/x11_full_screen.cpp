@@ -1,7 +1,9 @@
-// The window manager check, on a connection of its own to $DISPLAY, made before the window exists
-// so that the window is created the right way at once and nobody waits for an answer.
+// The window manager asked on a connection of its own to $DISPLAY: whether it honours full screen,
+// checked before the window exists so that the window is created the right way at once and nobody
+// waits for an answer; and the kiosk's window on every desktop.
 #include "platform/sdl/x11_full_screen.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -47,4 +49,21 @@ bool x11HonoursFullScreen() {
   XSetErrorHandler(oldHandler);
   XCloseDisplay(x);
   return honours;
+}
+
+void x11ShowOnEveryDesktop(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return;
+  Display* x = XOpenDisplay(nullptr);
+  if (x == nullptr) return;
+  XEvent ask{};
+  ask.xclient.type = ClientMessage;
+  ask.xclient.window = system.info.x11.window;
+  ask.xclient.message_type = XInternAtom(x, "_NET_WM_DESKTOP", False);
+  ask.xclient.format = 32;
+  ask.xclient.data.l[0] = 0xFFFFFFFF;  // every desktop
+  ask.xclient.data.l[1] = 1;           // asked by the program itself
+  XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+  XCloseDisplay(x);  // which sends the request
 }

@@ -1,6 +1,12 @@
-// Whether the X server's window manager makes a window full screen when asked.
+// What the X server's window manager is asked: whether it makes a window full screen, and to
+// show the kiosk's window on every desktop.
 #pragma once
+
+#include <SDL.h>
 
 // True only where an EWMH window manager runs and supports the full-screen state; a bare X server
 // (a kiosk, an xinit session) or an older window manager leaves the window as it was.
 bool x11HonoursFullScreen();
+
+// Asks the window manager to show this window on every desktop, whichever is shown (X11 only).
+void x11ShowOnEveryDesktop(SDL_Window* window);

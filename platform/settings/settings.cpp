@@ -84,7 +84,7 @@ const std::vector<Row>& rows() {
        [](Options& o, const std::string& v) { return languageCode(v, o.lang); }},
       {{"voice", "", "off", "on or off", "say each dot's number, the letter and the colours", true},
        [](Options& o, const std::string& v) { return onOff(v, o.voice); }},
-      {{"keep-clicks", "", "off", "on or off", "test each click where it was made, also during a tune", true},
+      {{"keep-clicks", "", "off", "on or off", "a click counts where it was made, also while a tune plays", true},
        [](Options& o, const std::string& v) { return onOff(v, o.keepClicks); }},
       {{"big-targets", "", "off", "on or off", "larger squares to hit around the dots", true},
        [](Options& o, const std::string& v) { return onOff(v, o.bigTargets); }},
@@ -97,14 +97,19 @@ const std::vector<Row>& rows() {
       {{"scan", "S", "0", "seconds from 0.5 to 60, or 0 for off",
         "one-switch play: step to the next target every S seconds, any switch clicks"},
        [](Options& o, const std::string& v) { return seconds(v, 0.5, 60, o.scan); }},
-      {{"pointer-size", "N", "1", "1, 2 or 3", "draw the pointer N times as large"},
+      {{"pointer-size", "N", "1", "1, 2 or 3", "the pointer N times as large"},
        [](Options& o, const std::string& v) { return whole(v, 1, 3, o.pointerSize); }},
       {{"smooth-pencil", "", "off", "on or off", "the pencil draws a line however fast the hand moves", true},
        [](Options& o, const std::string& v) { return onOff(v, o.smoothPencil); }},
       {{"print", "", "on", "on or off", "the print control prints (the default); off: it only beeps", true},
        [](Options& o, const std::string& v) { return onOff(v, o.print); }},
-      {{"print-page", "PAGE", "screen", "screen or picture",
-        "picture: a printer with a driver gets the picture alone, as a colouring sheet"},
+      {{"print-page",
+        "PAGE",
+        "screen",
+        "screen or picture",
+        "what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet",
+        false,
+        {"screen", "picture"}},
        [](Options& o, const std::string& v) {
          if (v != "screen" && v != "picture") return false;
          o.printPage = v == "screen" ? Options::PrintPage::Screen : Options::PrintPage::Picture;
@@ -164,8 +169,11 @@ Options Settings::resolved() const {
 
 std::string settingsHelp() {
   std::string help =
-      "Every setting, as a line \"name = value\" of the settings file, or --name VALUE\n"
-      "(--name / --no-name for on and off) on the command line:\n\n";
+      "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
+      "~/.config/zinnaby/zinnaby.conf for one account, /etc/xdg/zinnaby/zinnaby.conf for every\n"
+      "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"
+      "--no-name for on and off). The command line wins over the files, one account's file over\n"
+      "the computer's. A line that cannot be used is named on starting, and left out.\n\n";
   for (const SettingInfo& s : settingTable()) {
     help +=
         "  " + s.name + "\n      " + s.help + "\n      allowed: " + s.allowed + "; default: " + s.defaultText + "\n";

@@ -10,12 +10,13 @@
 
 // One row of the table, as the help and the settings window show it.
 struct SettingInfo {
-  std::string name;         // "keep-clicks"
-  std::string valueName;    // the value in a usage line ("S", "CODE"); empty for on/off
-  std::string defaultText;  // the value a program nobody has set up has
-  std::string allowed;      // what may be given, for a parent
-  std::string help;         // what it does, one line
-  bool onOff = false;       // given as --name / --no-name on the command line
+  std::string name;                       // "keep-clicks"
+  std::string valueName;                  // the value in a usage line ("S", "CODE"); empty for on/off
+  std::string defaultText;                // the value a program nobody has set up has
+  std::string allowed;                    // what may be given, for a parent
+  std::string help;                       // what it does, one line
+  bool onOff = false;                     // given as --name / --no-name on the command line
+  std::vector<std::string> choices = {};  // the values, when they are a few words to choose from
 };
 
 // Every setting, in the order the help lists them.

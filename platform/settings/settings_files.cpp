@@ -42,9 +42,12 @@ void readSettingsText(const std::string& text, const std::string& fileName, Sett
   }
 }
 
-void readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems) {
+void readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems, bool named) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return;  // no file: nothing set there
+  if (stat(path.c_str(), &info) != 0) {  // no file: nothing set there
+    if (named) problems.push_back(path + ": there is no such settings file");
+    return;
+  }
   std::ifstream in;
   if (S_ISREG(info.st_mode) && info.st_size <= off_t(LongestFile)) in.open(path, std::ios::binary);
   if (!in.is_open()) {

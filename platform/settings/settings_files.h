@@ -12,8 +12,10 @@
 void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
                       std::vector<std::string>& problems);
 
-// Reads one file; a file that does not exist is no problem, one that cannot be read is.
-void readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems);
+// Reads one file; one that cannot be read is a problem, and so is one that does not exist when it
+// was named (--settings FILE) rather than looked for.
+void readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems,
+                      bool named = false);
 
 // The settings files in the order they are read: each folder of XDG_CONFIG_DIRS (default
 // /etc/xdg), least important first, then XDG_CONFIG_HOME (default ~/.config); each + zinnaby/zinnaby.conf.

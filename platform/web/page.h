@@ -9,6 +9,10 @@ extern "C" {
 void pageStart();
 // The settings of the page's address as settings-file lines, in memory the caller frees.
 char* pageSettingsText();
+// The settings the browser keeps for the site (none in the test mode), the same way.
+char* pageStoredSettingsText();
+// The lines the Settings window would keep, the same way.
+char* pageDialogSettingsText();
 // Milliseconds on a clock that only goes forward.
 double pageNow();
 // The local time of day in seconds since midnight.
@@ -19,7 +23,8 @@ void pageRest(double milliseconds);
 void pageWake();
 // The lock state at the last key press: 1 Num Lock, 2 Caps Lock.
 int pageLocks();
-// The window's size in device pixels; returns device pixels per CSS pixel.
+// The room the screen may take in the window, beside or above the page's buttons, in device
+// pixels; returns device pixels per CSS pixel.
 double pageWindowSize(int* width, int* height);
 // Places the canvas over the box (device pixels), holding the screen at whole-number scales.
 void pagePlaceCanvas(int x, int y, int width, int height, double pixelRatio, int timesX, int timesY);
@@ -38,13 +43,16 @@ void pageSay(const char* text, int afterWordBefore);
 // Whether the user's paper is more likely US Letter than A4 (by the browser's language).
 int pagePaperIsLetter();
 // The printed page, in points: a sheet of this size, its text lines, then its image (0xRRGGBB
-// pixels) at its place, after which the browser's print dialog opens.
+// pixels) at its place with a black frame of that width just around it (0: none), after which
+// the browser's print dialog opens.
 void pagePrintStart(double width, double height);
 void pagePrintLine(const char* text, double x, double baseline, double size);
 void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double y, double shownWidth,
-                    double shownHeight);
+                    double shownHeight, double frame);
 // Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
 void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
+// The live region says this for a screen reader.
+void pageTell(const char* text);
 // The program has ended with this exit code.
 void pageEnded(int exitCode);
 

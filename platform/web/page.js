@@ -1,6 +1,7 @@
-// The page's side of the web backend (an emscripten JavaScript library): the canvas, the clock,
-// rests that input can end early, the lock state, the speaker and the voice through Web Audio,
-// the print dialog, and the test mode's script and results.
+// The page's side of the web backend (an emscripten JavaScript library): the canvas and the
+// buttons beside it, the clock, rests that input can end early, the lock state, the speaker and
+// the voice through Web Audio, the print dialog, the gallery and the settings in the browser's
+// storage, and the test mode's script and results.
 mergeInto(LibraryManager.library, {
   $Page: {
     canvas: null,
@@ -117,6 +118,9 @@ mergeInto(LibraryManager.library, {
       return Page.store;
     },
 
+    // Each picture on its way into the storage, so that a restart can wait for it.
+    keeping: [],
+
     keep: function (letter, blob) {
       var two = function (n) {
         return (n < 10 ? '0' : '') + n;
@@ -124,16 +128,19 @@ mergeInto(LibraryManager.library, {
       var d = new Date();
       var stamp = letter + '-' + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + '-' + two(d.getHours()) +
           two(d.getMinutes()) + two(d.getSeconds());
-      var add = function (db, copy) {
+      var add = function (db, copy, done) {
         var name = stamp + (copy > 1 ? '-' + copy : '') + '.png';
         var request = db.transaction('pictures', 'readwrite').objectStore('pictures').add({name: name, kept: Date.now(), picture: blob});
+        request.onsuccess = done;
         request.onerror = function (e) {
           e.preventDefault();  // the name is taken: the next copy number
-          if (copy < 100) add(db, copy + 1);
+          if (copy < 100) add(db, copy + 1, done); else done();
         };
       };
-      Page.openStore().then(function (db) {
-        add(db, 1);
+      return Page.openStore().then(function (db) {
+        return new Promise(function (done) {
+          add(db, 1, done);
+        });
       }, function (error) {
         console.warn('zinnaby: the gallery cannot keep pictures here: ' + error);
       });
@@ -183,6 +190,172 @@ mergeInto(LibraryManager.library, {
       return item;
     },
 
+    // The room the screen may take, in CSS pixels: the window less a strip for the page's buttons,
+    // along the right when that leaves the screen larger, else along the bottom.
+    screenRoom: function () {
+      var tools = document.getElementById('tools'), width = window.innerWidth, height = window.innerHeight;
+      var rim = 12;  // the buttons' distance from the window's edge, and from the screen
+      tools.className = 'down';
+      var across = tools.offsetWidth + rim;
+      tools.className = '';
+      var high = tools.offsetHeight + rim;
+      var besideHeight = Math.min((width - across) * 3 / 4, height), belowHeight = Math.min(width * 3 / 4, height - high);
+      if (besideHeight > belowHeight) {
+        tools.className = 'down';
+        return [width - across, height];
+      }
+      return [width, height - high];
+    },
+
+    // The Settings window, for a grown-up: a sum of two numbers from 10 to 20 first, then every
+    // setting a browser can use, kept in the browser's storage. A change of a setting the program
+    // reads as it uses it counts at once; any other starts the program anew.
+    settingsKey: 'zinnaby-settings',
+    settingTable: null,
+    gate: [0, 0],
+    shownLines: '',  // the kept settings the program has now
+    dialogLines: '',  // the Settings window's, to check and keep
+
+    table: function () {
+      if (!Page.settingTable) Page.settingTable = JSON.parse(UTF8ToString(Module['_zinnabySettingTable']()));
+      return Page.settingTable;
+    },
+
+    storedLines: function () {
+      try {
+        return localStorage.getItem(Page.settingsKey) || '';
+      } catch (e) {
+        return '';
+      }
+    },
+
+    // "name = value" lines as {name: value}.
+    parseLines: function (text) {
+      var values = {};
+      text.split('\n').forEach(function (line) {
+        var found = /^\s*([a-z-]+)\s*=\s*(.*?)\s*$/.exec(line.replace(/#.*/, ''));
+        if (found) values[found[1]] = found[2];
+      });
+      return values;
+    },
+
+    // The address's settings (?name=value&...), as the lines of a settings file.
+    addressLines: function () {
+      var lines = '';
+      new URLSearchParams(location.search).forEach(function (value, name) {
+        if (name !== 'replay') lines += name + ' = ' + value.replace(/[\r\n#]/g, ' ') + '\n';
+      });
+      return lines;
+    },
+
+    newSum: function () {
+      var pick = function () {
+        return 10 + Math.floor(Math.random() * 11);
+      };
+      Page.gate = [pick(), pick()];
+      document.getElementById('gate-a').textContent = Page.gate[0];
+      document.getElementById('gate-b').textContent = Page.gate[1];
+      document.getElementById('gate-answer').value = '';
+    },
+
+    openSettings: function () {
+      Page.newSum();
+      document.getElementById('gate-wrong').hidden = true;
+      document.getElementById('settings-gate').hidden = false;
+      document.getElementById('settings-form').hidden = true;
+      document.getElementById('settings').showModal();
+      document.getElementById('gate-answer').focus();
+    },
+
+    answerGate: function (e) {
+      e.preventDefault();
+      if (document.getElementById('gate-answer').value.trim() !== String(Page.gate[0] + Page.gate[1])) {
+        document.getElementById('gate-wrong').hidden = false;
+        Page.newSum();
+        return;
+      }
+      var address = Page.addressLines().trim().split('\n').join(', '), note = document.getElementById('settings-address');
+      note.textContent = 'For this visit the page\'s address sets: ' + address + '.';
+      note.hidden = !address;
+      document.getElementById('settings-problem').hidden = true;
+      Page.fillSettings(Page.parseLines(Page.storedLines()));
+      document.getElementById('settings-gate').hidden = true;
+      document.getElementById('settings-form').hidden = false;
+    },
+
+    // One row a setting: a box for on and off, a list of its few values, or a field.
+    fillSettings: function (values) {
+      var list = document.getElementById('settings-list');
+      list.textContent = '';
+      Page.table().forEach(function (s) {
+        var given = s.name in values, value = given ? values[s.name] : s.default, input;
+        if (s.onOff) {
+          input = document.createElement('input');
+          input.type = 'checkbox';
+          input.checked = value === 'on';
+        } else if (s.choices.length) {
+          input = document.createElement('select');
+          s.choices.forEach(function (choice) {
+            input.add(new Option(choice, choice));
+          });
+          input.value = value;
+        } else {
+          input = document.createElement('input');
+          input.type = 'text';
+          input.value = given ? value : '';
+          input.placeholder = s.default;
+        }
+        input.id = 'setting-' + s.name;
+        var label = document.createElement('label'), note = document.createElement('small');
+        label.htmlFor = input.id;
+        label.textContent = s.help + (s.live ? '' : ' \u21bb');
+        note.textContent = s.name + ': ' + s.allowed + '; default: ' + s.default;
+        var row = document.createElement('div');
+        row.className = 'setting';
+        row.append(input, ' ', label, note);
+        list.appendChild(row);
+      });
+    },
+
+    // The window's settings as settings-file lines, each one that differs from its default.
+    formLines: function () {
+      return Page.table().map(function (s) {
+        var input = document.getElementById('setting-' + s.name);
+        var value = s.onOff ? (input.checked ? 'on' : 'off') : input.value.trim().replace(/[\r\n#]/g, ' ');
+        return value === '' || value === s.default ? '' : s.name + ' = ' + value + '\n';
+      }).join('');
+    },
+
+    saveSettings: function (e) {
+      e.preventDefault();
+      var problem = document.getElementById('settings-problem');
+      Page.dialogLines = Page.formLines();
+      var said = UTF8ToString(Module['_zinnabyCheckSettings']()).trim();
+      if (!said) {
+        try {
+          localStorage.setItem(Page.settingsKey, Page.dialogLines);
+        } catch (error) {
+          said = 'This browser does not let the page keep settings.';
+        }
+      }
+      problem.textContent = said.replace(/settings:\d+: /g, '');
+      problem.hidden = !said;
+      if (said) return;
+      var before = Page.parseLines(Page.shownLines), after = Page.parseLines(Page.dialogLines);
+      document.getElementById('settings').close();
+      var restart = Page.table().some(function (s) {
+        return !s.live && before[s.name] !== after[s.name];
+      });
+      Page.shownLines = Page.dialogLines;
+      if (!restart) return Module['_zinnabyApplySettings']();
+      // The picture being coloured goes to the gallery, then the program starts anew.
+      Module['_zinnabyKeepPicture']();
+      var reload = function () {
+        location.reload();
+      };
+      Promise.all(Page.keeping).then(reload, reload);
+    },
+
     // The visible canvas read back at one pixel per screen pixel.
     readCanvas: function () {
       var c = Page.canvas, timesX = c.width / 640, timesY = c.height / 350;
@@ -213,15 +386,27 @@ mergeInto(LibraryManager.library, {
     Page.channel.port1.onmessage = function () {
       if (Page.wake) Page.wake();
     };
-    var gallery = document.getElementById('gallery');
+    var gallery = document.getElementById('gallery'), settings = document.getElementById('settings');
     document.getElementById('gallery-open').addEventListener('click', Page.showGallery);
     document.getElementById('gallery-close').addEventListener('click', function () {
       gallery.close();
     });
+    Page.shownLines = Page.storedLines();
+    document.getElementById('settings-open').addEventListener('click', Page.openSettings);
+    document.getElementById('settings-gate').addEventListener('submit', Page.answerGate);
+    document.getElementById('settings-form').addEventListener('submit', Page.saveSettings);
+    document.getElementById('settings-defaults').addEventListener('click', function () {
+      Page.fillSettings({});
+    });
+    document.querySelectorAll('.settings-close').forEach(function (button) {
+      button.addEventListener('click', function () {
+        settings.close();
+      });
+    });
     // html5.h key events do not carry the lock state: read it before they are handled. Keys
-    // typed in the gallery's window are its own.
+    // typed in the gallery's or the settings' window are its own.
     window.addEventListener('keydown', function (e) {
-      if (gallery.open) {
+      if (gallery.open || settings.open) {
         e.stopImmediatePropagation();
         return;
       }
@@ -242,13 +427,20 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // The settings the page's address gives (?name=value&...), as the lines of a settings file.
+  pageSettingsText__deps: ['$Page'],
   pageSettingsText: function () {
-    var lines = '';
-    new URLSearchParams(location.search).forEach(function (value, name) {
-      if (name !== 'replay') lines += name + ' = ' + value.replace(/[\r\n#]/g, ' ') + '\n';
-    });
-    return allocateUTF8(lines);
+    return allocateUTF8(Page.addressLines());
+  },
+
+  // The test mode plays as the replay tool does, which reads no kept settings.
+  pageStoredSettingsText__deps: ['$Page'],
+  pageStoredSettingsText: function () {
+    return allocateUTF8(Module.replay ? '' : Page.storedLines());
+  },
+
+  pageDialogSettingsText__deps: ['$Page'],
+  pageDialogSettingsText: function () {
+    return allocateUTF8(Page.dialogLines);
   },
 
   pageNow: function () {
@@ -290,10 +482,11 @@ mergeInto(LibraryManager.library, {
     return Page.locks;
   },
 
+  pageWindowSize__deps: ['$Page'],
   pageWindowSize: function (width, height) {
-    var ratio = window.devicePixelRatio || 1;
-    HEAP32[width >> 2] = Math.round(window.innerWidth * ratio);
-    HEAP32[height >> 2] = Math.round(window.innerHeight * ratio);
+    var ratio = window.devicePixelRatio || 1, room = Page.screenRoom();
+    HEAP32[width >> 2] = Math.round(room[0] * ratio);
+    HEAP32[height >> 2] = Math.round(room[1] * ratio);
     return ratio;
   },
 
@@ -407,13 +600,14 @@ mergeInto(LibraryManager.library, {
   },
 
   pagePrintImage__deps: ['$Page'],
-  pagePrintImage: function (rgb, width, height, x, y, shownWidth, shownHeight) {
+  pagePrintImage: function (rgb, width, height, x, y, shownWidth, shownHeight, frame) {
     var image = document.createElement('img');
     image.src = Page.pictureUrl(rgb, width, height);
     image.style.left = x + 'pt';
     image.style.top = y + 'pt';
     image.style.width = shownWidth + 'pt';
     image.style.height = shownHeight + 'pt';
+    if (frame > 0) image.style.outline = frame + 'pt solid #000';
     image.onload = function () {
       window.print();
     };
@@ -422,9 +616,21 @@ mergeInto(LibraryManager.library, {
 
   pageKeepPicture__deps: ['$Page'],
   pageKeepPicture: function (rgb, width, height, letter) {
-    Page.pictureCanvas(rgb, width, height).toBlob(function (blob) {
-      Page.keep(String.fromCharCode(letter), blob);
-    }, 'image/png');
+    var canvas = Page.pictureCanvas(rgb, width, height);
+    Page.keeping.push(new Promise(function (done) {
+      canvas.toBlob(function (blob) {
+        Page.keep(String.fromCharCode(letter), blob).then(done, done);
+      }, 'image/png');
+    }));
+  },
+
+  // Each thing told is a line of its own in the live region, so that a screen reader says every
+  // one, also two told at once or the same words twice; the last few stay.
+  pageTell: function (text) {
+    var region = document.getElementById('told'), line = document.createElement('p');
+    line.textContent = UTF8ToString(text);
+    region.appendChild(line);
+    while (region.childElementCount > 5) region.firstElementChild.remove();
   },
 
   pageEnded: function (exitCode) {

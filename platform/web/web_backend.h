@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/options.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/poll_round.h"
 #include "platform/spoken_word.h"
@@ -27,9 +28,10 @@ class WebBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  void announce(const Announcement& what) override;
   PrinterSink& printer() override { return printer_; }
-  PictureKeeper& gallery() override { return gallery_; }
+  // gallery = off keeps no pictures.
+  PictureKeeper& gallery() override { return options().galleryOff ? Backend::gallery() : gallery_; }
+  void announce(const Announcement& what) override;
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
   void inputArrived();

@@ -12,11 +12,11 @@ bool WebPrinter::send(const uint8_t* data, size_t size) {
 
 bool WebPrinter::finishJob(const PrintJob& job) {
   if (!job.finished) return true;
-  const PageDocument page = makePageDocument(job.screen, job.header, pagePaperIsLetter() ? PaperLetter : PaperA4);
+  const PageDocument page = printedPage(job, pagePaperIsLetter() ? PaperLetter : PaperA4);
   pagePrintStart(page.width, page.height);
   for (const PageLine& line : page.lines) pagePrintLine(line.text.c_str(), line.x, line.baseline, line.size);
-  pagePrintImage(page.image.data(), PageDocument::ImageWidth, PageDocument::ImageHeight, page.imageX, page.imageY,
-                 page.imageWidth, page.imageHeight);
+  pagePrintImage(page.image.data(), page.columns, page.rows, page.imageX, page.imageY, page.imageWidth,
+                 page.imageHeight, page.frame);
   return true;
 }
 

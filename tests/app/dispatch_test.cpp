@@ -1,7 +1,7 @@
 // The click dispatcher's zones, each tested on its own, in order.
 #include "app/shell.h"
 #include "puzzle/puzzle.h"
-#include "tests/support/panel.h"
+#include "state/panel_layout.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"

@@ -107,3 +107,37 @@ TEST_F(GalleryScenario, UndoIsSeenAndEachColouredPictureIsKeptWithItsLetter) {
   EXPECT_FALSE(recorder.kept[1].pixels == seen.pixels) << "the second picture's fill is missing";
   EXPECT_EQ(recorder.kept[1].letter, 'A');
 }
+
+// With smooth-pencil a stroke's lines are part of it: undo takes the whole stroke back, and the
+// gallery keeps it whole.
+TEST_F(GalleryScenario, ASmoothStrokeIsUndoneWholeAndKeptWhole) {
+  Options smooth;
+  smooth.smoothPencil = true;
+  setOptions(smooth);
+  std::vector<uint8_t> before, stroked;
+  At(Done + 0.9, [&before] { before = areaPixels(); });
+  Click(Done + 1, Middle(PencilZone));
+  Click(Done + 1.5, 140, 290);
+  for (int i = 1; i <= 8; ++i) At(Done + 1.5 + 0.05 * i, [i] { pointerMoved(140 + 20 * i, 290); });
+  Click(Done + 2, 300, 290);
+  SeeAt(Done + 2.4);
+  At(Done + 2.4, [&stroked] { stroked = areaPixels(); });
+  Key(Done + 2.5, "b");  // the gallery keeps it
+  Key(Done + 3.5, "a");
+  ClickDots(Done + 4, 'A', 1, 20);
+  const double again = Done + 4 + 2.5 * 20;
+  Click(again, 140, 290);  // the pencil is still on
+  for (int i = 1; i <= 8; ++i) At(again + 0.05 * i, [i] { pointerMoved(140 + 20 * i, 290); });
+  Click(again + 0.5, 300, 290);
+  Click(again + 1, Middle(UndoZone));
+  std::vector<uint8_t> undone;
+  At(again + 1.5, [&undone] { undone = areaPixels(); });
+  Run(again + 2);
+  ASSERT_FALSE(recorder.kept.empty());
+  EXPECT_TRUE(recorder.kept[0].pixels == seen.pixels) << "the stroke was not kept as drawn";
+  int line = 0;
+  for (int x = 139; x <= 300; ++x)
+    line += stroked[size_t(290 - AreaTop) * (AreaRight - AreaLeft + 1) + x - AreaLeft] == 0;
+  EXPECT_EQ(line, 162) << "the stroke is one line";
+  EXPECT_TRUE(undone == before) << "undo left part of the stroke";
+}

@@ -68,10 +68,20 @@ TEST(DesktopOptions, CommandLineAndEnvironment) {
   }
 }
 
+// The usage names every option, the settings files, the printer's and the language's variables
+// and where the gallery is.
 TEST(DesktopOptions, UsageNamesEveryOptionAndAnUnknownOneIsNamedBack) {
+  environment = {{"XDG_CONFIG_HOME", "/home/ada/.config"}, {"XDG_CONFIG_DIRS", "/etc/xdg"}};
+  setenv("ZINNABY_GALLERY", "/srv/kids/gallery", 1);
   const std::string usage = desktopUsage(lookUp);
-  for (const char* option : {"--help", "--version", "--windowed", "--fullscreen", "--kiosk", "--pictures DIR"})
+  unsetenv("ZINNABY_GALLERY");
+  for (const char* option : {"--help", "-h", "--version", "--windowed", "--fullscreen", "--kiosk", "--pictures DIR",
+                             "--settings FILE", "--settings-help", "--print-page PAGE", "--no-gallery"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
+  for (const char* named : {"/home/ada/.config/zinnaby/zinnaby.conf", "/etc/xdg/zinnaby/zinnaby.conf", "PRINTER",
+                            "LANG", "The gallery: /srv/kids/gallery"})
+    EXPECT_NE(usage.find(named), std::string::npos) << named << " is not in:\n" << usage;
+  EXPECT_EQ(parseDesktopCommand({"-h"}, lookUp).action, DesktopCommand::Help);
   environment.clear();
   EXPECT_NE(parseDesktopCommand({"--colour"}, lookUp).problem.find("--colour"), std::string::npos);
 }

@@ -129,7 +129,7 @@ await() {
   local name=$1 op=$2 limit=$3 what=$4 value
   shift 4
   shown() { shot "$name" && measured "$name" "$op" "$limit" "$@"; }
-  if within $patience shown "$@"; then echo "ok: $what ($value $op $limit)"; else fail "$what: $value, wanted $op $limit"; fi
+  if within $patience shown "$@"; then echo "ok: $what ($value $op $limit)"; else fail "$what: $value, wanted $op $limit"; return 1; fi
 }
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; }
 # key KEY: keys go to the window under the pointer on a bare X server.

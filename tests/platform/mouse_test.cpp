@@ -62,6 +62,25 @@ TEST_F(MouseTest, ReleaseCountsWithThePositionOfTheLastRelease) {
   EXPECT_EQ(Mouse.MouseX, 50);
 }
 
+// With keep-clicks each left release is a click of its own, at the place it was made.
+TEST_F(MouseTest, KeepClicksReportsEachReleaseOnItsOwnWhereItWasMade) {
+  Options keep;
+  keep.keepClicks = true;
+  setOptions(keep);
+  click(10, 20);
+  click(30, 40);
+  click(50, 60);
+  pointerMoved(70, 80);
+  for (const auto& [x, y] : {std::pair{10, 20}, {30, 40}, {50, 60}}) {
+    mouseReleaseCount();
+    EXPECT_EQ(Mouse.MouseButtons, 1);
+    EXPECT_EQ(Mouse.MouseX, x);
+    EXPECT_EQ(Mouse.MouseY, y);
+  }
+  mouseReleaseCount();
+  EXPECT_EQ(Mouse.MouseButtons, 0);
+}
+
 TEST_F(MouseTest, RightButtonReleasesAreNotLeftOnes) {
   pointerMoved(100, 100);
   buttonPressed(1);

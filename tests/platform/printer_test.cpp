@@ -80,7 +80,7 @@ TEST_F(PrinterTest, AJobIsWholeUnlessItWasStopped) {
     setPrinterWidth(c.width);
     printerWrite("page");
     if (c.stopped) stopPrintJob();
-    finishPrintJob();
+    finishPrintJob('A');
     EXPECT_EQ(sink.lastJob.finished, !c.stopped) << c.what;
   }
 }
@@ -108,7 +108,7 @@ TEST(PrintJobTest, AnOpenJobIsWorkUntilItEndsOrIsRefused) {
   EXPECT_EQ(restsOver(10), 10);  // idle: every empty poll rests
   printerWrite("\x1bK");
   EXPECT_EQ(restsOver(2800), 0);
-  finishPrintJob();
+  finishPrintJob('A');
   EXPECT_EQ(restsOver(10), 10);
   printerLine("page");
   sink.refuse("Out of paper");

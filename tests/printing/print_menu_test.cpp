@@ -1,5 +1,10 @@
-// The printer menu: what it shows, which keys print what, that clicks do nothing there, and the
-// box a printer that does not accept data brings up before the picture comes back.
+// The printer menu: what it shows, which keys print what, that clicks do nothing there, the box
+// a printer that does not accept data brings up before the picture comes back, the colouring
+// sheet, the limit of prints an hour, and the line of a print that reached its printer.
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
 #include "tests/support/print_fixture.h"
 
 using namespace print_test;
@@ -182,5 +187,122 @@ TEST_F(PrintTest, APrintTellsItsScreenItsHeaderAndWhetherItWasStopped) {
     EXPECT_EQ(printer.lastJob.finished, !c.esc) << c.what;
     EXPECT_TRUE(printer.lastJob.screen.pixels == before.pixels) << c.what << ": not the picture, but the menu";
     EXPECT_EQ(printer.lastJob.screen.palette, before.palette) << c.what;
+  }
+}
+
+namespace {
+
+// Options for one test, put back as they were after it.
+struct OptionsForTest {
+  explicit OptionsForTest(const Options& given) { setOptions(given); }
+  ~OptionsForTest() { setOptions(Options{}); }
+};
+
+Options PrintPage(Options::PrintPage page) {
+  Options options;
+  options.printPage = page;
+  return options;
+}
+
+// A printer that says each finished job reached it.
+class DeliveringPrinter : public CapturePrinter {
+ public:
+  bool finishJob(const PrintJob& job) override {
+    line_ = "The page is on its way to \"Office\".";
+    return CapturePrinter::finishJob(job);
+  }
+  std::string delivered() override { return std::exchange(line_, ""); }
+
+ private:
+  std::string line_;
+};
+
+}  // namespace
+
+// print-page = picture changes only the page a printer with a driver gets: the streams stay
+// byte for byte, and the job says it is the colouring sheet of the current letter.
+TEST_F(PrintTest, TheColouringSheetLeavesTheStreamsByteForByte) {
+  paintColouredPicture();
+  State.CurrentLetter = 'K';
+  for (PcKey key : {OneKey, TwoKey}) {
+    std::string bytes[2];
+    for (auto page : {Options::PrintPage::Screen, Options::PrintPage::Picture}) {
+      OptionsForTest chosen(PrintPage(page));
+      bytes[int(page)] = printWith(key);
+      EXPECT_EQ(printer.lastJob.colouringSheet, page == Options::PrintPage::Picture);
+      EXPECT_EQ(printer.lastJob.letter, 'K');
+    }
+    EXPECT_GT(bytes[0].size(), 29000u);
+    EXPECT_TRUE(bytes[0] == bytes[1]) << "menu key " << key.character << ": the streams differ";
+  }
+}
+
+// With prints-per-hour = 2 two prints go through; the third click brings the box, no menu and no
+// byte, until an hour after the first print; then one more goes through.
+TEST_F(PrintTest, PrintsPerHourLetThatManyThroughThenTheBoxSaysWhenPrintingIsBack) {
+  Options limited;
+  limited.printsPerHour = 2;
+  OptionsForTest chosen(limited);
+  headless().stopAt(headless().now() + 3 * 3600);
+  paintColouredPicture();
+  const Display::Page before = screen();
+  auto waitFor = [&](double seconds) {
+    pressAfter(seconds, XKey);
+    while (readKey().empty()) {
+    }
+  };
+  // The menu's 2 starts an Epson print, unless printing rests: then it closes the box.
+  auto printed = [&] { return printWith(TwoKey).size(); };
+  waitFor(30);  // 08:00:30
+  const double first = headless().now();
+  EXPECT_EQ(printed(), 29384u);
+  waitFor(600);
+  EXPECT_EQ(printed(), 29384u);
+
+  std::string box;
+  after(1, [&] {
+    for (int row = 2; row <= 22; ++row) box += CellText(row, 4, 50) + "\n";
+  });
+  pressAfter(2, XKey);
+  printFromPanel();
+  // The hour of the first print ends at 09:00:30 and a bit.
+  EXPECT_NE(box.find("Printing is resting: 2 prints an hour."), std::string::npos) << box;
+  EXPECT_NE(box.find("It is back at 9:01."), std::string::npos) << box;
+  EXPECT_NE(box.find("Press a key to go back"), std::string::npos) << box;
+  EXPECT_EQ(box.find("Choose"), std::string::npos) << "the menu came up: " << box;
+  EXPECT_TRUE(sameArea(screen(), before));
+
+  waitFor(first + 3600 - 10 - headless().now());  // ten seconds before the first print's hour is over
+  EXPECT_EQ(printed(), 0u);
+  waitFor(first + 3600 + 1 - headless().now());
+  EXPECT_EQ(printed(), 29384u) << "an hour after the first print, printing is back";
+  EXPECT_EQ(printed(), 0u) << "two prints in the hour again";
+}
+
+// A print that reached its printer says so in one line over the picture for two seconds, or
+// until a key; then the picture is back.
+TEST_F(PrintTest, APrintThatReachedItsPrinterSaysSoForTwoSecondsOrUntilAKey) {
+  DeliveringPrinter delivering;
+  headless().usePrinter(delivering);
+  paintColouredPicture();
+  const Display::Page before = screen();
+  for (bool keyPressed : {false, true}) {
+    SCOPED_TRACE(keyPressed ? "a key" : "two seconds");
+    std::string during, later;
+    pressAfter(0.05, OneKey);
+    const double start = headless().now();
+    // The print's 640 rows take about 0.7 s of virtual time.
+    after(1.5, [&] { during = CellText(11, 5, 48); });
+    if (keyPressed) pressAfter(1.6, XKey);
+    printFromPanel();
+    const double took = headless().now() - start;
+    EXPECT_NE(during.find("The page is on its way to \"Office\"."), std::string::npos) << during;
+    if (keyPressed)
+      EXPECT_LT(took, 1.7);
+    else
+      EXPECT_GT(took, 2);
+    EXPECT_LT(took, 3.5);
+    EXPECT_EQ(readKey(), "") << "the key that closed the line went on";
+    EXPECT_TRUE(sameArea(screen(), before)) << "the picture did not come back";
   }
 }

@@ -260,3 +260,69 @@ TEST_F(ConnectTest, RedrawnFinishedPuzzleCompletesOnTheNextClick) {
   EXPECT_EQ(State.PuzzleFinished, 1);
   EXPECT_EQ(State.DotsReached, 20);
 }
+
+class BigTargetsTest : public ConnectTest {
+ protected:
+  void SetUp() override {
+    ConnectTest::SetUp();
+    Options big;
+    big.bigTargets = true;
+    setOptions(big);
+    State.SoundOff = 1;
+  }
+  // Whether a click at (x, y) hits dot k when dot k is due.
+  bool Hits(int k, int x, int y) {
+    State.DotsReached = k - 1;
+    State.LastClickLetter = State.CurrentLetter;
+    ClickAt(x, y);
+    return State.DotsReached == k;
+  }
+  Seed Centre(int k) const { return {State.DotTable[2 * k - 1] + 4, State.DotTable[2 * k] + 4}; }
+};
+
+// A dot far from the others: 25 x 25 pixels around its centre.
+TEST_F(BigTargetsTest, ADotAloneHasATwentyFiveSquare) {
+  const Seed c = Centre(1);
+  for (int d : {-12, 12}) {
+    EXPECT_TRUE(Hits(1, c.x + d, c.y + d)) << d;
+    EXPECT_FALSE(Hits(1, c.x + d + (d > 0 ? 1 : -1), c.y)) << d;
+    EXPECT_FALSE(Hits(1, c.x, c.y + d + (d > 0 ? 1 : -1))) << d;
+  }
+}
+
+// The closest dots of a letter: no pixel between them hits both, and neither square is smaller
+// than the 9 x 9 one.
+TEST_F(BigTargetsTest, TwoCloseDotsSquaresDoNotOverlap) {
+  const struct {
+    char letter;
+    int k, j;
+  } pairs[] = {{'B', 1, 2}, {'F', 11, 12}, {'A', 14, 15}, {'A', 12, 14}};  // 10, 12, 20 and 19 apart
+  for (const auto& p : pairs) {
+    SelectLetter(p.letter);
+    DrawDots();
+    const Seed a = Centre(p.k), b = Centre(p.j);
+    int both = 0, onlyA = 0, onlyB = 0;
+    for (int y = std::min(a.y, b.y) - 13; y <= std::max(a.y, b.y) + 13; ++y)
+      for (int x = std::min(a.x, b.x) - 13; x <= std::max(a.x, b.x) + 13; ++x) {
+        const bool hitA = Hits(p.k, x, y), hitB = Hits(p.j, x, y);
+        both += hitA && hitB;
+        onlyA += hitA;
+        onlyB += hitB;
+      }
+    EXPECT_EQ(both, 0) << p.letter << " " << p.k << " and " << p.j;
+    EXPECT_GE(onlyA, 81) << p.letter;
+    EXPECT_GE(onlyB, 81) << p.letter;
+    for (int d : {-4, 4}) EXPECT_TRUE(Hits(p.k, a.x + d, a.y + d)) << p.letter;
+  }
+}
+
+// D's dots 8 and 10 lie 7 pixels apart, closer than any other two: their squares stay the 9 x 9
+// ones, which overlapped always, since the option never makes a square smaller.
+TEST_F(BigTargetsTest, NoSquareIsSmallerThanNineByNine) {
+  SelectLetter('D');
+  DrawDots();
+  const Seed c = Centre(8);
+  EXPECT_TRUE(Hits(8, c.x + 4, c.y - 4));
+  EXPECT_FALSE(Hits(8, c.x + 5, c.y));
+  EXPECT_FALSE(Hits(8, c.x, c.y - 5));
+}

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "puzzle/dot_lists.h"
-#include "tests/support/panel.h"
+#include "state/panel_layout.h"
 
 namespace {
 

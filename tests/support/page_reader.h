@@ -99,8 +99,8 @@ inline double ShareShown(const Drawing& drawing, const ShownScreen& screen) {
       if (Dark(drawing.at(x, y))) left = std::min(left, x), right = std::max(right, x);
   }
   if (top < 0) return 0;
-  const double across = double(right - left + 1) / PageDocument::ImageWidth;
-  const double down = double(bottom - top + 1) / PageDocument::ImageHeight;
+  const double across = double(right - left + 1) / ScreenHeight;
+  const double down = double(bottom - top + 1) / ScreenWidth;
   int shown = 0;
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x) {
@@ -109,5 +109,36 @@ inline double ShareShown(const Drawing& drawing, const ShownScreen& screen) {
     }
   return double(shown) / (ScreenWidth * ScreenHeight);
 }
+
+// The share of the picture area's pixels that a colouring sheet's drawing shows in their colours,
+// upright. The frame's top and bottom lines are the highest and lowest rows with a dark run across
+// more than half the page; the picture lies inside the frame's line, `frameWidth` pixels thick.
+inline double ShareShownUpright(const Drawing& drawing, const ShownScreen& screen, const ScreenArea& area,
+                                double frameWidth) {
+  int top = -1, bottom = -1, left = 0, right = 0;
+  for (int y = 0; y < drawing.height; ++y) {
+    int run = 0, longest = 0, end = 0;
+    for (int x = 0; x < drawing.width; ++x) {
+      run = Dark(drawing.at(x, y)) ? run + 1 : 0;
+      if (run > longest) longest = run, end = x;
+    }
+    if (longest * 2 < drawing.width) continue;
+    if (top < 0) top = y, left = end - longest + 1, right = end;
+    bottom = y;
+  }
+  if (top < 0 || bottom - top < 4 * frameWidth) return 0;
+  const double x0 = left + frameWidth, y0 = top + frameWidth;
+  const double across = (right + 1 - left - 2 * frameWidth) / (area.right - area.left + 1);
+  const double down = (bottom + 1 - top - 2 * frameWidth) / (area.bottom - area.top + 1);
+  int shown = 0, all = 0;
+  for (int y = area.top; y <= area.bottom; ++y)
+    for (int x = area.left; x <= area.right; ++x, ++all)
+      shown += Near(drawing.at(int(x0 + (x - area.left + 0.5) * across), int(y0 + (y - area.top + 0.5) * down)),
+                    screen.rgb(x, y));
+  return double(shown) / all;
+}
+
+// The picture area the colouring sheet shows.
+inline constexpr ScreenArea SheetArea{28, 23, 429, 307};
 
 }  // namespace page_reader

@@ -14,8 +14,8 @@
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/services.h"
+#include "state/panel_layout.h"
 #include "state/program_state.h"
-#include "tests/support/panel.h"
 #include "tests/support/pixels.h"
 #include "tools/replay_script.h"
 
@@ -30,6 +30,8 @@ class ScenarioTest : public ::testing::Test {
     installBackend(headless);
     resetMachine();
   }
+
+  void TearDown() override { setOptions(Options{}); }  // a test may set options: the next starts without
 
   void At(double moment, std::function<void()> action) { headless.at(Start + moment, std::move(action)); }
   void Key(double moment, const std::string& name) {

@@ -9,29 +9,11 @@
 #include "platform/options.h"
 #include "platform/spoken_word.h"
 #include "puzzle/dot_lists.h"
-#include "tests/support/panel.h"
+#include "state/panel_layout.h"
+#include "tests/tools/replay_runner.h"
 #include "tools/replay_script.h"
 
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the tool on a script in a file named after the test, since tests run side by side in one
-// folder; returns its exit status, its messages in NAME.stderr.
-int Replay(const std::string& script, const std::string& extra = "") {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::replace(name.begin(), name.end(), '/', '-');  // a case of a parameterised test
-  std::ofstream(name + ".txt") << script;
-  const std::string command = std::string(ZINNABY_REPLAY) + " --pictures " + ZINNABY_PICTURES_DIR + " " + extra + " " +
-                              name + ".txt 2>" + name + ".stderr";
-  const int status = std::system(command.c_str());
-  return WEXITSTATUS(status);
-}
 
 std::string ClickLine(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 std::string ClickLine(Seed at) { return ClickLine(at.x, at.y); }
@@ -49,13 +31,6 @@ std::vector<std::string> Lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-std::string Field(const std::string& dump, const std::string& name) {
-  std::istringstream in(dump);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
-  return "(missing)";
 }
 
 }  // namespace
@@ -256,3 +231,65 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReplayVoice, ::testing::Values("en", "fr", "tr"));
+
+// The puzzle of A, then a click on the print control, a key, and what the screen and the
+// speaker did: the print menu, or with print = off a beep and nothing else. Its files are
+// NAME-before.png, NAME-after.png and NAME-sounds.txt.
+std::string PrintClickScript(const std::string& name) {
+  return "wait 10\nkey a\nwait 0.5\nshot " + name + "-before.png\nclick 540 105\nwait 0.5\nshot " + name +
+         "-after.png\nkey x\nsounds " + name + "-sounds.txt\n";
+}
+
+// Settings from --settings FILE only, the command line over them.
+TEST(ReplaySettings, PrintOffOnlyBeepsAndTheCommandLineWins) {
+  namespace fs = std::filesystem;
+  fs::create_directories("home-config/zinnaby");
+  std::ofstream("home-config/zinnaby/zinnaby.conf") << "print = off\n";
+  std::ofstream("print-off.conf") << "# the kiosk in the hall\nprint = off\n";
+  const struct {
+    const char* options;
+    bool prints;
+  } cases[] = {
+      {"--settings print-off.conf", false},
+      {"--settings print-off.conf --print", true},  // the command line wins
+      {"--no-print", false},
+      {"", true},  // the user's settings file is never read by the tool
+  };
+  const std::string home = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+  setenv("XDG_CONFIG_HOME", fs::absolute("home-config").c_str(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    EXPECT_EQ(Replay(PrintClickScript("off"), c.options), 3);
+    EXPECT_EQ(Slurp("PrintOffOnlyBeepsAndTheCommandLineWins.stderr"), "");
+    const bool menuShown = Slurp("off-before.png") != Slurp("off-after.png");
+    EXPECT_EQ(menuShown, c.prints);
+    const std::string sounds = Slurp("off-sounds.txt");
+    EXPECT_EQ(sounds.find("beep 1000 1") != std::string::npos, !c.prints) << sounds;
+  }
+  if (home.empty())
+    unsetenv("XDG_CONFIG_HOME");
+  else
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+}
+
+// A line that cannot be used is one line on standard error (file, line, what is allowed) and
+// changes nothing; the lines around it count, the later one winning. A settings file named
+// that does not exist is said once, and the program runs.
+TEST(ReplaySettings, BadLinesAreToldAndIgnoredAndTheRunGoesOn) {
+  std::ofstream("mixed.conf") << "# for the twins\nprint = off\ncolour = red\nprint = maybe\n"
+                                 "  prints-per-hour = 3  # a comment\nprint\nprint = on\nprint = off\n";
+  EXPECT_EQ(Replay(PrintClickScript("mixed"), "--settings mixed.conf"), 3);
+  const std::string said = Slurp("BadLinesAreToldAndIgnoredAndTheRunGoesOn.stderr");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+  for (const char* line :
+       {"mixed.conf:3: there is no setting called \"colour\"", "mixed.conf:4: print = maybe: allowed is on or off",
+        "mixed.conf:6: \"print\" is not a setting"})
+    EXPECT_NE(said.find(line), std::string::npos) << line << " is not in:\n" << said;
+  EXPECT_NE(Slurp("mixed-sounds.txt").find("beep 1000 1"), std::string::npos) << "the last good line did not count";
+  EXPECT_TRUE(Slurp("mixed-before.png") == Slurp("mixed-after.png"));
+
+  EXPECT_EQ(Replay(PrintClickScript("mixed"), "--settings no-such.conf"), 3);
+  const std::string missing = Slurp("BadLinesAreToldAndIgnoredAndTheRunGoesOn.stderr");
+  EXPECT_EQ(missing, "zinnaby-replay: no-such.conf: there is no such settings file\n");
+  EXPECT_TRUE(Slurp("mixed-before.png") != Slurp("mixed-after.png")) << "without its settings the print control prints";
+}

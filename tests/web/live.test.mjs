@@ -1,17 +1,15 @@
 // One short run in real time with the real input path: a tab hidden through the mascot pause
 // comes back on time; a key, mouse clicks, a touch tap (one click, never two) and keys with
 // Num Lock on give the screens the replay tool gives; the first key unlocks the speaker, whose
-// tunes are the square wave, one after the other, each its whole length, also in a hidden tab.
+// tunes are the square wave, one after the other, each its whole length, also in a hidden tab;
+// the screen follows the window, above or beside the page's buttons.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launch, Patience, replayTool, scriptPath, serve, showsScreen} from './support.mjs';
+import {launch, Patience, recordSounds, replayTool, screenPoint, scriptPath, serve, showsScreen} from './support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Viewport = {width: 1000, height: 600, hasTouch: true};
-// The screen fills 800 x 600 of it at 4:3, 100 pixels of black on either side; the whole page
-// pixel within screen pixel (x, y).
-const at = (x, y) => [Math.floor(100 + (x + 0.5) * 800 / 640), Math.floor((y + 0.5) * 600 / 350)];
 
 let browser, server, page, tool;
 let pointer = [320, 175];  // where the program puts it at the start
@@ -26,15 +24,8 @@ before(async () => {
     // Full screen asked for, counted rather than done.
     window.fullScreenAsked = 0;
     Element.prototype.requestFullscreen = () => ++window.fullScreenAsked;
-    // Every sound the page starts: when, and its samples.
-    window.sounds = [];
-    const start = AudioBufferSourceNode.prototype.start;
-    AudioBufferSourceNode.prototype.start = function (when) {
-      window.sounds.push({when, now: this.context.currentTime, rate: this.buffer.sampleRate,
-                          samples: Array.from(this.buffer.getChannelData(0))});
-      return start.apply(this, arguments);
-    };
   });
+  await recordSounds(page);
   await page.goto(`${server.url}/index.html`);
 });
 after(async () => {
@@ -43,11 +34,11 @@ after(async () => {
 });
 
 // Waits until the canvas shows the replay tool's shot outside the pointer.
-const showsShot = (name, within) => showsScreen(page, name, tool.shots[name].pixels, pointer, within);
+const showsShot = (name, within) => showsScreen(page, tool.shots[name].pixels, pointer, {name, within});
 
 async function click(x, y) {
   pointer = [x, y];
-  await page.mouse.click(...at(x, y));
+  await page.mouse.click(...await screenPoint(page, x, y));
 }
 
 // A key press made in the page, for a lock state the browser's own keys cannot set.
@@ -77,7 +68,7 @@ test('a key starts the puzzle; a click and a tap on the arrow go two letters on'
   await showsShot('puzzle-a.png');
   await click(593, 285);
   pointer = [593, 285];
-  await page.touchscreen.tap(...at(593, 285));
+  await page.touchscreen.tap(...await screenPoint(page, 593, 285));
   await showsShot('letter-c.png');
 });
 
@@ -128,9 +119,11 @@ test('the screen follows the window, and the button or Alt+Enter ask for full sc
   await page.waitForFunction(() => document.getElementById('screen').style.width === '700px');
   const placed = await page.evaluate(() => {
     const c = document.getElementById('screen');
-    return [c.style.left, c.style.top, c.style.width, c.style.height, c.width, c.height];
+    return {box: [c.style.left, c.style.width, c.style.height, c.width, c.height], top: parseFloat(c.style.top),
+            buttons: document.getElementById('tools').getBoundingClientRect().top};
   });
-  assert.deepEqual(placed, ['0px', '187px', '700px', '525px', 1280, 700]);  // 4:3, held at 2 x 2
+  assert.deepEqual(placed.box, ['0px', '700px', '525px', 1280, 700]);  // 4:3, held at 2 x 2
+  assert.ok(placed.top > 100 && placed.top + 525 <= placed.buttons, `at ${placed.top}, the buttons at ${placed.buttons}`);
   await showsShot('dots.png');  // drawn anew at the new size
   await page.click('#full-screen');
   await page.keyboard.down('Alt');

@@ -100,9 +100,9 @@ test('with the network gone, a reload plays the puzzle of A', async () => {
   server.reachable(false);
   try {
     await page.reload();
-    await showsScreen(page, 'title', tool.shots['title.png'].pixels, [320, 175]);
+    await showsScreen(page, tool.shots['title.png'].pixels, [320, 175], {name: 'title'});
     await page.keyboard.press('Space');
-    await showsScreen(page, 'puzzle of A', tool.shots['puzzle-a.png'].pixels, [320, 175]);
+    await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [320, 175], {name: 'puzzle of A'});
   } finally {
     await page.setOfflineMode(false);
     server.reachable(true);

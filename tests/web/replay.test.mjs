@@ -1,12 +1,13 @@
 // Replay scripts played in the page on Chromium's virtual time give the screens, print bytes,
 // tunes and spoken words the replay tool gives for the same script; a finished print lays its page
-// document for the print dialog, a coloured picture left goes to the gallery, which keeps it across
-// reloads.
+// document for the print dialog (the colouring sheet with print-page=picture in the address), a
+// coloured picture left goes to the gallery, which keeps it across reloads. The page's live
+// region tells a screen reader what happened.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, readCanvas, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve,
-        ScreenWidth, ScreenHeight} from './support.mjs';
+import {launch, listenToTheLiveRegion, readCanvas, replayEvents, replayTool, runOnVirtualTime, scriptPath,
+        screenDifferences, serve, ScreenWidth, ScreenHeight} from './support.mjs';
 
 let browser;
 before(async () => {
@@ -14,9 +15,9 @@ before(async () => {
 });
 after(() => browser.close());
 
-// The script in the page's test mode, with the settings of the address's query (name=value&...),
-// to its end: shots, print bytes, sounds, exit code, and what went to the print dialog.
-async function playInPage(script, settings = '') {
+// The script in the page's test mode (with settings in the address), to its end: shots, print
+// bytes, sounds, exit code, what went to the print dialog and what the live region said.
+async function playInPage(script, address = '') {
   const server = await serve({'/script.json': replayEvents(script)});
   const page = await browser.newPage();
   const errors = [];
@@ -25,14 +26,15 @@ async function playInPage(script, settings = '') {
     window.printDialogs = [];
     window.print = () => window.printDialogs.push(document.getElementById('print-page').innerHTML);
   });
-  page.goto(`${server.url}/index.html?replay=script.json${settings ? '&' + settings : ''}`).catch(() => {});
+  await listenToTheLiveRegion(page);
+  page.goto(`${server.url}/index.html?replay=script.json${address}`).catch(() => {});
   await runOnVirtualTime(page, () => window.Module && Module.exitCode !== undefined);
   const result = await page.evaluate(() => {
     const r = Module.replay, shots = {};
     for (const [name, shot] of Object.entries(r.shots)) shots[name] = {pixels: Array.from(shot.pixels), pointer: shot.pointer};
     const printed = [];
     for (const chunk of r.printed) printed.push(...chunk);
-    return {exit: Module.exitCode, shots, printed, sounds: r.sounds, printDialogs: window.printDialogs};
+    return {exit: Module.exitCode, shots, printed, sounds: r.sounds, printDialogs: window.printDialogs, told: window.told};
   });
   result.errors = errors;
   result.page = page;
@@ -65,15 +67,20 @@ function assertSameSounds(tool, inPage) {
     assert.ok(Math.abs(got[i].time - expected[i].time) < 0.02, `sound ${i} at ${got[i].time}, not ${expected[i].time}`);
 }
 
-// A suite over one script, run by the replay tool and in the page before its tests, with the same
-// settings (the page's `name=value` pairs, the tool's options): both end with the same status, the
-// page without errors, and every shot is the same screen.
-function describeScript(title, script, status, moreTests, settings = {page: '', tool: []}) {
+// A setting as the replay tool's option: --name or --no-name for on and off, else --name VALUE.
+const toolOption = (name, value) =>
+  value === 'on' ? [`--${name}`] : value === 'off' ? [`--no-${name}`] : [`--${name}`, value];
+
+// A suite over one script, run by the replay tool and in the page before its tests, both with
+// the same settings: both end with the same status, the page without errors, and every shot is
+// the same screen.
+function describeScript(title, script, status, moreTests, settings = {}) {
   describe(title, () => {
     const run = {};
     before(async () => {
-      run.tool = replayTool(scriptPath(script), settings.tool);
-      run.inPage = await playInPage(scriptPath(script), settings.page);
+      const names = Object.keys(settings);
+      run.tool = replayTool(scriptPath(script), names.flatMap((name) => toolOption(name, settings[name])));
+      run.inPage = await playInPage(scriptPath(script), names.map((name) => `&${name}=${settings[name]}`).join(''));
     });
     after(() => run.inPage.close());
     test(`ends with status ${status} as under the replay tool, without page errors`, () => {
@@ -151,17 +158,7 @@ describeScript('printing, then the end through the about box', 'print.txt', 0, (
     assertSameSounds(run.tool, run.inPage);
   });
   test('lays the page header and the screen turned a quarter turn', async () => {
-    const page = await run.inPage.page.evaluate(() => {
-      const sheet = document.getElementById('print-page'), image = sheet.querySelector('img');
-      const turned = document.createElement('canvas');
-      turned.width = image.naturalWidth;
-      turned.height = image.naturalHeight;
-      turned.getContext('2d').drawImage(image, 0, 0);
-      return {lines: Array.from(sheet.querySelectorAll('.print-line'), (l) => l.textContent),
-              width: turned.width, height: turned.height,
-              pixels: Array.from(turned.getContext('2d').getImageData(0, 0, turned.width, turned.height).data),
-              shown: [parseFloat(image.style.width), parseFloat(image.style.height)]};
-    });
+    const page = await printedImage(run.inPage.page);
     // The last print was the Epson one: no header; the LaserJet dialog had it.
     assert.deepEqual(page.lines, []);
     assert.match(run.inPage.printDialogs[0], /Zinnaby<\/div>.*Version 3\.0<\/div>.*by Ivo Pardle<\/div>/s);
@@ -192,4 +189,53 @@ describeScript('a whole session of play, spoken in French', 'play.txt', 3, (run)
       assert.ok(said.some((s) => s.endsWith(` say fr ${word}`)), `no word ${word}`);
     assertSameSounds(run.tool, run.inPage);
   });
-}, {page: 'voice=on&lang=fr', tool: ['--voice', '--lang', 'fr']});
+}, {voice: 'on', lang: 'fr'});
+
+// The printed page's image as the print dialog shows it: its lines, its pixels (RGBA), its size
+// and its frame.
+const printedImage = (page) =>
+  page.evaluate(() => {
+    const sheet = document.getElementById('print-page'), image = sheet.querySelector('img');
+    const drawn = document.createElement('canvas');
+    drawn.width = image.naturalWidth;
+    drawn.height = image.naturalHeight;
+    drawn.getContext('2d').drawImage(image, 0, 0);
+    return {lines: Array.from(sheet.querySelectorAll('.print-line'), (l) => l.textContent),
+            width: drawn.width, height: drawn.height, outline: image.style.outline,
+            pixels: Array.from(drawn.getContext('2d').getImageData(0, 0, drawn.width, drawn.height).data),
+            shown: [parseFloat(image.style.width), parseFloat(image.style.height)]};
+  });
+
+describeScript('printing colouring sheets', 'print.txt', 0, (run) => {
+  test('sends the same bytes as with the page of the screen', () => {
+    assert.ok(run.tool.printed.length > 50000, `only ${run.tool.printed.length} bytes`);
+    assert.equal(Buffer.from(run.inPage.printed).compare(run.tool.printed), 0);
+  });
+  test('lays the picture area upright in its frame, with its letter', async () => {
+    const page = await printedImage(run.inPage.page);
+    assert.equal(run.inPage.printDialogs.length, 2);
+    assert.deepEqual(page.lines, ['A']);
+    assert.deepEqual([page.width, page.height], [402, 285]);
+    assert.match(page.outline, /solid/);
+    const look = (402 / 640 * 4) / (285 / 350 * 3);  // the 4:3 look of the screen
+    assert.ok(Math.abs(page.shown[0] / page.shown[1] - look) < 0.001, `shown at ${page.shown}`);
+    const screen = run.tool.shots['after-epson.png'].pixels;
+    let differing = 0;
+    for (let y = 0; y < 285; ++y)
+      for (let x = 0; x < 402; ++x) {
+        const from = ((y + 23) * ScreenWidth + x + 28) * 3, to = (y * 402 + x) * 4;
+        if ([0, 1, 2].some((c) => screen[from + c] !== page.pixels[to + c])) ++differing;
+      }
+    assert.equal(differing, 0);
+  });
+}, {'print-page': 'picture'});
+
+describeScript('keyboard play, the hint and the smooth pencil', 'keyboard.txt', 3, (run) => {
+  test('the live region says what happened, in order', () => {
+    const dots = Array.from({length: 20}, (_, i) => `Dot ${i + 1} of 20`);
+    assert.deepEqual(run.inPage.told, [...dots, 'The picture of A is ready to colour', 'Red crayon', 'Pencil on',
+                                       'Pencil off', 'Letter B']);
+  });
+}, {'keyboard-play': 'on', hint: '3', 'smooth-pencil': 'on'});
+
+describeScript('one-switch scanning', 'scan.txt', 3, () => {}, {scan: '1'});

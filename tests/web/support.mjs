@@ -130,7 +130,7 @@ export function screenDifferences(rgb, rgba, pointer) {
   return differing;
 }
 
-// The replay tool on a script, in a scratch folder, with these options besides: its shots, print
+// The replay tool on a script (with settings as options), in a scratch folder: its shots, print
 // bytes, sounds, gallery pictures and status.
 export function replayTool(script, options = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-web-'));
@@ -176,17 +176,49 @@ export async function runOnVirtualTime(page, done, {budget = 500, limit = 600000
 // The page's canvas at one pixel per screen pixel (RGBA), as the page itself reads it back.
 export const readCanvas = (page) => page.evaluate(() => Array.from(Page.readCanvas()));
 
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The whole page pixel within screen pixel (x, y), for the mouse and the finger.
+export async function screenPoint(page, x, y) {
+  const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  return [Math.floor(box.left + (x + 0.5) * box.width / 640), Math.floor(box.top + (y + 0.5) * box.height / 350)];
+}
+
 // How long a test waits for what it needs: longer than a loaded machine takes for one step, so
 // only a page that hangs waits this long.
 export const Patience = 60000;
 
-// Waits until the canvas shows a screen of the replay tool (RGB) outside the pointer; fails with
-// the number of pixels that still differ.
-export async function showsScreen(page, name, rgb, pointer, within = Patience) {
+// Waits until the canvas shows the screen (RGB) outside the pointer's box; fails with the number
+// of pixels that still differ.
+export async function showsScreen(page, screen, pointer, {name = 'the screen', within = Patience} = {}) {
   let differing = [];
-  for (const end = Date.now() + within; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 50))) {
-    differing = screenDifferences(rgb, await readCanvas(page).catch(() => []), pointer);
+  for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
+    differing = screenDifferences(screen, await readCanvas(page).catch(() => []), pointer);  // none while the page loads
     if (differing.length === 0) return;
   }
-  assert.fail(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
+  throw new Error(`${name}: ${differing.length} pixels differ, the first at ${differing[0]}`);
 }
+
+// From the next page on, every sound the page starts is kept in window.sounds: when, and its samples.
+export const recordSounds = (page) =>
+  page.evaluateOnNewDocument(() => {
+    window.sounds = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (when) {
+      window.sounds.push({when, now: this.context.currentTime, rate: this.buffer.sampleRate,
+                          samples: Array.from(this.buffer.getChannelData(0))});
+      return start.apply(this, arguments);
+    };
+  });
+
+// Collects every line the page's live region is given into window.told, from the page's start.
+export const listenToTheLiveRegion = (page) =>
+  page.evaluateOnNewDocument(() => {
+    window.told = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const region = document.getElementById('told');
+      new MutationObserver((changes) => {
+        for (const change of changes) for (const line of change.addedNodes) window.told.push(line.textContent);
+      }).observe(region, {childList: true});
+    });
+  });

@@ -7,15 +7,14 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {config, launch, Patience, serve} from './support.mjs';
+import {config, launch, Patience, replayTool, screenPoint, scriptPath, serve, showsScreen} from './support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-// The screen fills 800 x 600 of the page at 4:3, 100 pixels of black on either side.
 const Viewport = {width: 1000, height: 600};
-const at = (x, y) => [Math.floor(100 + (x + 0.5) * 800 / 640), Math.floor((y + 0.5) * 600 / 350)];
 
-let browser, server;
+let browser, server, tool;
 before(async () => {
+  tool = replayTool(scriptPath('offline.txt'));  // the title and the puzzle of A, to wait for
   browser = await launch();
   server = await serve();
 });
@@ -65,10 +64,10 @@ test('a language without words is said once on the console, and nothing else is 
 
 test('with lang=fr and voice=on the French words alone are fetched, and a dot says its label after its tune', async () => {
   const {page, asked} = await open('?lang=fr&voice=on');
-  await sleep(10800);  // the mascot's pause, then the title
+  await showsScreen(page, tool.shots['title.png'].pixels, [320, 175], {name: 'the title'});
   await page.keyboard.press('Space');  // the puzzle of A; the key lets sound play
-  await sleep(500);
-  await page.mouse.click(...at(196 + 4, 148 + 4));  // its dot 1
+  await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [320, 175], {name: 'the puzzle of A'});
+  await page.mouse.click(...(await screenPoint(page, 196 + 4, 148 + 4)));  // its dot 1
   await page.waitForFunction(() => window.started.length >= 2, {timeout: Patience});
   const [tune, word] = await page.evaluate(() => window.started);
   assert.deepEqual(asked.sort(), ['/voice/fr.json', '/voice/fr.ogg']);

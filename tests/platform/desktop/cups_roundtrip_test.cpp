@@ -1,7 +1,8 @@
 // Prints through a real CUPS queue whose device is a socket this test listens on: a raw queue
 // receives the LaserJet job byte for byte; a queue with a driver (CUPS' generic PDF printer)
-// receives the page document, which poppler draws back into the screen; a print stopped with
-// Esc gives a driver queue no page. Each test runs a scheduler of its own.
+// receives the page document, which poppler draws back into the screen, or with print-page =
+// picture the colouring sheet; a print stopped with Esc gives a driver queue no page, and the
+// limit of prints an hour holds it back. Each test runs a scheduler of its own.
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <netinet/in.h>
@@ -103,6 +104,18 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
     return "";
   }
 
+  // Receives the driver's job and writes the PDF inside it (the driver wraps it in its printer's
+  // job commands) to `path`: "" then, else what went wrong.
+  std::string receivePdf(const std::string& path) {
+    std::string problem;
+    const std::string received = Receive(listener, DeliveryLimit, problem);
+    if (!problem.empty()) return problem;
+    const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
+    if (start == std::string::npos || end == std::string::npos) return "no PDF: " + received.substr(0, 200);
+    std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+    return "";
+  }
+
   // Generous: only a scheduler or a filter that hangs takes this long.
   static constexpr std::chrono::seconds DeliveryLimit{120};
 
@@ -116,18 +129,26 @@ class CupsRoundTrip : public PrintTest, public ::testing::WithParamInterface<con
 using RawQueue = CupsRoundTrip;
 INSTANTIATE_TEST_SUITE_P(Cups, RawQueue, ::testing::Values("raw"));
 
+// Whichever page a printer with a driver would get, a raw queue gets the stream itself.
 TEST_P(RawQueue, ALaserJetPrintArrivesByteForByte) {
   paintColouredPicture();
   headless().usePrinter(printer);
   const std::string expected = printWith(print_test::OneKey);
   ASSERT_EQ(expected.size(), 32190u);
   headless().usePrinter(*sink);
-  ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
-  std::string problem;
-  const std::string received = Receive(listener, DeliveryLimit, problem);
-  EXPECT_EQ(problem, "");
-  EXPECT_EQ(received.size(), expected.size());
-  EXPECT_TRUE(received == expected) << "the job arrived changed";
+  for (auto page : {Options::PrintPage::Screen, Options::PrintPage::Picture}) {
+    Options chosen;
+    chosen.printPage = page;
+    setOptions(chosen);
+    const std::string refused = printThroughQueue(print_test::OneKey);
+    setOptions(Options{});
+    ASSERT_EQ(refused, "");
+    std::string problem;
+    const std::string received = Receive(listener, DeliveryLimit, problem);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(received.size(), expected.size());
+    EXPECT_TRUE(received == expected) << "the job arrived changed";
+  }
 }
 
 using DriverQueue = CupsRoundTrip;
@@ -137,14 +158,8 @@ TEST_P(DriverQueue, APrintArrivesAsThePageOfTheScreenInItsColours) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   ASSERT_EQ(printThroughQueue(print_test::OneKey), "");
-  std::string problem;
-  const std::string received = Receive(listener, DeliveryLimit, problem);
-  ASSERT_EQ(problem, "");
-  // The driver wraps the PDF in its printer's job commands.
-  const size_t start = received.find("%PDF"), end = received.rfind("%%EOF");
-  ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << "no PDF: " << received.substr(0, 200);
   const std::string path = "driver-queue-page.pdf";
-  std::ofstream(path, std::ios::binary) << received.substr(start, end + 5 - start);
+  ASSERT_EQ(receivePdf(path), "");
   std::string text;
   ASSERT_TRUE(RunCommand({"pdftotext", "-layout", path, "-"}, text)) << text;
   for (const char* line : {"Zinnaby", "Version 3.0", "by Ivo Pardle"})
@@ -165,4 +180,37 @@ TEST_P(DriverQueue, APrintStoppedWithEscGivesThePrinterNoPage) {
   EXPECT_EQ(JobsOn(queue), 0);
   std::string problem;
   EXPECT_EQ(Receive(listener, std::chrono::milliseconds(1500), problem), "");
+}
+
+// print-page = picture: the queue gets the colouring sheet, which poppler draws back into the
+// picture area as the screen shows it; with prints-per-hour = 1 the next print rests and the
+// queue gets no second job.
+TEST_P(DriverQueue, TheColouringSheetArrivesAndTheLimitHoldsTheNextPrint) {
+  Options chosen;
+  chosen.printPage = Options::PrintPage::Picture;
+  chosen.printsPerHour = 1;
+  setOptions(chosen);
+  paintColouredPicture();
+  const ShownScreen screen = shownScreen();
+  const std::string refused = printThroughQueue(print_test::OneKey);
+  std::string box;
+  after(1, [&] { box = CellText(9, 5, 48); });
+  pressAfter(2, print_test::XKey);
+  printFromPanel();  // resting: no menu, no job
+  setOptions(Options{});
+  ASSERT_EQ(refused, "");
+  EXPECT_NE(box.find("Printing is resting: 1 print an hour."), std::string::npos) << box;
+  const std::string path = "driver-queue-sheet.pdf";
+  ASSERT_EQ(receivePdf(path), "");
+  std::string text;
+  ASSERT_TRUE(RunCommand({"pdftotext", path, "-"}, text)) << text;
+  EXPECT_NE(text.find("A"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Zinnaby"), std::string::npos) << "the sheet has no page header: " << text;
+  const page_reader::Drawing drawing = page_reader::DrawPdf(path, 300);
+  ASSERT_GT(drawing.width, 0) << "poppler could not draw the page";
+  EXPECT_LT(drawing.width, drawing.height) << "the sheet is not upright";
+  EXPECT_GT(page_reader::ShareShownUpright(drawing, screen, page_reader::SheetArea, 300 / 72.0), 0.995);
+  EXPECT_EQ(JobsOn(queue), 1);
+  std::string problem;
+  EXPECT_EQ(Receive(listener, std::chrono::milliseconds(1500), problem), "") << "a second job came";
 }

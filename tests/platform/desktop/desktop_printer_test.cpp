@@ -1,6 +1,7 @@
 // The program's prints through the desktop printer: with no printer set up the page is saved
-// as a PDF in the gallery folder and the box says so; a spooler that hangs never holds the
-// child, and its refusal comes later in a box that keys typed before it do not close.
+// as a PDF in the gallery folder (the colouring sheet with print-page = picture) and the box says
+// so; a page that reaches its printer late says so in a line; a spooler that hangs never holds
+// the child, and its refusal comes later in a box that keys typed before it do not close.
 #include <filesystem>
 #include <functional>
 
@@ -25,6 +26,7 @@ class WatchedPrinter : public PrinterSink {
   }
   bool jobOnItsWay() override { return sink_->jobOnItsWay(); }
   std::optional<PrinterFault> laterRefusal() override { return sink_->laterRefusal(); }
+  std::string delivered() override { return sink_->delivered(); }
   std::string condition() const override { return sink_->condition(); }
   PrinterFault refusal() const override { return sink_->refusal(); }
 
@@ -58,13 +60,38 @@ class DesktopPrint : public PrintTest {
   void useSettledPrinter() {
     useDesktopPrinter([this] { EXPECT_TRUE(sink_test::Delivered(*sink)); });
   }
+  // The desktop printer, and a key typed just after it has the print: the child goes on while
+  // the verdict is awaited.
+  void useDesktopPrinterTypingAfter(double& handedOverAt) {
+    useDesktopPrinter([this, &handedOverAt] {
+      handedOverAt = headless().now();
+      pressAfter(0.002, PcKey{0x30, false, 0, 'b'});
+    });
+  }
+
+  static std::string areaText() {
+    std::string text;
+    for (int row = 2; row <= 22; ++row) text += CellText(row, 4, 50) + "\n";
+    return text;
+  }
 
   // The text of the picture area's rows while a box waits for its key, read `seconds` from now.
   void boxAfter(double seconds) {
     box = std::make_shared<std::string>();
-    after(seconds, [text = box] {
-      for (int row = 2; row <= 22; ++row) *text += CellText(row, 4, 50) + "\n";
-    });
+    after(seconds, [text = box] { *text = areaText(); });
+  }
+
+  // Once a box waits for its key, its text is read into `box` and a key closes it: the box comes
+  // with the delivery's verdict, however long a busy machine takes for that.
+  void closeBoxWhenShown() {
+    box = std::make_shared<std::string>();
+    lookForBox_ = [this] {
+      const std::string shown = areaText();
+      if (shown.find("Press a key to go back") == std::string::npos) return after(1, lookForBox_);
+      *box = shown;
+      keyPressed(XKey);
+    };
+    after(1, lookForBox_);
   }
 
   std::vector<std::filesystem::path> saved(const std::string& ending) const {
@@ -79,6 +106,9 @@ class DesktopPrint : public PrintTest {
   std::unique_ptr<GalleryFolder> gallery;
   std::unique_ptr<PrinterSink> sink;
   std::shared_ptr<std::string> box;
+
+ private:
+  std::function<void()> lookForBox_;
 };
 
 TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
@@ -87,8 +117,7 @@ TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
-  boxAfter(5);
-  pressAfter(6, XKey);
+  closeBoxWhenShown();
   ::testing::internal::CaptureStderr();
   printFromPanel();
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -109,12 +138,64 @@ TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
   EXPECT_GT(page_reader::ShareShown(drawing, screen), 0.995);
 }
 
+// With print-page = picture the page saved is the colouring sheet: the picture area upright in
+// its frame, with its letter and no page header.
+TEST_F(DesktopPrint, WithThePicturePageTheSavedPageIsTheColouringSheet) {
+  Options sheet;
+  sheet.printPage = Options::PrintPage::Picture;
+  setOptions(sheet);
+  environment.Save("HOME", environment.dir.string());
+  useSettledPrinter();
+  paintColouredPicture();
+  State.CurrentLetter = 'M';
+  const ShownScreen screen = shownScreen();
+  pressAfter(0.05, OneKey);
+  closeBoxWhenShown();
+  ::testing::internal::CaptureStderr();
+  printFromPanel();
+  ::testing::internal::GetCapturedStderr();
+  setOptions(Options{});
+  const auto pdfs = saved(".pdf");
+  ASSERT_EQ(pdfs.size(), 1u);
+  std::string text;
+  ASSERT_TRUE(page_reader::RunCommand({"pdftotext", pdfs[0].string(), "-"}, text)) << text;
+  EXPECT_NE(text.find("M"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Version 3.0"), std::string::npos) << text;
+  const page_reader::Drawing drawing = page_reader::DrawPdf(pdfs[0].string(), 300);
+  ASSERT_GT(drawing.width, 0) << "poppler cannot read the saved page";
+  EXPECT_LT(drawing.width, drawing.height) << "the sheet is not upright";
+  EXPECT_GT(page_reader::ShareShownUpright(drawing, screen, page_reader::SheetArea, 300 / 72.0), 0.995);
+}
+
+// A stand-in lp that takes its time and then the page: the child has gone on, and the main loop
+// says in one line that the page is on its way, gone after two seconds.
+TEST_F(DesktopPrint, APageThatReachesItsPrinterLaterSaysSoWhereTheChildIs) {
+  environment.Program("lp", "sleep 1.5; cat > /dev/null");
+  environment.settings.destination = "kitchen";
+  double handedOver = 0;
+  useDesktopPrinterTypingAfter(handedOver);  // the child goes on while the page is on its way
+  paintColouredPicture();
+  const ShownScreen screen = shownScreen();
+  pressAfter(0.05, OneKey);
+  printFromPanel();
+  EXPECT_EQ(readKey(), "b");
+  EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels));
+  ASSERT_TRUE(sink_test::Delivered(*sink));
+  std::string line;
+  after(1, [&] { line = CellText(11, 5, 48); });
+  const double shown = headless().now();
+  ReportLaterPrint();
+  EXPECT_NE(line.find("The page is on its way to \"kitchen\"."), std::string::npos) << line;
+  EXPECT_GE(headless().now() - shown, 2 - 0.01);  // the clock the line waits on counts hundredths
+  EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels)) << "the picture did not come back after the line";
+  EXPECT_EQ(printDelivered(), "");  // told once
+}
+
 TEST_F(DesktopPrint, WithoutTheGalleryNothingIsSavedAndTheBoxSaysOnlyTheCause) {
   environment.settings.gallery = nullptr;
   useSettledPrinter();
   pressAfter(0.05, OneKey);
-  boxAfter(5);
-  pressAfter(6, XKey);
+  closeBoxWhenShown();
   ::testing::internal::CaptureStderr();
   printFromPanel();
   ::testing::internal::GetCapturedStderr();
@@ -130,10 +211,7 @@ TEST_F(DesktopPrint, AHangingSpoolerNeverHoldsTheChild) {
   environment.Program("lp", "exec sleep 600");
   environment.settings.timeoutSeconds = 1.5;
   double handedOver = 0;
-  useDesktopPrinter([&] {
-    handedOver = headless().now();
-    pressAfter(0.002, PcKey{0x30, false, 0, 'b'});  // during the wait for the verdict
-  });
+  useDesktopPrinterTypingAfter(handedOver);
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
@@ -153,7 +231,7 @@ TEST_F(DesktopPrint, AHangingSpoolerNeverHoldsTheChild) {
   boxAfter(3);
   pressAfter(4, XKey);
   const double shown = headless().now();
-  ReportRefusedPrint();
+  ReportLaterPrint();
   EXPECT_GE(headless().now() - shown, 4) << "a key typed before the box closed it";
   EXPECT_NE(box->find("does not answer."), std::string::npos) << *box;
   EXPECT_NE(box->find("The page was saved in"), std::string::npos) << *box;

@@ -3,7 +3,6 @@
 #include "platform/desktop/gallery_folder.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -13,6 +12,8 @@
 #include <map>
 #include <optional>
 #include <regex>
+
+#include "tests/support/png_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -24,22 +25,6 @@ GalleryPicture APicture(char letter) {
     for (int x = 0; x < ScreenWidth; ++x) screen.pixels[y * ScreenWidth + x] = uint8_t((x / 9 + y / 4) % 16);
   for (int c = 0; c < 16; ++c) screen.palette[c] = 0x0F0B07u * c;
   return galleryPicture(screen, letter);
-}
-
-// A PNG file read back as 0xRRGGBB pixels; empty when it cannot be read.
-std::vector<uint32_t> ReadPng(const fs::path& path, int& width, int& height) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
-  width = int(image.width);
-  height = int(image.height);
-  std::vector<uint32_t> rgb(size_t(width) * height);
-  for (size_t i = 0; i < rgb.size(); ++i)
-    rgb[i] = uint32_t(bytes[3 * i]) << 16 | bytes[3 * i + 1] << 8 | bytes[3 * i + 2];
-  return rgb;
 }
 
 std::vector<fs::path> Files(const fs::path& folder) {

@@ -21,7 +21,10 @@ TEST_F(SpoolerSinkTest, EachPrintIsOneRawJobForLp) {
   ASSERT_TRUE(Send(*sink, first.substr(1, 5000)));
   EXPECT_FALSE(Started(1));  // nothing reaches the spooler before the print is finished
   EXPECT_EQ(Print(*sink, first.substr(5001)), std::nullopt);
+  EXPECT_EQ(sink->delivered(), "The page is on its way to \"zinnaby-queue\".");
+  EXPECT_EQ(sink->delivered(), "");                                // told once
   EXPECT_EQ(Print(*sink, second, Finished(false)), std::nullopt);  // an aborted print's bytes go too
+  EXPECT_EQ(sink->delivered(), "") << "a stopped print is no page on its way";
   EXPECT_EQ(Job(1), first);
   EXPECT_EQ(Job(2), second);
   EXPECT_EQ(Args(1), "-o raw -d zinnaby-queue\n");
@@ -30,6 +33,7 @@ TEST_F(SpoolerSinkTest, EachPrintIsOneRawJobForLp) {
   auto byDefault = makeDesktopPrinter(DesktopPrinterSettings{"", {}});  // lp finds PRINTER, LPDEST itself
   EXPECT_EQ(Print(*byDefault, second), std::nullopt);
   EXPECT_EQ(Args(3), "-o raw\n");
+  EXPECT_EQ(byDefault->delivered(), "The page is on its way to the printer.");
 }
 
 TEST_F(SpoolerSinkTest, LprWhenThereIsNoLpAndADeviceWhenThereIsNeither) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/display.h"
+#include "platform/options.h"
 
 namespace {
 
@@ -154,6 +155,37 @@ TEST_F(FrameTest, ArrowEdgeShowsOnBlackAndClipsAtTheScreenEdge) {
   EXPECT_EQ(at(635, 342), 0xFFFFFFFFu);    // body on black
   EXPECT_EQ(at(634, 340), 0xFF000000u);
   EXPECT_EQ(frame.size(), size_t(ScreenWidth) * ScreenHeight);
+}
+
+// pointer-size 2 and 3: every pixel of the arrow a sharp block, the tip still the hot spot, and
+// a white edge around the whole arrow that shows on black; nothing else of the frame changes.
+TEST_F(FrameTest, ABigPointerIsTheArrowInSharpBlocksWithAWhiteEdge) {
+  for (int size : {2, 3}) {
+    SCOPED_TRACE(size);
+    Options big;
+    big.pointerSize = size;
+    setOptions(big);
+    composeFrame(d, true, 100, 100, frame);
+    setOptions(Options{});
+    auto arrow = [&](int x, int y) {
+      const int col = (x - 100) / size, row = (y - 100) / size;
+      return x >= 100 && y >= 100 && col < ArrowWidth && row < ArrowHeight ? ArrowShape[row][col] : '.';
+    };
+    int edge = 0;
+    for (int y = 90; y < 100 + ArrowHeight * size + 10; ++y)
+      for (int x = 90; x < 100 + ArrowWidth * size + 10; ++x) {
+        bool beside = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) beside = beside || arrow(x + dx, y + dy) != '.';
+        const char p = arrow(x, y);
+        const uint32_t want = p == 'B' ? 0xFF000000u : p == 'W' || beside ? 0xFFFFFFFFu : 0xFF000000u;
+        ASSERT_EQ(at(x, y), want) << x << "," << y;
+        edge += p == '.' && beside;
+      }
+    EXPECT_EQ(at(100, 100), 0xFF000000u) << "the tip at the hot spot";
+    EXPECT_EQ(at(99, 99), 0xFFFFFFFFu) << "the white edge round the tip";
+    EXPECT_GT(edge, 40 * size);
+  }
 }
 
 }  // namespace

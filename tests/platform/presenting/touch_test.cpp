@@ -41,6 +41,18 @@ TEST_F(TouchTest, ATapIsOneClickWhereItTouched) {
   }
 }
 
+TEST_F(TouchTest, WithKeepClicksEachTapIsAClickWhereItTouched) {
+  Options keep;
+  keep.keepClicks = true;
+  setOptions(keep);
+  for (int x : {100, 200, 300}) {
+    touch.start(7, x, 100);
+    touch.lift(7, x, 100);
+  }
+  for (int x : {100, 200, 300}) EXPECT_EQ(releases(), (std::array<int, 3>{1, x, 100}));
+  EXPECT_EQ(releases()[0], 0);
+}
+
 TEST_F(TouchTest, ADragClicksWhereItStartsAndWhereItLifts) {
   touch.start(7, 100, 100);
   touch.move(7, 100, 110);  // 10 rows are 13.7 pixels of width at the 4:3 look: a drag

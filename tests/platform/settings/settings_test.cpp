@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "platform/settings/command_line.h"
 #include "platform/settings/settings_files.h"
@@ -57,8 +58,9 @@ TEST(Settings, EachKindOfValueAndWhatItRefuses) {
     Settings settings;
     const std::string problem = settings.set(c.name, c.value);
     EXPECT_EQ(problem.empty(), c.taken) << c.name << " = " << c.value << ": " << problem;
-    if (!c.taken && Settings::known(c.name))
+    if (!c.taken && Settings::known(c.name)) {
       EXPECT_NE(problem.find("allowed"), std::string::npos) << "a refusal says what is allowed: " << problem;
+    }
   }
 }
 
@@ -195,6 +197,31 @@ TEST(SettingsHelp, EverySettingWithItsDefaultAndWhatIsAllowed) {
        {"fullscreen", "kiosk", "pictures", "gallery", "lang", "voice", "keep-clicks", "big-targets", "hint",
         "keyboard-play", "scan", "pointer-size", "smooth-pencil", "print", "print-page", "prints-per-hour", "young"})
     EXPECT_TRUE(Settings::known(fixed)) << fixed;
+}
+
+std::string SourceFile(const std::string& name) {
+  std::ifstream in(std::string(ZINNABY_SOURCE_DIR) + "/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// docs/settings.md is the table for a parent: a row for every setting with what it does, what is
+// allowed and its default, as the program has them, and no row more; the README's option table
+// names each as an option.
+TEST(SettingsHelp, TheParentsPageAndTheReadmeNameEverySettingAsTheProgramDoes) {
+  const std::string page = SourceFile("docs/settings.md"), readme = SourceFile("README.md");
+  ASSERT_FALSE(page.empty()) << "docs/settings.md cannot be read";
+  std::map<std::string, std::string> rows;  // name: the row
+  std::istringstream lines(page);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("| `", 0) == 0) rows[line.substr(3, line.find('`', 3) - 3)] = line;
+  EXPECT_EQ(rows.size(), settingTable().size());
+  for (const SettingInfo& s : settingTable()) {
+    const std::string row = "| `" + s.name + "` | " + s.help + " | " + s.allowed + " | " + s.defaultText + " |";
+    EXPECT_EQ(rows[s.name], row) << "docs/settings.md does not say what the program says of " << s.name;
+    EXPECT_NE(readme.find("`--" + s.name), std::string::npos) << "the README's option table lacks --" << s.name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// Keyboard play and scanning as the keyboard, the mouse driver and the polls meet them (see
+// pointer_play.h).
+#pragma once
+
+#include "platform/keyboard_machine.h"
+
+// A press of Tab or Shift+Tab while they move the pointer (counted, the step pending), or of Space
+// or Enter while they click (the click made); true when the press is taken so.
+bool playKeyPressed(const PcKey& key);
+// The mouse button a press or release counts as: every button is the left one while scanning.
+int switchButton(int button);
+// The program took a left click: while scanning, the scan starts again from its first target,
+// its seconds counted from the program's next wait.
+void clickTaken();
+// Called by every poll that found nothing: marks the scan's step pending when it is due.
+void scanWhenDue();
+void resetPointerPlay();

@@ -1,0 +1,97 @@
+// The rings over the visible page: each keeps the pixels it covers, and the rings are put back
+// last drawn first, so that two rings that cross leave the page as they found it.
+#include "platform/rings.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/machine.h"
+#include "platform/rings_machine.h"
+
+namespace {
+
+struct Covered {
+  int offset;
+  uint8_t colour;
+};
+
+struct Shown {
+  bool on = false;
+  int x = 0, y = 0, radius = 0, colour = 0, page = 0;
+  std::vector<Covered> under;  // the page's pixels before the ring was drawn
+  bool operator==(const Shown& o) const {
+    return on == o.on && x == o.x && y == o.y && radius == o.radius && colour == o.colour && page == o.page;
+  }
+};
+
+std::array<Shown, 2> rings;
+
+Shown& shown(Ring ring) { return rings[ring == Ring::Hint ? 0 : 1]; }
+
+// A screen pixel is 256/187 times as tall as wide at the 4:3 look: the ring's rows are closer.
+constexpr double Tall = 256.0 / 187.0;
+
+void draw(Shown& r) {
+  auto& page = display.pages[r.page];
+  const int rows = int(std::ceil((r.radius + 2) / Tall));
+  for (int dy = -rows; dy <= rows; ++dy)
+    for (int dx = -r.radius - 2; dx <= r.radius + 2; ++dx) {
+      const double distance = std::hypot(double(dx), dy * Tall);
+      const int x = r.x + dx, y = r.y + dy;
+      if (distance < r.radius || distance >= r.radius + 2 || !onScreen(x, y)) continue;
+      const int offset = y * ScreenWidth + x;
+      r.under.push_back({offset, page[offset]});
+      page[offset] = uint8_t(r.colour);
+    }
+}
+
+void lift(Shown& r) {
+  auto& page = display.pages[r.page];
+  for (auto c = r.under.rbegin(); c != r.under.rend(); ++c) page[c->offset] = c->colour;
+  r.under.clear();
+}
+
+void liftAll() {
+  for (auto r = rings.rbegin(); r != rings.rend(); ++r) lift(*r);
+}
+
+// The rings still on drawn again in their order; the page shown has changed.
+void drawAll() {
+  for (Shown& r : rings)
+    if (r.on) draw(r);
+  ++display.visibleChanges;
+  noteWork();
+}
+
+}  // namespace
+
+void showRing(Ring ring, int x, int y, int radius, int colour) {
+  stepBoundary();
+  if (colour < 0 || colour > 15 || radius < 1 || radius > 100) callingError("showRing", "no such ring");
+  const Shown wanted{true, x, y, radius, colour, display.visiblePage, {}};
+  Shown& r = shown(ring);
+  if (r == wanted) return;
+  liftAll();
+  r = wanted;
+  drawAll();
+}
+
+void hideRing(Ring ring) {
+  stepBoundary();
+  Shown& r = shown(ring);
+  if (!r.on) return;
+  liftAll();
+  r.on = false;
+  drawAll();
+}
+
+void liftRings() {
+  if (!rings[0].on && !rings[1].on) return;
+  liftAll();
+  for (Shown& r : rings) r.on = false;
+  drawAll();
+}
+
+void forgetRings() { rings = {}; }

@@ -1,0 +1,105 @@
+// The page's settings through the one table of settings: the browser's kept lines and the
+// address's are read as settings files, the kept ones first, so the address wins for that visit.
+#include "platform/web/web_settings.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/gallery.h"
+#include "platform/settings/settings_files.h"
+#include "platform/web/page.h"
+
+namespace {
+
+// The desktop's own settings, which a browser does its own way: the page's full-screen button,
+// the browser's kiosk modes, the pictures that come with the page.
+const char* const DesktopOnly[] = {"fullscreen", "kiosk", "pictures"};
+// The settings the program reads each time it uses them: a change counts at once. A change of
+// any other starts the program anew.
+const char* const ReadAsUsed[] = {"print", "print-page", "prints-per-hour", "gallery"};
+
+// Reads text the page allocated, and frees it.
+void readPageText(char* text, const std::string& from, Settings& settings, std::vector<std::string>& problems) {
+  readSettingsText(text, from, settings, problems);
+  std::free(text);
+}
+
+Settings pageSettings(std::vector<std::string>& problems) {
+  Settings settings;
+  readPageText(pageStoredSettingsText(), "the browser's settings", settings, problems);
+  readPageText(pageSettingsText(), "the page's address", settings, problems);
+  return settings;
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string list(const std::vector<std::string>& words) {
+  std::string json = "[";
+  for (const std::string& word : words) json += (json.size() > 1 ? "," : "") + quoted(word);
+  return json + "]";
+}
+
+// A row as the Settings window shows it. The gallery is the browser's storage: on, or off.
+std::string row(SettingInfo s) {
+  if (s.name == "gallery") {
+    s.help = "keep the coloured pictures in this browser";
+    s.allowed = "on or off";
+    s.onOff = true;
+    s.defaultText = "on";
+  }
+  bool live = false;
+  for (const char* name : ReadAsUsed) live = live || s.name == name;
+  return "{\"name\":" + quoted(s.name) + ",\"help\":" + quoted(s.help) + ",\"allowed\":" + quoted(s.allowed) +
+         ",\"default\":" + quoted(s.defaultText) + ",\"onOff\":" + (s.onOff ? "true" : "false") +
+         ",\"choices\":" + list(s.choices) + ",\"live\":" + (live ? "true" : "false") + "}";
+}
+
+}  // namespace
+
+void chooseWebOptions() {
+  std::vector<std::string> problems;
+  const Settings settings = pageSettings(problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
+  setOptions(settings.resolved());
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* zinnabySettingTable() {
+  static std::string json;
+  if (!json.empty()) return json.c_str();
+  json = "[";
+  for (const SettingInfo& s : settingTable()) {
+    bool offered = true;
+    for (const char* desktop : DesktopOnly) offered = offered && s.name != desktop;
+    if (offered) json += (json.size() > 1 ? "," : "") + row(s);
+  }
+  json += "]";
+  return json.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zinnabyCheckSettings() {
+  static std::string said;
+  Settings settings;
+  std::vector<std::string> problems;
+  readPageText(pageDialogSettingsText(), "settings", settings, problems);
+  said.clear();
+  for (const std::string& problem : problems) said += problem + "\n";
+  return said.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void zinnabyApplySettings() { chooseWebOptions(); }
+
+EMSCRIPTEN_KEEPALIVE void zinnabyKeepPicture() { keepPicture(); }
+}

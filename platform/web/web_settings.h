@@ -1,0 +1,21 @@
+// The page's settings: those the browser keeps for the site, then those of the page's address,
+// put in force at the start; and what the page's Settings window asks of the program (the
+// table of settings it offers, whether its lines can be used, and putting them in force).
+#pragma once
+
+// Reads the kept settings (none in the test mode), then the address's, and puts them in force;
+// a line that cannot be used is told on the console and ignored.
+void chooseWebOptions();
+
+extern "C" {
+// The settings a browser can use, as JSON: [{name, help, allowed, default, onOff, choices, live}],
+// live when a change counts at once rather than when the program starts anew.
+const char* zinnabySettingTable();
+// What cannot be used in the Settings window's lines (pageDialogSettingsText), one problem a
+// line; empty when every line can be.
+const char* zinnabyCheckSettings();
+// Puts the kept settings and the address's in force again, at once.
+void zinnabyApplySettings();
+// Keeps the picture the child is colouring in the gallery, before the page starts the program anew.
+void zinnabyKeepPicture();
+}

@@ -1,0 +1,33 @@
+// Added (hint): when the hint's seconds pass without a hit, the dot that is due blinks in a ring
+// once a second until it is hit or the puzzle changes. The main loop asks on every pass, so the
+// ring shows only while nothing covers the puzzle; it is never part of the picture.
+#include <cmath>
+
+#include "platform/services.h"
+#include "puzzle/puzzle.h"
+#include "state/program_state.h"
+
+namespace {
+
+constexpr int HintRadius = 8, HintColour = 12;  // light red, around the dot and its nearest label
+
+}  // namespace
+
+void ShowHint() {
+  const double now = secondsSinceMidnight();
+  const int k = DueDot();
+  // The wait starts again whenever the dot due changes (a hit) and with every puzzle drawn.
+  if (k != State.HintDot || State.PuzzlesDrawn != State.HintPuzzle) {
+    State.HintDot = k;
+    State.HintPuzzle = State.PuzzlesDrawn;
+    State.HintSince = now;
+  }
+  double waited = now - State.HintSince;
+  if (waited < 0) waited += 86400;  // past midnight
+  const int x = k <= 50 ? State.DotTable[2 * k - 1] : 0, y = k <= 50 ? State.DotTable[2 * k] : 0;
+  const double shownFor = waited - options().hint;
+  if (State.PuzzleFinished == 0 && x > 0 && shownFor >= 0 && std::fmod(shownFor, 1.0) < 0.5)
+    showRing(Ring::Hint, x + 4, y + 4, HintRadius, HintColour);
+  else
+    hideRing(Ring::Hint);
+}
