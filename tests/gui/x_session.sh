@@ -47,18 +47,26 @@ within() {
   done
 }
 
-# x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number nobody uses (the server picks it, so
-# tests started side by side never share one), and the window manager. A display number that a
-# server ending that moment still held can fail the first clients; then a fresh server is taken.
+# x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number nobody uses (the server picks it), and
+# the window manager. Servers starting at the same moment can claim one number and leave the
+# winner unreachable, so tests start theirs one at a time; should a server still fail its first
+# clients, a fresh one is taken.
 x_start() {
-  local attempt
+  local attempt lock lockfile=${TMPDIR:-/tmp}/zinnaby-xvfb.lock
+  [ -e "$lockfile" ] || { : >"$lockfile" && chmod 666 "$lockfile"; } 2>/dev/null
   for attempt in 1 2 3; do
+    exec {lock}<"$lockfile"
+    flock "$lock"
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
     xvfb_pid=$!
     within $patience test -s "$shots/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -1 "$shots/display")
-    if xdotool getdisplaygeometry >/dev/null 2>&1; then
-      eval "$(xdotool getdisplaygeometry --shell)"  # WIDTH, HEIGHT of the display
+    local geometry
+    unset WIDTH HEIGHT
+    geometry=$(xdotool getdisplaygeometry --shell 2>&1)
+    flock -u "$lock"
+    exec {lock}<&-
+    if [ -n "$geometry" ] && eval "$geometry" 2>/dev/null && [ -n "${WIDTH:-}" ]; then
       display_width=$WIDTH display_height=$HEIGHT
       [ "${2:-}" = openbox ] || return 0
       openbox >"$shots/openbox.log" 2>&1 &
@@ -66,7 +74,7 @@ x_start() {
       within $patience wm_settled && wm_running && return 0
       kill "$wm_pid" 2>/dev/null
     fi
-    echo "the X server on $DISPLAY failed its first clients (try $attempt): $(cat "$shots/openbox.log" 2>/dev/null)"
+    echo "the X server on $DISPLAY failed its first clients (try $attempt): $geometry $(cat "$shots/openbox.log" 2>/dev/null)"
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" "$wm_pid" 2>/dev/null
     xvfb_pid='' wm_pid=''
