@@ -6,8 +6,8 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -G Ninja
 ARGS ?=
 
-.PHONY: deps deps-run deps-web deps-deb build configure run test test-normal test-asan test-asan-build test-web web \
-  format-check bench bench-web fuzz pictures screenshots soak install uninstall deb test-deb clean
+.PHONY: deps deps-run deps-web deps-deb deps-bench build configure run test test-normal test-asan test-asan-build \
+  test-web web format-check bench bench-web fuzz pictures screenshots soak install uninstall deb test-deb clean
 
 deps:
 	@scripts/install-deps.sh test
@@ -18,11 +18,14 @@ deps-run:
 deps-web:
 	@scripts/install-deps.sh web
 
+deps-bench:
+	@scripts/install-deps.sh bench
+
 deps-deb:
 	@scripts/install-deps.sh deb
 
 configure:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -33,16 +36,16 @@ run: deps-run configure
 	$(BUILD)/zinnaby $(ARGS)
 
 test-normal: build
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
 
 test-asan-build: deps
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 test-asan: test-asan-build
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
-	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
+	  ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure --no-tests=error
 
 format-check: deps
 	@scripts/check-format.sh
@@ -57,7 +60,7 @@ EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
 web: deps-web configure
 	cmake --build $(BUILD) -j $(JOBS) --target pictures web-voices
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run -DZINNABY_VOICES=$(abspath $(BUILD))/voices >/dev/null
+	  -DZINNABY_PICTURES=$(abspath $(BUILD))/run -DZINNABY_VOICES=$(abspath $(BUILD))/voices
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The browser version is in $(WEB_BUILD)/site; serve it with: python3 -m http.server -d $(WEB_BUILD)/site"
 
@@ -68,13 +71,16 @@ test-web: build web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	$(WEB_TESTS) node --test tests/web/*.test.mjs
 
-bench: build
+# Every figure of docs/performance.md measured again, printed as the rows of its table: the
+# native and desktop figures beside Tux Paint's, then the browser version's.
+WEB_FIGURES = (cd tests/web && npm ci --no-audit --no-fund --loglevel=error) && ZINNABY_SITE=$(WEB_BUILD)/site node bench/web.mjs
+bench: deps-bench build web
 	scripts/bench.sh $(BUILD)
+	$(WEB_FIGURES)
 
-# The browser version's figures: the site's size, its first frame, an idle tab's CPU.
+# The browser version's figures alone: the site's size, its first frame, the prints, an idle tab.
 bench-web: deps web
-	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	ZINNABY_SITE=$(WEB_BUILD)/site node bench/web.mjs
+	$(WEB_FIGURES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
@@ -82,7 +88,7 @@ clean:
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DZINNABY_FUZZ=ON -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DZINNABY_FUZZ=ON -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target pcx_fuzz replay_fuzz
 	for t in pcx replay; do \
 	  mkdir -p $(FUZZ_BUILD)/corpus-$$t && \
@@ -100,12 +106,16 @@ soak: build test-asan-build
 	cd $(ASAN_BUILD)/tests/soak && ZINNABY_SOAK_EVENTS=$(SOAK_EVENTS) ASAN_OPTIONS=halt_on_error=1 \
 	  UBSAN_OPTIONS=halt_on_error=1 ./soak_tests
 
+# Installing takes what was built, and builds nothing: `sudo make install` must not leave files
+# of root's in a user's build.
 PREFIX ?= /usr/local
-install: deps-run configure
-	cmake --build $(BUILD) -j $(JOBS) --target zinnaby zinnaby-replay
+INSTALLED = $(BUILD)/zinnaby $(BUILD)/zinnaby-replay $(BUILD)/run/zinnaby.png
+install:
+	@for f in $(INSTALLED); do [ -f $$f ] || { echo "$$f is not built: run make build first, as yourself, then make install again" >&2; exit 1; }; done
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-uninstall: configure
+uninstall:
+	@[ -f $(BUILD)/uninstall.cmake ] || { echo "$(BUILD)/uninstall.cmake is not there: run make configure first" >&2; exit 1; }
 	cmake -DPREFIX=$(PREFIX) -P $(BUILD)/uninstall.cmake
 
 # The Debian package $(BUILD)/zinnaby_<version>_<arch>.deb: what `make install` installs, under /usr.

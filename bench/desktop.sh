@@ -1,39 +1,63 @@
 #!/usr/bin/env bash
-# The desktop program's figures, measured on the real window under a bare Xvfb (no window manager)
-# and checked against their targets: the first visible frame beside Tux Paint's (when it is
-# installed), peak memory full screen at 1280x960 and 1920x1080, idle CPU, a click to the visible
-# change, and an Epson print from the window to the printer through CUPS (when it runs).
+# The desktop program's figures on a real X server, as rows of docs/performance.md's table, each
+# of five runs or more beside Tux Paint's (Debian's tuxpaint) from the same run: the first
+# visible frame full screen and windowed, peak memory full screen at 1280x960 and 1920x1080, idle
+# CPU, a click to the visible change, and an Epson print from the window to the printer through
+# a CUPS scheduler of the script's own. Xvfb runs under openbox, as on a desktop, except where a
+# row says "bare X" (a kiosk's X server with no window manager, where Tux Paint's full screen
+# draws nothing, and windows, which openbox would frame before they draw).
 # usage: bench/desktop.sh BUILD_DIR
 set -u
+here=$(dirname "$(realpath "$0")")
+source "$here/rows.sh"
 build=$(realpath "${1:-build}")
 program=$build/zinnaby
 timer=$build/bench/frame_timer
-for tool in Xvfb xdotool "$program" "$timer"; do
-  command -v "$tool" >/dev/null || { echo "desktop figures skipped: $tool is missing"; exit 0; }
+for tool in Xvfb openbox xdotool tuxpaint lpadmin "$program" "$timer"; do
+  command -v "$tool" >/dev/null ||
+    { echo "desktop figures: $tool is missing (scripts/install-deps.sh bench installs it)" >&2; exit 1; }
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-bench.XXXXXX")
-xvfb_pid='' program_pid='' listener_pid='' queue=''
+cups=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-bench-cups.XXXXXX")  # beside $work, which lp cannot enter
+export HOME=$work  # Tux Paint keeps its settings there
+tux=(tuxpaint --nolockfile --fullscreen=native)
+xvfb_pid='' wm_pid='' program_pid='' listener_pid='' cups_pid=''
 cleanup() {
-  [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
-  [ -n "$listener_pid" ] && kill "$listener_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$queue" ] && lpadmin -x "$queue" 2>/dev/null
+  for pid in "$program_pid" "$listener_pid" "$cups_pid" "$wm_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; done
   wait 2>/dev/null
-  rm -rf "$work"
+  rm -rf "$work" "$cups"
 }
 trap cleanup EXIT
 
-# x_start WIDTHxHEIGHT: a fresh bare X server on a display number the server picks.
+# within SECONDS COMMAND...: true once the command succeeds.
+within() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.1
+  done
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# x_start WIDTHxHEIGHT [openbox]: a fresh X server on a display number it picks, and the window manager.
 x_start() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  for pid in "$wm_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+  wm_pid=''
   rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  within 60 test -s "$work/display" || { echo "desktop figures: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -1 "$work/display")
+  [ "${2:-}" = openbox ] || return 0
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  within 60 wm_running || { echo "desktop figures: openbox did not start" >&2; exit 1; }
 }
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-verdict() { python3 -c "import sys; print('met' if $1 else 'MISSED')"; }
+
+# first_frames PROGRAM [ARGUMENT]...: milliseconds to the first frame, five runs, one a line.
+first_frames() { for _ in 1 2 3 4 5; do "$timer" first "$@" 2>/dev/null; done; }
+
 # start_playing [ENV=VALUE]...: the program full screen, past the mascot and the title: the puzzle of A.
 start_playing() {
   (cd / && exec env "$@" "$program") >/dev/null 2>&1 &
@@ -42,80 +66,119 @@ start_playing() {
   xdotool mousemove 10 10 key space
   sleep 1
 }
+# start_tux: Tux Paint full screen, drawn and settled.
+start_tux() {
+  "${tux[@]}" >/dev/null 2>&1 &
+  program_pid=$!
+  sleep 6
+}
 stop_playing() {
-  kill "$program_pid" 2>/dev/null
+  kill -KILL "$program_pid" 2>/dev/null
   wait "$program_pid" 2>/dev/null
   program_pid=''
 }
-
-echo "Desktop program (bare Xvfb, $(nproc) cores):"
-x_start 1280x960
-full=$(for _ in 1 2 3 4 5; do "$timer" first "$program" 2>/dev/null; done | median)
-windowed=$(for _ in 1 2 3 4 5; do "$timer" first "$program" --windowed 2>/dev/null; done | median)
-if command -v tuxpaint >/dev/null; then
-  export HOME=$work  # Tux Paint keeps its settings there
-  tux=$(for _ in 1 2 3 4 5; do "$timer" first tuxpaint --nolockfile 2>/dev/null; done | median)
-  tuxfull=$(for _ in 1 2 3 4 5; do "$timer" first tuxpaint --nolockfile --fullscreen=native 2>/dev/null; done | median)
-  echo "  first frame, full screen 1280x960     $full ms (Tux Paint full screen $tuxfull ms) $(verdict "$full <= $tuxfull")"
-  echo "  first frame, windowed                 $windowed ms (Tux Paint windowed $tux ms) $(verdict "$windowed <= $tux")"
-else
-  echo "  first frame, full screen 1280x960     $full ms; windowed $windowed ms (Tux Paint is not installed)"
-fi
-
-for size in 1280x960 1920x1080; do
-  x_start "$size"
-  start_playing
-  for letter in b c d e z; do xdotool key "$letter"; sleep 0.3; done
-  kb=$(awk '/VmHWM/ {print $2}' "/proc/$program_pid/status")
-  echo "  peak memory, full screen $size    $((kb / 1024)) MB ($kb kB) target under 32 MB $(verdict "$kb < 32768")"
-  if [ "$size" = 1280x960 ]; then
-    hz=$(getconf CLK_TCK)
+peak_mb() { awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$program_pid/status"; }
+# idle_cpu: the program's share of one core (%), five times over 20 s.
+idle_cpu() {
+  local hz before after
+  hz=$(getconf CLK_TCK)
+  for _ in 1 2 3 4 5; do
     before=$(awk '{print $14 + $15}' "/proc/$program_pid/stat")
     sleep 20
     after=$(awk '{print $14 + $15}' "/proc/$program_pid/stat")
-    idle=$(python3 -c "print(f'{100 * ($after - $before) / $hz / 20:.2f}')")
-    echo "  idle CPU in the main loop, over 20 s   $idle % of one core target at most 0.3 % $(verdict "$idle <= 0.3")"
-    # Two crayons in turn: each click repaints the colour indicator.
-    for _ in $(seq 10); do "$timer" click 1000 398; "$timer" click 1000 447; done >"$work/clicks"
-    echo "  a click to the visible change          $(median <"$work/clicks") ms median, $(sort -n "$work/clicks" | tail -1) ms worst of 20 target within 16 ms $(verdict "$(sort -n "$work/clicks" | tail -1) <= 16")"
-  fi
-  stop_playing
+    python3 -c "print(f'{100 * ($after - $before) / $hz / 20:.2f}')"
+  done
+}
+# clicks X1 Y1 X2 Y2: twenty clicks, two places in turn, each "release-to-change press-to-change" ms.
+clicks() { for _ in $(seq 10); do "$timer" click "$1" "$2"; "$timer" click "$3" "$4"; done; }
+
+x_start 1280x960 openbox
+full=$(first_frames "$program")
+tuxfull=$(first_frames "${tux[@]}")
+row "first visible frame, full screen 1280 x 960 (openbox)" "$(spread ms <<<"$full")" \
+  "Tux Paint $(spread ms <<<"$tuxfull")" "no later than Tux Paint" \
+  "$(holds "$(median <<<"$full") <= $(median <<<"$tuxfull")")"
+x_start 1280x960
+bare=$(first_frames "$program")
+"$timer" first "${tux[@]}" >/dev/null 2>&1 && tuxbare="Tux Paint drew" || tuxbare="Tux Paint: no frame within 20 s"
+row "first visible frame, full screen 1280 x 960 (bare X)" "$(spread ms <<<"$bare")" "$tuxbare" "a frame" \
+  "$([ -n "$bare" ] && echo yes || echo NO)"
+windowed=$(first_frames "$program" --windowed)
+tuxwindowed=$(first_frames tuxpaint --nolockfile --windowed)
+row "first visible frame, windowed (bare X)" "$(spread ms <<<"$windowed")" "Tux Paint $(spread ms <<<"$tuxwindowed")" \
+  "no later than Tux Paint" "$(holds "$(median <<<"$windowed") <= $(median <<<"$tuxwindowed")")"
+
+for size in 1280x960 1920x1080; do
+  x_start "$size" openbox
+  memory='' tuxmemory=''
+  for run in 1 2 3 4 5; do
+    start_playing
+    for letter in b c d e z; do xdotool key "$letter"; sleep 0.3; done
+    memory+="$(peak_mb)"$'\n'
+    if [ "$size" = 1280x960 ] && [ $run = 1 ]; then
+      idle=$(idle_cpu)
+      clicks 1000 398 1000 447 >"$work/clicks"  # two crayons: each click repaints the colour indicator
+    fi
+    stop_playing
+    start_tux
+    tuxmemory+="$(peak_mb)"$'\n'
+    if [ "$size" = 1280x960 ] && [ $run = 1 ]; then
+      tuxidle=$(idle_cpu)
+      clicks 126 877 171 877 >"$work/tuxclicks"  # two of its colours
+    fi
+    stop_playing
+  done
+  row "peak memory of the desktop program, full screen ${size/x/ x }" "$(spread MB <<<"$memory")" \
+    "Tux Paint $(spread MB <<<"$tuxmemory")" "under 32 MB" "$(holds "$(median <<<"$memory") < 32")"
+  [ "$size" = 1280x960 ] || continue
+  row "idle program in the main loop, full screen 1280 x 960, over 20 s" "$(spread "% of one core" <<<"$idle")" \
+    "Tux Paint $(spread "%" <<<"$tuxidle")" "at most 0.3 %" "$(holds "$(median <<<"$idle") <= 0.3")"
+  release=$(cut -d' ' -f1 "$work/clicks")
+  tuxrelease=$(cut -d' ' -f1 "$work/tuxclicks" | median)
+  row "a click to the visible change, from the release (the program acts on the release)" \
+    "$(spread ms <<<"$release")" \
+    "Tux Paint $([ "$(holds "$tuxrelease < 0")" = yes ] && echo "acts on the press: its change comes first" ||
+      spread ms < <(cut -d' ' -f1 "$work/tuxclicks"))" \
+    "within 16 ms" "$(holds "$(median <<<"$release") <= 16")"
+  row "a click to the visible change, from the press (the button held 30 ms)" \
+    "$(spread ms < <(cut -d' ' -f2 "$work/clicks"))" "Tux Paint $(spread ms < <(cut -d' ' -f2 "$work/tuxclicks"))" \
+    "(the hold comes first)" "-"
 done
 
-# An Epson print from the window: a raw queue whose device is a socket listened to here.
-if command -v lpadmin >/dev/null && lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
-  port=$(python3 -c "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); print(s.getsockname()[1])")
-  queue=zinnaby-bench-$$
-  lpadmin -p "$queue" -v "socket://127.0.0.1:$port" -E 2>/dev/null
-  # Each job: the moment its last byte arrived, one line.
-  python3 -c "
-import socket, sys, time
+# An Epson print from the window: a raw queue of a scheduler of our own, whose device is a socket
+# listened to here.
+"$here/../tests/support/private-cups.sh" "$cups" >"$work/cups.log" 2>&1 &
+cups_pid=$!
+export CUPS_SERVER=$cups/cups.sock
+cups_running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
+within 60 cups_running || { echo "desktop figures: the CUPS scheduler did not start: $(cat "$work/cups.log")" >&2; exit 1; }
+port=$(python3 -c "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); print(s.getsockname()[1])")
+lpadmin -p zinnaby-bench -v "socket://127.0.0.1:$port" -E -m raw 2>"$work/lpadmin.log" ||
+  { echo "desktop figures: lpadmin: $(cat "$work/lpadmin.log")" >&2; exit 1; }
+# Each job: the moment its last byte arrived and its size, one line.
+python3 -c "
+import socket, time
 s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1); s.bind(('127.0.0.1', $port)); s.listen(4)
 while True:
     c, _ = s.accept(); n = 0
     while (d := c.recv(65536)): n += len(d)
     print(f'{time.monotonic():.3f} {n}', flush=True); c.close()
 " >"$work/jobs" &
-  listener_pid=$!
-  x_start 1280x960
-  start_playing PRINTER="$queue"
-  for i in 1 2 3; do
-    xdotool mousemove 1092 286 click 1  # the Print control
-    sleep 1
-    sent=$(python3 -c "import time; print(f'{time.monotonic():.3f}')")
-    xdotool key 2
-    for _ in $(seq 300); do [ "$(wc -l <"$work/jobs")" -ge "$i" ] && break; sleep 0.1; done
-    done_at=$(sed -n "${i}p" "$work/jobs" | cut -d' ' -f1)
-    [ -n "$done_at" ] && python3 -c "print(f'{1000 * ($done_at - $sent):.0f}')" >>"$work/prints"
-    sleep 1
-  done
-  stop_playing
-  if [ -s "$work/prints" ]; then
-    epson=$(median <"$work/prints")
-    echo "  Epson print, key to the last byte at the printer (through CUPS)  $epson ms median of $(wc -l <"$work/prints"), $(awk '{print $2}' "$work/jobs" | head -1) bytes target within 1000 ms $(verdict "$epson <= 1000")"
-  else
-    echo "  Epson print: no job reached the printer"
-  fi
-else
-  echo "  Epson print: skipped, no CUPS scheduler is running"
-fi
+listener_pid=$!
+jobs_arrived() { [ "$(wc -l <"$work/jobs")" -ge "$1" ]; }
+x_start 1280x960 openbox
+start_playing PRINTER=zinnaby-bench
+for i in 1 2 3 4 5; do
+  xdotool mousemove 1092 286 click 1  # the Print control
+  sleep 1
+  sent=$(python3 -c "import time; print(f'{time.monotonic():.3f}')")
+  xdotool key 2
+  within 60 jobs_arrived "$i"
+  done_at=$(sed -n "${i}p" "$work/jobs" | cut -d' ' -f1)
+  [ -n "$done_at" ] && python3 -c "print(f'{1000 * ($done_at - $sent):.0f}')" >>"$work/prints"
+  sleep 1
+done
+stop_playing
+prints=$(cat "$work/prints" 2>/dev/null)
+row "an Epson print from the window, its key to the last byte at the printer (CUPS, $(awk '{print $2}' "$work/jobs" | head -1) bytes)" \
+  "$(spread ms <<<"$prints")" "(none)" "within 1000 ms" "$(holds "$(median <<<"$prints") <= 1000")"

@@ -1,10 +1,13 @@
 /* Times what the X display ($DISPLAY) shows, grabbing it whole every 2 ms (XGetImage, through
    shared memory where the server offers it):
      frame_timer first PROGRAM [ARGUMENT]...  milliseconds from the program's exec to the first
-                                              grab that is not all black; the program is then
+                                              grab with at least 1 % of the display not black
+                                              (a stray pixel is no frame); the program is then
                                               ended (SIGTERM, SIGKILL a second later)
-     frame_timer click X Y                    milliseconds from a left click at (X, Y) of the
-                                              display to the first grab that differs
+     frame_timer click X Y                    a left click at (X, Y) of the display, the button
+                                              held 30 ms: milliseconds from its release (below 0
+                                              for a program that acts on the press) and from its
+                                              press to the first grab that differs
    Exit status 1 when nothing showed within 20 s, 2 when it cannot measure. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -67,19 +70,19 @@ static int grab(struct Grabber* g, unsigned int* pixels) {
   return 1;
 }
 
-/* Grabs every 2 ms until the display differs from `before` (NULL: from black); the milliseconds
-   since `start`, or -1 after 20 s or once `child` (if not 0) has ended. */
-static double wait_for_change(struct Grabber* g, const unsigned int* before, double start, pid_t child) {
+/* Grabs every 2 ms until more than `least` pixels of the display differ from `before` (NULL:
+   from black); the milliseconds since `start`, or -1 once `until` (seconds since `start`) has
+   passed or `child` (if not 0) has ended. */
+static double wait_for_change(struct Grabber* g, const unsigned int* before, size_t least, double start, double until,
+                              pid_t child) {
   const size_t count = (size_t)g->width * g->height;
   unsigned int* now = malloc(count * sizeof *now);
   double result = -1;
-  while (seconds() - start < 20 && result < 0) {
+  while (seconds() - start < until && result < 0) {
+    size_t changed = 0;
     if (grab(g, now))
-      for (size_t i = 0; i < count; ++i)
-        if (now[i] != (before ? before[i] : 0)) {
-          result = (seconds() - start) * 1000;
-          break;
-        }
+      for (size_t i = 0; i < count && changed <= least; ++i) changed += now[i] != (before ? before[i] : 0);
+    if (changed > least) result = (seconds() - start) * 1000;
     if (result < 0 && child != 0 && waitpid(child, NULL, WNOHANG) == child) break;
     if (result < 0) usleep(2000);
   }
@@ -94,7 +97,7 @@ static int first_frame(struct Grabber* g, char** program) {
     execvp(program[0], program);
     _exit(127);
   }
-  const double ms = wait_for_change(g, NULL, start, child);
+  const double ms = wait_for_change(g, NULL, (size_t)g->width * g->height / 100, start, 20, child);
   if (ms >= 0) printf("%.0f\n", ms);
   fflush(stdout);
   /* A program that asks before it ends on SIGTERM is stopped after a second. */
@@ -119,14 +122,19 @@ static int click(struct Grabber* g, int x, int y) {
   XSync(g->x, False);
   usleep(300000); /* the pointer's own move is shown and done with */
   grab(g, before);
+  const double hold = 0.030;
+  const double pressed = seconds();
   button(g->x, 1, True, 0);
   XSync(g->x, False);
-  usleep(30000);
+  double ms = wait_for_change(g, before, 0, pressed, hold, 0); /* a program that acts on the press */
+  const double wait = hold - (seconds() - pressed);
+  if (wait > 0) usleep((useconds_t)(wait * 1e6));
+  const double released = seconds();
   button(g->x, 1, False, 0);
   XSync(g->x, False);
-  const double ms = wait_for_change(g, before, seconds(), 0);
+  if (ms < 0) ms = wait_for_change(g, before, 0, pressed, 20, 0);
   free(before);
-  if (ms >= 0) printf("%.1f\n", ms);
+  if (ms >= 0) printf("%.1f %.1f\n", ms - (released - pressed) * 1000, ms);
   return ms >= 0 ? 0 : 1;
 }
 

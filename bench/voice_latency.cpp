@@ -1,11 +1,11 @@
 // The voice on the desktop backend, heard where the sound device takes it: the window library's
 // disk audio driver writes every sample the device plays, at the device's pace. Each round plays
 // a dot's tune and then says its label, as a dot hit does; the figures are the time in the sound
-// itself from the tune's last sample to the word's first, and the time a word takes to make.
+// itself from the tune's last sample to the word's first, and the time a word takes to make: one
+// line each, "gaps" and "words", with every round's milliseconds (scripts/bench.sh makes the rows).
 // usage: zinnaby-voice-bench [LANGUAGE]
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/formats/tune.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   chosen.voice = true;
   chosen.lang = language;
   setOptions(chosen);
-  double slowestWord = 0;
+  std::vector<double> words;
   {
     SdlBackend desktop;
     DesktopOptions window;
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
       desktop.playNotes(parseTune(Tunes[k % 2], settings), Tunes[k % 2]);
       const auto before = Clock::now();
       desktop.announce({Announcement::DotReached, std::to_string(k), k, Rounds});
-      slowestWord = std::max(slowestWord, milliseconds(Clock::now() - before));
+      words.push_back(milliseconds(Clock::now() - before));
       idle(desktop, 1.0);
     }
   }  // the device is closed: every sample is in the file
@@ -111,14 +112,10 @@ int main(int argc, char** argv) {
     }
     gaps.push_back((at - (start + tune.size())) * 1000.0 / SpeakerRate);
   }
-  std::printf("each round's gap, ms:");
-  for (double gap : gaps) std::printf(" %.1f", gap);
-  std::printf("\n");
-  std::sort(gaps.begin(), gaps.end());
-  const double median = gaps[gaps.size() / 2], worst = gaps.back();
-  std::printf("a dot's tune to its word, in the sound     %.1f ms median, %.1f ms worst of %d target within 50 ms %s\n",
-              median, worst, Rounds, worst <= 50 ? "met" : "MISSED");
-  std::printf("a word made and mixed (%s), slowest       %.2f ms                target under 5 ms %s\n",
-              language.c_str(), slowestWord, slowestWord < 5 ? "met" : "MISSED");
+  for (const auto& [name, values] : {std::pair{"gaps", gaps}, std::pair{"words", words}}) {
+    std::printf("%s", name);
+    for (double v : values) std::printf(" %.2f", v);
+    std::printf("\n");
+  }
   return 0;
 }

@@ -1,18 +1,26 @@
-// The browser version's figures against their targets: the site's size gzipped without its
-// voices and with one language's, the first frame after navigation from a local server (the
-// README's python3 -m http.server), a dot's word after its tune, the CPU of an idle tab, the
-// puzzle waiting, above a blank page, and the time from the Epson key to the print dialog. Run by
-// make bench-web.
+// The browser version's figures as rows of docs/performance.md's table (bench/rows.sh has the
+// shell's): the site's size gzipped without its voices and with one language's, the first frame
+// after navigation from a local server (the README's python3 -m http.server), a dot's word after
+// its tune, the time from each printer's key to the print dialog, and the CPU of an idle tab, the
+// puzzle waiting, above a blank page. Run by make bench and make bench-web.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
 import {config, launch} from '../tests/web/support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const verdict = (met) => (met ? 'met' : 'MISSED');
-const line = (what, value, target, met) => console.log(`${what.padEnd(44)} ${value.padEnd(22)} target ${target.padEnd(14)} ${verdict(met)}`);
+const sorted = (values) => [...values].sort((a, b) => a - b);
+const median = (values) => sorted(values)[Math.floor((values.length - 1) / 2)];
+const spread = (values, unit, digits = 0) => {
+  const v = sorted(values), f = (x) => (Math.abs(x) < 0.5 * 10 ** -digits ? 0 : x).toFixed(digits);
+  return `${f(v[0])} / ${f(median(v))} / ${f(v[v.length - 1])} ${unit} (${v.length} runs)`;
+};
+const load = () => `${fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} of ${os.cpus().length} cores`;
+const row = (what, value, peer, target, met) =>
+  console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met ? 'yes' : 'NO'} |`);
 
 // The files of a folder (not its folders), raw and gzipped.
 function folderSize(folder, only = () => true) {
@@ -106,7 +114,8 @@ function treeCpuSeconds(root) {
   return total;
 }
 
-// Milliseconds from the menu key of each printer to the print dialog, in a tab at the puzzle.
+// Milliseconds from the menu key of each printer to the print dialog, five prints each, in a tab
+// at the puzzle.
 async function printTimes(url) {
   const browser = await launch(), page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
@@ -119,37 +128,44 @@ async function printTimes(url) {
   await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
   await sleep(11000);
   await page.keyboard.press('Space');
-  const times = {};
-  for (const [name, key] of [['LaserJet', '1'], ['Epson', '2']]) {
-    await sleep(500);
-    await page.mouse.click(540 * 2, 105 * 960 / 350);  // Print, at 2 x 960/350 per screen pixel
-    await sleep(300);
-    await page.keyboard.press(key);
-    const count = times.LaserJet === undefined ? 1 : 2;
-    await page.waitForFunction((n) => window.dialogs.length === n, {}, count);
-    times[name] = await page.evaluate(() => window.dialogs[window.dialogs.length - 1] - window.lastKey);
+  const times = {LaserJet: [], Epson: []};
+  for (let run = 0; run < 5; ++run) {
+    for (const [name, key] of [['LaserJet', '1'], ['Epson', '2']]) {
+      await sleep(500);
+      await page.mouse.click(540 * 2, 105 * 960 / 350);  // Print, at 2 x 960/350 per screen pixel
+      await sleep(300);
+      const count = await page.evaluate(() => window.dialogs.length);
+      await page.keyboard.press(key);
+      await page.waitForFunction((n) => window.dialogs.length === n, {}, count + 1);
+      times[name].push(await page.evaluate(() => window.dialogs[window.dialogs.length - 1] - window.lastKey));
+    }
   }
   await browser.close();
   return times;
 }
 
-// The share of one core a browser with this page open uses over `seconds`, once settled.
+// The share of one core a browser with this page open uses, over `seconds`, five times, once settled.
 async function idleCpu(url, prepare, seconds) {
   const browser = await launch(), page = await browser.newPage();
   await page.setViewport({width: 1280, height: 960});
   await page.goto(url);
   await prepare(page);
   await sleep(2000);
-  const pid = browser.process().pid, before = treeCpuSeconds(pid), start = Date.now();
-  await sleep(seconds * 1000);
-  const used = treeCpuSeconds(pid) - before, wall = (Date.now() - start) / 1000;
+  const pid = browser.process().pid, shares = [];
+  for (let run = 0; run < 5; ++run) {
+    const before = treeCpuSeconds(pid), start = Date.now();
+    await sleep(seconds * 1000);
+    shares.push((100 * (treeCpuSeconds(pid) - before)) / ((Date.now() - start) / 1000));
+  }
   await browser.close();
-  return (100 * used) / wall;
+  return shares;
 }
 
 const size = folderSize(config.site);
-line('the site without voices, gzipped', `${(size.gzipped / 1024).toFixed(0)} KB (${(size.raw / 1024).toFixed(0)} KB raw)`,
-     'at most 400 KB', size.gzipped <= 400 * 1024);
+const kilobytes = (bytes) => (bytes / 1024).toFixed(0);
+row('the browser version\'s site without voices, gzipped (`build-web/site`)',
+    `${kilobytes(size.gzipped)} KB (${kilobytes(size.raw)} KB raw; the same every run)`, '(none)', 'at most 400 KB',
+    size.gzipped <= 400 * 1024);
 const voices = path.join(config.site, 'voice');
 const languages = fs.existsSync(voices) ? fs.readdirSync(voices).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)) : [];
 let largest = {gzipped: 0};
@@ -159,28 +175,28 @@ for (const language of languages) {
 }
 if (languages.length) {
   const french = folderSize(voices, (name) => name.startsWith('fr.'));
-  line('one language\'s voice (French), gzipped', `${(french.gzipped / 1024).toFixed(0)} KB more`, 'at most 150 KB',
-       french.gzipped <= 150 * 1024);
-  line(`the largest voice of ${languages.length} (${largest.language}), gzipped`, `${(largest.gzipped / 1024).toFixed(0)} KB`,
-       'at most 150 KB', largest.gzipped <= 150 * 1024);
+  row('one language\'s voice in the browser (French), gzipped', `${kilobytes(french.gzipped)} KB more (the same every run)`,
+      '(none)', 'at most 150 KB', french.gzipped <= 150 * 1024);
+  row(`the largest voice of ${languages.length} in the browser (${largest.language}), gzipped`,
+      `${kilobytes(largest.gzipped)} KB (the same every run)`, '(none)', 'at most 150 KB', largest.gzipped <= 150 * 1024);
 }
 
 const server = await pythonServer();
 try {
   const times = await firstFrames(server.url, 10);
-  const median = times[Math.floor(times.length / 2)], worst = times[times.length - 1];
-  line('navigation to first frame, median of 10', `${median.toFixed(0)} ms (worst ${worst.toFixed(0)})`,
-       'under 100 ms', median < 100);
+  row('the browser version\'s first frame after navigation, local server', spread(times, 'ms'), '(none)',
+      'under 100 ms', median(times) < 100);
 
   if (languages.includes('fr')) {
     const gaps = await voiceGaps(server.url, 5);
-    line('a dot\'s tune to its word, on the audio clock', `${gaps[Math.floor(gaps.length / 2)].toFixed(1)} ms median (worst ${gaps[gaps.length - 1].toFixed(1)})`,
-         'within 50 ms', gaps[gaps.length - 1] <= 50);
+    row('a dot\'s tune to its word in the browser, on the audio clock', spread(gaps, 'ms', 1), '(none)',
+        'every one within 50 ms', gaps[gaps.length - 1] <= 50);
   }
 
   const prints = await printTimes(server.url);
   for (const [name, ms] of Object.entries(prints))
-    line(`${name} print, its key to the print dialog`, `${ms.toFixed(0)} ms`, 'under 1 s', ms < 1000);
+    row(`a print on the ${name} in the browser, its key to the print dialog`, spread(ms, 'ms'), '(none)', 'under 1 s',
+        median(ms) < 1000);
 
   const seconds = 20;
   const blank = await idleCpu('about:blank', async () => {}, seconds);
@@ -189,9 +205,9 @@ try {
     await sleep(11000);  // the mascot's pause
     await page.keyboard.press('Space');  // the puzzle of A, waiting for a click
   }, seconds);
-  line(`idle tab above a blank page, ${seconds} s`, `${(idle - blank).toFixed(2)} % of a core`, 'at most 1 %',
-       idle - blank <= 1);
-  console.log(`  (the idle tab ${idle.toFixed(2)} %, a blank page ${blank.toFixed(2)} %)`);
+  const above = idle.map((share) => share - median(blank));
+  row(`an idle browser tab (the puzzle waiting) above a blank page, over ${seconds} s`,
+      spread(above, '% of one core', 2), `a blank page ${spread(blank, '%', 2)}`, 'at most 1 %', median(above) <= 1);
 } finally {
   server.close();
 }

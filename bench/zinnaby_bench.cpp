@@ -1,18 +1,25 @@
 // Speed of the print streams, the page document, the gallery's picture, the flood fill and the
-// block save and restore on the headless machine, each shown against its target: a time, or a
-// ratio to memset or memcpy in the same run.
+// block save and restore on the headless machine: each a row of the figures' table (min, median
+// and max of the repetitions, the load at the time) against its target, a time or a ratio to
+// memset or memcpy in the same run. The runs' own report goes to standard error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop/gallery_folder.h"
 #include "platform/desktop/pdf_page.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/sdl/scripted_input.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/services.h"
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
@@ -52,6 +59,33 @@ void PrintStream(benchmark::State& state, void (*stream)()) {
 
 void LaserJetStream(benchmark::State& state) { PrintStream(state, LaserJetRaster); }
 void EpsonStream(benchmark::State& state) { PrintStream(state, EpsonRaster); }
+
+// The Epson stream on the desktop backend, with no window system: the print's thousands of Esc
+// tests are work, never the rests of an idle wait.
+void EpsonStreamDesktop(benchmark::State& state) {
+  useWindowlessDrivers("none");
+  SdlBackend desktop;
+  DesktopOptions window;
+  window.fullScreen = false;
+  std::string error;
+  if (!desktop.open(window, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto capture = std::make_unique<CapturePrinter>();
+  CapturePrinter& sent = *capture;
+  desktop.usePrinter(std::move(capture));
+  installBackend(desktop);
+  resetMachine();
+  initScreen();
+  paintColouredPicture();
+  for (auto _ : state) {
+    sent.bytes.clear();
+    EpsonRaster();
+    benchmark::DoNotOptimize(sent.bytes.data());
+  }
+  installBackend(machine);
+}
 
 // What a queue with a driver gets: the screen as it is, laid out on the page, made a PDF.
 void PageDocumentPdf(benchmark::State& state) {
@@ -141,6 +175,7 @@ void LetterChange(benchmark::State& state) {
 BENCHMARK(LetterChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LaserJetStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(EpsonStream)->Unit(benchmark::kMillisecond);
+BENCHMARK(EpsonStreamDesktop)->Unit(benchmark::kMillisecond);
 BENCHMARK(PageDocumentPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(GalleryPng)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloodFillArea)->Unit(benchmark::kMicrosecond);
@@ -149,31 +184,51 @@ BENCHMARK(SaveBlock)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RestoreBlock)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MemcpyBlock)->Unit(benchmark::kMicrosecond);
 
-// The console report, keeping the fastest time per iteration of each benchmark for the summary.
+// The console report, keeping every repetition's time per iteration for the figures.
 class Recorder : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      auto [entry, fresh] = seconds_.try_emplace(run.run_name.function_name, seconds);
-      if (!fresh && seconds < entry->second) entry->second = seconds;
+      seconds_[run.run_name.function_name].push_back(run.GetAdjustedRealTime() /
+                                                     benchmark::GetTimeUnitMultiplier(run.time_unit));
     }
     ConsoleReporter::ReportRuns(runs);
   }
-  double seconds(const std::string& name) const {
+  std::vector<double> seconds(const std::string& name, double scale = 1) const {
     auto found = seconds_.find(name);
-    return found == seconds_.end() ? 0 : found->second;
+    std::vector<double> values = found == seconds_.end() ? std::vector<double>{} : found->second;
+    for (double& v : values) v *= scale;
+    std::sort(values.begin(), values.end());
+    return values;
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  std::map<std::string, std::vector<double>> seconds_;
 };
 
-void Verdict(const char* what, double value, const char* unit, double target) {
-  if (value <= 0) return;  // filtered out of this run
-  std::printf("%-36s %8.2f %-2s target under %4.1f %-2s %s\n", what, value, unit, target, unit,
-              value < target ? "met" : "MISSED");
+double Median(const std::vector<double>& sorted) { return sorted[(sorted.size() - 1) / 2]; }
+
+std::string Spread(const std::vector<double>& sorted, const char* unit) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.2f / %.2f / %.2f %s (%zu runs)", sorted.front(), Median(sorted), sorted.back(),
+                unit, sorted.size());
+  return text;
+}
+
+// One row of the figures' table: min / median / max, the peer in the same run, the machine's
+// load, and the target, which the median must meet.
+void Row(const char* what, const std::vector<double>& sorted, const char* unit, const std::string& peer,
+         double target) {
+  if (sorted.empty()) return;  // filtered out of this run
+  double load = 0;
+  if (FILE* file = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(file, "%lf", &load) != 1) load = 0;
+    std::fclose(file);
+  }
+  std::printf("| %s | %s | %s | %.2f of %u cores | under %g %s | %s |\n", what, Spread(sorted, unit).c_str(),
+              peer.c_str(), load, std::thread::hardware_concurrency(), target, unit,
+              Median(sorted) < target ? "yes" : "NO");
 }
 
 }  // namespace
@@ -182,20 +237,35 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Recorder recorder;
+  recorder.SetOutputStream(&std::cerr);  // the runs' own report; standard output has the figures
+  recorder.SetErrorStream(&std::cerr);
   benchmark::RunSpecifiedBenchmarks(&recorder);
   benchmark::Shutdown();
-  auto ratio = [&](const char* name, const char* baseline) {
-    const double base = recorder.seconds(baseline);
-    return base > 0 ? recorder.seconds(name) / base : 0;
+  // Each repetition against the baseline's median, which goes beside it.
+  auto ratio = [&](const char* name, const char* baseline, const char* shown, std::string& peer) {
+    const std::vector<double> base = recorder.seconds(baseline, 1e6);
+    if (base.empty()) return std::vector<double>{};
+    peer = std::string(shown) + " " + Spread(base, "us");
+    std::vector<double> values = recorder.seconds(name, 1e6);
+    for (double& v : values) v /= Median(base);
+    return values;
   };
-  std::printf("\nAgainst the targets:\n");
-  Verdict("letter change (table, dots, labels)", recorder.seconds("LetterChange") * 1e3, "ms", 1);
-  Verdict("LaserJet stream, printer excluded", recorder.seconds("LaserJetStream") * 1e3, "ms", 5);
-  Verdict("Epson stream, printer excluded", recorder.seconds("EpsonStream") * 1e3, "ms", 5);
-  Verdict("page document made as a PDF", recorder.seconds("PageDocumentPdf") * 1e3, "ms", 50);
-  Verdict("gallery picture saved as a PNG", recorder.seconds("GalleryPng") * 1e3, "ms", 20);
-  Verdict("flood fill of the area / memset", ratio("FloodFillArea", "MemsetArea"), "x", 10);
-  Verdict("save 403 x 287 block / memcpy", ratio("SaveBlock", "MemcpyBlock"), "x", 4);
-  Verdict("restore 403 x 287 block / memcpy", ratio("RestoreBlock", "MemcpyBlock"), "x", 4);
+  const std::string none = "(none)";
+  Row("a letter change (fill table, draw dots, labels, rings)", recorder.seconds("LetterChange", 1e3), "ms", none, 1);
+  Row("a LaserJet stream of the whole screen, printer excluded", recorder.seconds("LaserJetStream", 1e3), "ms", none,
+      5);
+  Row("an Epson stream of the whole screen, printer excluded", recorder.seconds("EpsonStream", 1e3), "ms", none, 5);
+  Row("an Epson stream of the whole screen on the desktop backend, printer excluded",
+      recorder.seconds("EpsonStreamDesktop", 1e3), "ms", none, 10);
+  Row("the page document made as a PDF (screen, layout on A4, cairo)", recorder.seconds("PageDocumentPdf", 1e3), "ms",
+      none, 50);
+  Row("a gallery picture saved as a PNG (804 x 782, new file)", recorder.seconds("GalleryPng", 1e3), "ms", none, 20);
+  std::string peer;
+  auto fill = ratio("FloodFillArea", "MemsetArea", "memset", peer);
+  Row("flood fill of the whole empty picture area (402 x 285), times a memset of its pixels", fill, "x", peer, 10);
+  auto save = ratio("SaveBlock", "MemcpyBlock", "memcpy", peer);
+  Row("save of the 403 x 287 block, times a memcpy of its bytes", save, "x", peer, 4);
+  auto restore = ratio("RestoreBlock", "MemcpyBlock", "memcpy", peer);
+  Row("restore of the 403 x 287 block, times a memcpy of its bytes", restore, "x", peer, 4);
   return 0;
 }

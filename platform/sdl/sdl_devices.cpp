@@ -118,6 +118,7 @@ bool SdlBackend::createWindow(std::string& error) {
   // would cost some hundred megabytes for one small picture.
   if (driver == "x11" || driver == "dummy" || driver == "offscreen")
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (driver == "x11") x11ForgiveMessagesToGoneWindows();
   fullScreenWay_ = driver == "x11" && !x11HonoursFullScreen() ? FullScreenWay::OwnBounds : FullScreenWay::System;
   fullScreen_ = options_.fullScreen || options_.kiosk;
   int width = options_.windowWidth, height = options_.windowHeight;

@@ -1,11 +1,12 @@
 // The window manager asked on a connection of its own to $DISPLAY: whether it honours full screen,
 // checked before the window exists so that the window is created the right way at once and nobody
-// waits for an answer; and the kiosk's window on every desktop.
+// waits for an answer; the kiosk's window on every desktop; and the X errors forgiven.
 #include "platform/sdl/x11_full_screen.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <algorithm>
 #include <vector>
@@ -66,4 +67,22 @@ void x11ShowOnEveryDesktop(SDL_Window* window) {
   ask.xclient.data.l[1] = 1;           // asked by the program itself
   XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
   XCloseDisplay(x);  // which sends the request
+}
+
+namespace {
+
+XErrorHandler errorsBefore = nullptr;
+
+// The window library wakes its own event wait with a message to the window on a second connection;
+// one sent as the window closes can reach the server after the window has gone, and the default
+// handler would end the program with status 1 for it. Every other error goes on as before.
+int forgiveMessagesToGoneWindows(Display* x, XErrorEvent* error) {
+  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+  return errorsBefore != nullptr ? errorsBefore(x, error) : 0;
+}
+
+}  // namespace
+
+void x11ForgiveMessagesToGoneWindows() {
+  if (errorsBefore == nullptr) errorsBefore = XSetErrorHandler(forgiveMessagesToGoneWindows);
 }

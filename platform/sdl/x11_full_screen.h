@@ -1,5 +1,5 @@
 // What the X server's window manager is asked: whether it makes a window full screen, and to
-// show the kiosk's window on every desktop.
+// show the kiosk's window on every desktop; and the X errors that are no fault of the program.
 #pragma once
 
 #include <SDL.h>
@@ -10,3 +10,6 @@ bool x11HonoursFullScreen();
 
 // Asks the window manager to show this window on every desktop, whichever is shown (X11 only).
 void x11ShowOnEveryDesktop(SDL_Window* window);
+
+// From now on a message to a window that has gone is no X error that ends the program (X11 only).
+void x11ForgiveMessagesToGoneWindows();

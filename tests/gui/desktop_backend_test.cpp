@@ -316,10 +316,12 @@ TEST_P(DesktopBackendTest, EndingSignalsEndTheProgramWithTheirStatus) {
 
 TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
   auto secondsToday = [] {
-    const std::time_t now = std::time(nullptr);
+    const auto now = std::chrono::system_clock::now();
+    const auto whole = std::chrono::floor<std::chrono::seconds>(now);
+    const std::time_t t = std::chrono::system_clock::to_time_t(whole);
     std::tm local{};
-    localtime_r(&now, &local);
-    return double(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+    localtime_r(&t, &local);
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + std::chrono::duration<double>(now - whole).count();
   };
   const double before = secondsToday();
   double read = desktop.timeOfDay(), after = secondsToday();
@@ -328,7 +330,7 @@ TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
     if (read < before) read += 86400;
   }
   EXPECT_GE(read, before);
-  EXPECT_LT(read, after + 1);
+  EXPECT_LE(read, after);
 }
 
 // A language the program has no texts in is said once, and its texts and words are English, which

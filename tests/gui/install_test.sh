@@ -6,16 +6,14 @@
 set -u
 build=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
+need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3 desktop-file-validate
 place=$shots/place
 cmake --install "$build" --prefix "$place/first" >"$shots/install.log" 2>&1 || { cat "$shots/install.log"; echo "FAIL: make install"; exit 1; }
 for file in bin/zinnaby bin/zinnaby-replay share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \
   share/zinnaby/languages/de.mo share/applications/zinnaby.desktop share/icons/hicolor/64x64/apps/zinnaby.png; do
   [ -f "$place/first/$file" ] || fail "not installed: $file"
 done
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$place/first/share/applications/zinnaby.desktop" || fail "the desktop entry does not validate"
-fi
+desktop-file-validate "$place/first/share/applications/zinnaby.desktop" || fail "the desktop entry does not validate"
 grep -q "^Exec=$place/first/bin/zinnaby$" "$place/first/share/applications/zinnaby.desktop" ||
   fail "the desktop entry does not start the installed program"
 mv "$place/first" "$place/moved"  # a prefix moved elsewhere still works

@@ -3,7 +3,7 @@
 # to the finished picture of A with Tab, Shift+Tab, Space and Enter, the pointer three times as
 # large seen on each dot before it is clicked; then that pointer in a grab of the display, its
 # white edge on the black of the letter box.
-# usage: keyboard_play_test.sh PROGRAM RUN_DIR REPLAY   (exit 77 = skipped)
+# usage: keyboard_play_test.sh PROGRAM RUN_DIR REPLAY
 set -u
 program=$(realpath "$1")
 rundir=$2
@@ -33,23 +33,6 @@ for k in range(len(dots)):
 PY
 )
 [ -n "$plan" ] || { echo "FAIL: no dots from the replay tool"; exit 1; }
-
-# await SHOT OP LIMIT WHAT MEASURE ARGS...: a fresh shot until the measure passes, 60 tries.
-await() {
-  local name=$1 op=$2 limit=$3 what=$4 value=''
-  shift 4
-  for _ in $(seq 60); do
-    shot "$name"
-    value=$(python3 "$here/shot_check.py" "$1" "$shots/$name.png" "${@:2}")
-    if python3 -c "import sys; sys.exit(0 if $value $op $limit else 1)"; then
-      echo "ok: $what ($value $op $limit)"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "$what: $value, wanted $op $limit"
-  return 1
-}
 
 program_start "$rundir" env SDL_VIDEODRIVER=x11 ZINNABY_WINDOWED=960x720 "$program" --keyboard-play --pointer-size 3 ||
   { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }

@@ -4,7 +4,7 @@
 # window minimised, another desktop shown. After each, the window is mapped, has the focus and
 # covers the display, and a grab of the display shows the program's own screen; Ctrl+Shift+Q
 # still ends it with status 0.
-# usage: kiosk_holds_test.sh PROGRAM RUN_DIR   (exit 77 = skipped)
+# usage: kiosk_holds_test.sh PROGRAM RUN_DIR
 set -u
 program=$(realpath "$1")
 rundir=$2
@@ -19,15 +19,16 @@ play_letter_b
 differs() { compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1 | awk '{printf "%d", $1}'; }
 
 # shows_steadily NAME: waits until two shots a moment apart agree, and keeps the last as NAME.
+settled() {
+  sleep 0.25
+  shot "$1-next"
+  [ "$(differs "$1" "$1-next")" = 0 ] && return 0
+  mv "$shots/$1-next.png" "$shots/$1.png"
+  return 1
+}
 shows_steadily() {
   shot "$1"
-  for _ in $(seq 60); do
-    sleep 0.25
-    shot "$1-next"
-    [ "$(differs "$1" "$1-next")" = 0 ] && return 0
-    mv "$shots/$1-next.png" "$shots/$1.png"
-  done
-  fail "the screen never settled for $1"
+  within $patience settled "$1" || fail "the screen never settled for $1"
 }
 
 # The puzzles of C and B as the display shows them, with the pointer where key() puts it.
@@ -39,17 +40,12 @@ shows_steadily puzzle-b
 
 # caught_up: any box closed, then C and B chosen; returns once the display has shown both, so
 # every key and click sent before has been taken by the program (and the window manager).
+shows_puzzle() { shot now && [ "$(differs now "puzzle-$1")" -lt 300 ]; }
 caught_up() {
   for letter in c b; do
     key space
     key "$letter"
-    local seen=''
-    for _ in $(seq 40); do
-      shot now
-      if [ "$(differs now "puzzle-$letter")" -lt 300 ]; then seen=yes; break; fi
-      sleep 0.25
-    done
-    [ -n "$seen" ] || return 1
+    within $patience shows_puzzle "$letter" || return 1
   done
 }
 
@@ -104,7 +100,7 @@ holds "after every button and the wheel"
 
 xmessage -bg red -geometry 400x300+100+100 "another window" >/dev/null 2>&1 &
 other=$!
-other_window=$(timeout 20 xdotool search --sync --onlyvisible --class Xmessage | head -1)
+other_window=$(timeout $patience xdotool search --sync --onlyvisible --class Xmessage | head -1)
 [ -n "$other_window" ] || fail "the other window did not appear"
 xdotool windowactivate "$other_window" 2>/dev/null
 holds "after another window took the focus"
@@ -115,7 +111,7 @@ holds "after another desktop was shown"
 kill "$other"
 
 xdotool key ctrl+shift+q
-sleep 1
+await about-grown-up '<' 0.9 "the about box after Ctrl+Shift+Q" share white 40 35 415 285
 running "while the about box waits for a key"
 key space
 ended "after Ctrl+Shift+Q and a key"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The voice in the real window, its sound written by SDL's disk audio driver: a dot hit with the
 # voice on plays the dot's tune, the square wave, and then its word, after the tune's last sample.
-# usage: voice_test.sh PROGRAM RUN_DIR   (exit 77 = skipped: no Xvfb, xdotool or imagemagick)
+# usage: voice_test.sh PROGRAM RUN_DIR
 set -u
 program=$(realpath "$1")
 rundir=$2
@@ -15,14 +15,14 @@ program_start "$rundir" env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUD
 play_letter_b
 click 247 109  # dot 1 of B
 
-# Waits for the word (at most 30 s, for a loaded machine), then judges the order.
-if python3 "$here/sound_check.py" voice-after-tune "$sound" 30; then
+# Waits for the word (at most a minute, for a loaded machine), then judges the order.
+if python3 "$here/sound_check.py" voice-after-tune "$sound" $patience; then
   echo "ok: the dot's word sounds after its tune"
 else
   fail "no word after the dot's tune"
 fi
 key Escape
-sleep 1.5
+await about '<' 0.9 "the about box over the picture" share white 40 35 415 285
 key space
 ended "after the about box"
 finish

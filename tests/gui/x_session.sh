@@ -47,21 +47,44 @@ within() {
   done
 }
 
-# x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number nobody uses (the server picks it, so
-# tests started side by side never share one), and the window manager.
+# x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number nobody uses (the server picks it), and
+# the window manager. Servers starting at the same moment can claim one number and leave the
+# winner unreachable, so tests start theirs one at a time; should a server still fail its first
+# clients, a fresh one is taken.
 x_start() {
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  within $patience test -s "$shots/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-  export DISPLAY=:$(head -1 "$shots/display")
-  xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "FAIL: Xvfb does not answer on $DISPLAY"; exit 1; }
-  eval "$(xdotool getdisplaygeometry --shell)"  # WIDTH, HEIGHT of the display
-  display_width=$WIDTH display_height=$HEIGHT
-  [ "${2:-}" = openbox ] || return 0
-  openbox >"$shots/openbox.log" 2>&1 &
-  wm_pid=$!
-  within $patience wm_running || { echo "FAIL: openbox did not start"; exit 1; }
+  local attempt lock lockfile=${TMPDIR:-/tmp}/zinnaby-xvfb.lock
+  [ -e "$lockfile" ] || { : >"$lockfile" && chmod 666 "$lockfile"; } 2>/dev/null
+  for attempt in 1 2 3; do
+    exec {lock}<"$lockfile"
+    flock "$lock"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    within $patience test -s "$shots/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
+    export DISPLAY=:$(head -1 "$shots/display")
+    local geometry
+    unset WIDTH HEIGHT
+    geometry=$(xdotool getdisplaygeometry --shell 2>&1)
+    flock -u "$lock"
+    exec {lock}<&-
+    if [ -n "$geometry" ] && eval "$geometry" 2>/dev/null && [ -n "${WIDTH:-}" ]; then
+      display_width=$WIDTH display_height=$HEIGHT
+      [ "${2:-}" = openbox ] || return 0
+      openbox >"$shots/openbox.log" 2>&1 &
+      wm_pid=$!
+      within $patience wm_settled && wm_running && return 0
+      kill "$wm_pid" 2>/dev/null
+    fi
+    echo "the X server on $DISPLAY failed its first clients (try $attempt): $geometry $(cat "$shots/openbox.log" 2>/dev/null)"
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" "$wm_pid" 2>/dev/null
+    xvfb_pid='' wm_pid=''
+    rm -f "$shots/display"
+  done
+  echo "FAIL: no X server with ${2:-no window manager} started"
+  exit 1
 }
+# The window manager has taken over the screen, or has ended without.
+wm_settled() { wm_running || ! kill -0 "$wm_pid" 2>/dev/null; }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # program_start FOLDER PROGRAM [ARGUMENT]...: the program started in FOLDER; its window is found
@@ -129,7 +152,7 @@ await() {
   local name=$1 op=$2 limit=$3 what=$4 value
   shift 4
   shown() { shot "$name" && measured "$name" "$op" "$limit" "$@"; }
-  if within $patience shown "$@"; then echo "ok: $what ($value $op $limit)"; else fail "$what: $value, wanted $op $limit"; fi
+  if within $patience shown "$@"; then echo "ok: $what ($value $op $limit)"; else fail "$what: $value, wanted $op $limit"; return 1; fi
 }
 click() { xdotool mousemove --window "$window" $(at "$1" "$2") click 1; }
 # key KEY: keys go to the window under the pointer on a bare X server.

@@ -73,18 +73,11 @@ program_start / chroot --userspec=nobody:nogroup "$root" env -i HOME=/tmp/home D
   PATH=/usr/bin:/bin sh -c "exec $command" || { cat "$shots/program.log"; echo "FAIL: no window from: $command"; exit 1; }
 expect_covers "started from the menu entry"
 # The mascot's pause, then the title from the installed pictures: the panel's grey.
-title=0
-for _ in $(seq 60); do
-  shot title
-  grey=$(python3 "$here/shot_check.py" share "$shots/title.png" aaaaaa 626 150 634 250)
-  python3 -c "import sys; sys.exit(0 if $grey >= 0.8 else 1)" && { title=1; break; }
-  sleep 0.5
-done
-[ "$title" = 1 ] && echo "ok: the title shows, with the installed pictures" || fail "no title within 30 s"
+await title '>=' 0.8 "the title shows, with the installed pictures" share aaaaaa 626 150 634 250
 key space
-sleep 1
+await puzzle '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
 key Escape
-sleep 1.5
+await about '<' 0.9 "the about box" share white 40 35 415 285
 key space
 ended "after the about box"
 

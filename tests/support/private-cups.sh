@@ -13,7 +13,15 @@ dir=$(realpath "$1")
 [ ${#dir} -le 97 ] || { echo "private-cups: $dir is too long a path for the scheduler's socket" >&2; exit 1; }
 port=${2:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
 mkdir -p "$dir"/{spool,tmp,cache,state,logs,ppd,ssl}
-chmod 755 "$dir"  # as root, cupsd runs filters and backends as the user lp, who must reach it
+chmod 755 "$dir"
+# As root, cupsd runs filters and backends as the user lp, who must reach the folder.
+if [ "$(id -u)" = 0 ]; then
+  above=$dir
+  while above=$(dirname "$above") && [ "$above" != / ]; do
+    [ $((0$(stat -c %a "$above") & 1)) = 1 ] ||
+      { echo "private-cups: the user lp cannot enter $above: give cupsd a folder it can reach (under /tmp)" >&2; exit 1; }
+  done
+fi
 echo "$port" >"$dir/port"
 cat >"$dir/cups-files.conf" <<EOF
 ServerRoot $dir

@@ -43,16 +43,19 @@ class PrivateCups {
     for (const char* name : {"CUPS_SERVER", "IPP_PORT"})
       if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
     setenv("CUPS_SERVER", server().c_str(), 1);
-    setenv("IPP_PORT", read("port").c_str(), 1);
+    setenv("IPP_PORT", std::to_string(std::atoi(read("port").c_str())).c_str(), 1);
     cupsSetServer(nullptr);  // libcups keeps the server it read first: this thread reads it again
+    answering_ = true;
     return "";
   }
 
   ~PrivateCups() {
-    unsetenv("CUPS_SERVER");
-    unsetenv("IPP_PORT");
-    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
-    cupsSetServer(nullptr);
+    if (answering_) {
+      unsetenv("CUPS_SERVER");
+      unsetenv("IPP_PORT");
+      for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+      cupsSetServer(nullptr);
+    }
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       if (!Exited(pid_, HangLimit)) {
@@ -127,5 +130,6 @@ class PrivateCups {
 
   std::filesystem::path dir_;
   pid_t pid_ = -1;
+  bool answering_ = false;                                  // started, with the settings pointing to it
   std::vector<std::pair<std::string, std::string>> saved_;  // the settings it replaced
 };

@@ -113,14 +113,15 @@ TEST(Options, TheHintRingAtItsSecondsAndNeverAfterTheHit) {
 // A print made while the hint shows is the print made without the option, byte for byte.
 TEST(Options, TheHintNeverReachesAPrint) {
   const std::string script = ToThePuzzle + "wait 3.2\nshot ring.png\nclick 546 105\nkey 1\nwait 5\n";
-  std::remove("printed.bin");
-  EXPECT_EQ(Replay(script, "--hint 3 --printer printed.bin", "-with"), 3);
+  const std::string printer = TestFileName() + ".bin";  // tests run side by side in one folder
+  std::remove(printer.c_str());
+  EXPECT_EQ(Replay(script, "--hint 3 --printer " + printer, "-with"), 3);
   EXPECT_GT(ReadShot("ring.png").colourAround(LightRed, 200, 152, 12).first, 30) << "the ring showed";
-  const std::string withHint = Slurp("printed.bin");
-  std::remove("printed.bin");
-  EXPECT_EQ(Replay(script, "--printer printed.bin", "-without"), 3);
+  const std::string withHint = Slurp(printer);
+  std::remove(printer.c_str());
+  EXPECT_EQ(Replay(script, "--printer " + printer, "-without"), 3);
   EXPECT_GT(withHint.size(), 1000u);
-  EXPECT_TRUE(withHint == Slurp("printed.bin"));
+  EXPECT_TRUE(withHint == Slurp(printer));
 }
 
 TEST(Options, SmoothPencilDrawsAStrokeOfTwentyPixelStepsAsOneLine) {

@@ -149,11 +149,12 @@ TEST(ReplayTool, EveryCommandRunsEvenAfterATuneAtTheEnd) {
 }
 
 TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
-  std::filesystem::remove("printed.bin");
+  const std::string printer = TestFileName() + ".bin";
+  std::filesystem::remove(printer);
   const std::string script =
       "wait 10\nkey a\nwait 0.5\nclick 200 152\nwait 2.5\nkey b\nstate state.txt\nsounds sounds.txt\n"
       "shot shot.png\nclick 500 105\nkey 2\nwait 40\n";
-  EXPECT_EQ(Replay(script, "--printer printed.bin"), 3);
+  EXPECT_EQ(Replay(script, "--printer " + printer), 3);
   const std::string state = Slurp("state.txt");
   EXPECT_EQ(Field(state, "CurrentLetter"), "66");
   EXPECT_EQ(Field(state, "DotsReached"), "1");
@@ -164,7 +165,7 @@ TEST(ReplayTool, StateSoundsShotsAndPrinterOutput) {
   EXPECT_EQ(Field(state, "KeyText"), "");  // the main loop read no key on its last pass
   EXPECT_EQ(Slurp("sounds.txt"), "28810.500 tune T180 o2 P2 P8 L8 GGG L2 E-\n");
   EXPECT_EQ(Slurp("shot.png").substr(1, 3), "PNG");
-  const std::string printed = Slurp("printed.bin");
+  const std::string printed = Slurp(printer);
   EXPECT_EQ(printed.substr(0, 5), "\x1b@\r\n\r");  // the Epson stream
   EXPECT_EQ(printed.size(), 4 + 12 + 5 + 80 * (11 + 4 + 350 + 2) + 3);
 }

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launch, listenToTheLiveRegion, readCanvas, serve} from './support.mjs';
+import {launch, listenToTheLiveRegion, Patience, readCanvas, serve} from './support.mjs';
 
 let browser, server, page;
 before(async () => {
@@ -30,7 +30,7 @@ const shiftTab = async (times) => {
 };
 // Waits until the live region has said `count` things; returns them.
 const told = async (count) => {
-  await page.waitForFunction((n) => window.told.length >= n, {timeout: 10000}, count);
+  await page.waitForFunction((n) => window.told.length >= n, {timeout: Patience}, count);
   return page.evaluate(() => window.told);
 };
 const at = (rgba, x, y) => Array.from(rgba.slice((y * 640 + x) * 4, (y * 640 + x) * 4 + 3));
@@ -42,7 +42,7 @@ test('a key ends the title wait, then Tab and Space join dot 1 of A', async () =
   await page.waitForFunction(() => {
     const p = Page.readCanvas(), i = (300 * 640 + 300) * 4;
     return p[i] === 255 && p[i + 1] === 255 && p[i + 2] === 255;
-  }, {timeout: 20000, polling: 100});
+  }, {timeout: Patience, polling: 100});
   await press('Tab', 14);  // dot 1 is the fourteenth target in its place on the screen
   await press('Space');
   assert.deepEqual(await told(1), ['Dot 1 of 20']);

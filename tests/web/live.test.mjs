@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launch, recordSounds, replayTool, screenPoint, scriptPath, serve, showsScreen} from './support.mjs';
+import {launch, Patience, recordSounds, replayTool, screenPoint, scriptPath, serve, showsScreen} from './support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Viewport = {width: 1000, height: 600, hasTouch: true};
@@ -33,10 +33,8 @@ after(async () => {
   server.close();
 });
 
-// Waits until the canvas shows the replay tool's shot outside the pointer. Only a page that hangs
-// takes the whole minute.
-const Patience = 60000;
-const showsShot = (name, within = Patience) => showsScreen(page, tool.shots[name].pixels, pointer, {name, within});
+// Waits until the canvas shows the replay tool's shot outside the pointer.
+const showsShot = (name, within) => showsScreen(page, tool.shots[name].pixels, pointer, {name, within});
 
 async function click(x, y) {
   pointer = [x, y];

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {config, launch, replayTool, scriptPath, serve, showsScreen} from './support.mjs';
+import {config, launch, Patience, replayTool, scriptPath, serve, showsScreen} from './support.mjs';
 
 const siteFile = (name) => fs.readFileSync(path.join(config.site, name), 'utf8');
 const sha256 = (text) => crypto.createHash('sha256').update(text).digest('hex');
@@ -28,7 +28,7 @@ async function open() {
 
 // Until Chromium reports a version of the worker other than those given, in that state.
 async function versionIn(status, others = []) {
-  for (const end = Date.now() + 20000; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 50))) {
+  for (const end = Date.now() + Patience; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 50))) {
     const found = versions.find((v) => v.status === status && !others.includes(v.versionId));
     if (found) return found.versionId;
   }
@@ -72,7 +72,7 @@ after(async () => {
 
 test('Chromium reads the manifest, runs the worker and finds nothing against installing it', async () => {
   assert.equal(tool.status, 3, tool.stderr);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 20000});
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: Patience});
   assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   const manifest = await cdp.send('Page.getAppManifest');
   assert.deepEqual(manifest.errors, []);
@@ -100,7 +100,7 @@ test('with the network gone, a reload plays the puzzle of A', async () => {
   server.reachable(false);
   try {
     await page.reload();
-    await showsScreen(page, tool.shots['title.png'].pixels, [320, 175], {name: 'title', within: 20000});
+    await showsScreen(page, tool.shots['title.png'].pixels, [320, 175], {name: 'title'});
     await page.keyboard.press('Space');
     await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [320, 175], {name: 'puzzle of A'});
   } finally {

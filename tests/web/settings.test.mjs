@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, recordSounds, replayEvents, replayTool, screenPoint, serve, showsScreen} from './support.mjs';
+import {launch, Patience, recordSounds, replayEvents, replayTool, screenPoint, serve, showsScreen} from './support.mjs';
 
 // A script in a scratch file, as the events of the page's test mode or through the replay tool.
 function withScript(text, use) {
@@ -51,7 +51,7 @@ async function passGate(page, answer = (a, b) => a + b) {
 
 // The title, then a key: the puzzle of A with the pointer where the program puts it at the start.
 async function playPuzzleOfA(page) {
-  await showsScreen(page, tool.shots['title.png'].pixels, null, {name: 'the title', within: 15000});
+  await showsScreen(page, tool.shots['title.png'].pixels, null, {name: 'the title'});
   await page.mouse.move(...await screenPoint(page, 320, 175));
   await page.keyboard.press('Space');
   await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [320, 175], {name: 'the puzzle of A'});
@@ -166,7 +166,7 @@ describe('the Settings window', () => {
     assert.equal(await page.evaluate(() => localStorage.getItem('zinnaby-settings')), 'print = off\nprint-page = picture\n');
     assert.equal(await page.evaluate(() => window.samePage), true, 'the page was loaded anew');
     await playPuzzleOfA(page);
-    await page.waitForFunction(() => window.sounds.length === 1, {timeout: 3000});
+    await page.waitForFunction(() => window.sounds.length === 1, {timeout: Patience});
     const beep = await page.evaluate(() => window.sounds[0].samples.length / window.sounds[0].rate);
     assert.ok(Math.abs(beep - 1 / 18.2) < 0.005, `a sound of ${beep} s`);
     await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [540, 105], {name: 'the puzzle without the menu'});
@@ -221,7 +221,7 @@ test('starting the program anew keeps the picture being coloured', async () => {
     local.close();
   });
   await page.goto(`${local.url}/index.html?replay=script.json`);
-  await page.waitForFunction(() => Module.replay && 'coloured.png' in Module.replay.shots, {timeout: 30000});
+  await page.waitForFunction(() => Module.replay && 'coloured.png' in Module.replay.shots, {timeout: Patience});
   await passGate(page);
   await page.type('#setting-hint', '5');
   await Promise.all([page.waitForNavigation(), page.click('#settings-save')]);

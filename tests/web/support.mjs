@@ -218,9 +218,13 @@ export async function screenPoint(page, x, y) {
   return [Math.floor(box.left + (x + 0.5) * box.width / 640), Math.floor(box.top + (y + 0.5) * box.height / 350)];
 }
 
+// How long a test waits for what it needs: longer than a loaded machine takes for one step, so
+// only a page that hangs waits this long.
+export const Patience = 60000;
+
 // Waits until the canvas shows the screen (RGB) outside the pointer's box; fails with the number
 // of pixels that still differ.
-export async function showsScreen(page, screen, pointer, {name = 'the screen', within = 3000} = {}) {
+export async function showsScreen(page, screen, pointer, {name = 'the screen', within = Patience} = {}) {
   let differing = [];
   for (const end = Date.now() + within; Date.now() < end; await sleep(50)) {
     differing = screenDifferences(screen, await readCanvas(page).catch(() => []), pointer);  // none while the page loads

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {config, launch, replayTool, screenPoint, scriptPath, serve, showsScreen} from './support.mjs';
+import {config, launch, Patience, replayTool, screenPoint, scriptPath, serve, showsScreen} from './support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Viewport = {width: 1000, height: 600};
@@ -56,6 +56,7 @@ test('without voice=on no word is fetched', async () => {
 
 test('a language without texts is said once on the console, and only the English words are fetched', async () => {
   const {page, asked, lines} = await open('?lang=xx&voice=on');
+  for (const end = Date.now() + Patience; Date.now() < end && !lines.some((l) => l.includes('"xx"')); ) await sleep(50);
   await page.waitForNetworkIdle({idleTime: 300});
   assert.equal(lines.filter((l) => l.includes('"xx"')).length, 1, lines.join('\n'));
   assert.deepEqual(lines.filter((l) => l.includes('voice')), []);
@@ -65,11 +66,11 @@ test('a language without texts is said once on the console, and only the English
 
 test('with lang=fr and voice=on the French words alone are fetched, and a dot says its label after its tune', async () => {
   const {page, asked} = await open('?lang=fr&voice=on');
-  await showsScreen(page, tool.shots['title.png'].pixels, [320, 175], {name: 'the title', within: 30000});
+  await showsScreen(page, tool.shots['title.png'].pixels, [320, 175], {name: 'the title'});
   await page.keyboard.press('Space');  // the puzzle of A; the key lets sound play
   await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [320, 175], {name: 'the puzzle of A'});
   await page.mouse.click(...(await screenPoint(page, 196 + 4, 148 + 4)));  // its dot 1
-  await page.waitForFunction(() => window.started.length >= 2, {timeout: 10000});
+  await page.waitForFunction(() => window.started.length >= 2, {timeout: Patience});
   const [tune, word] = await page.evaluate(() => window.started);
   assert.deepEqual(asked.sort(), ['/voice/fr.json', '/voice/fr.ogg']);
   const index = JSON.parse(fs.readFileSync(path.join(config.site, 'voice', 'fr.json'), 'utf8'));

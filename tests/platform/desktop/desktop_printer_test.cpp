@@ -2,7 +2,6 @@
 // as a PDF in the gallery folder (the colouring sheet with print-page = picture) and the box says
 // so; a page that reaches its printer late says so in a line; a spooler that hangs never holds
 // the child, and its refusal comes later in a box that keys typed before it do not close.
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +34,14 @@ class DesktopPrint : public PrintTest {
   // delivery takes (a page saved as a PDF on a loaded machine can take longer than the print waits).
   void useSettledPrinter() {
     useDesktopPrinter([this] { EXPECT_TRUE(sink_test::Delivered(*sink)); });
+  }
+  // The desktop printer, and a key typed just after it has the print: the child goes on while
+  // the verdict is awaited.
+  void useDesktopPrinterTypingAfter(double& handedOverAt) {
+    useDesktopPrinter([this, &handedOverAt] {
+      handedOverAt = headless().now();
+      pressAfter(0.002, PcKey{0x30, false, 0, 'b'});
+    });
   }
 
   // Once a box waits for its key, its text is read into `box` and a key closes it: the box comes
@@ -100,7 +107,7 @@ TEST_F(DesktopPrint, WithThePicturePageTheSavedPageIsTheColouringSheet) {
   sheet.printPage = Options::PrintPage::Picture;
   setOptions(sheet);
   environment.Save("HOME", environment.dir.string());
-  useDesktopPrinter();
+  useSettledPrinter();
   paintColouredPicture();
   State.CurrentLetter = 'M';
   const ShownScreen screen = shownScreen();
@@ -127,21 +134,21 @@ TEST_F(DesktopPrint, WithThePicturePageTheSavedPageIsTheColouringSheet) {
 TEST_F(DesktopPrint, APageThatReachesItsPrinterLaterSaysSoWhereTheChildIs) {
   environment.Program("lp", "sleep 1.5; cat > /dev/null");
   environment.settings.destination = "kitchen";
-  useDesktopPrinter();
+  double handedOver = 0;
+  useDesktopPrinterTypingAfter(handedOver);  // the child goes on while the page is on its way
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);
-  pressAfter(0.9, PcKey{0x30, false, 0, 'b'});  // the child goes on while the page is on its way
   printFromPanel();
   EXPECT_EQ(readKey(), "b");
   EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels));
-  ASSERT_TRUE(sink_test::Delivered(*sink, std::chrono::seconds(5)));
+  ASSERT_TRUE(sink_test::Delivered(*sink));
   std::string line;
   after(1, [&] { line = CellText(11, 5, 48); });
   const double shown = headless().now();
   ReportLaterPrint();
   EXPECT_NE(line.find("The page is on its way to \"kitchen\"."), std::string::npos) << line;
-  EXPECT_GE(headless().now() - shown, 2);
+  EXPECT_GE(headless().now() - shown, 2 - 0.01);  // the clock the line waits on counts hundredths
   EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels)) << "the picture did not come back after the line";
   EXPECT_EQ(printDelivered(), "");  // told once
 }
@@ -186,10 +193,7 @@ TEST_F(DesktopPrint, AHangingSpoolerNeverHoldsTheChild) {
   environment.Program("lp", "exec sleep 600");
   environment.settings.timeoutSeconds = 1.5;
   double handedOver = 0;
-  useDesktopPrinter([&] {
-    handedOver = headless().now();
-    pressAfter(0.002, PcKey{0x30, false, 0, 'b'});  // during the wait for the verdict
-  });
+  useDesktopPrinterTypingAfter(handedOver);
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   pressAfter(0.05, OneKey);

@@ -130,6 +130,7 @@ TEST_F(SpoolerSinkTest, AnUnfinishedPrintIsNeverSubmitted) {
 TEST_F(SpoolerSinkTest, AHangingSpoolerIsEndedWhenTheProgramEnds) {
   Program("lp", "exec sleep 600");
   settings.graceSeconds = 0.2;
+  settings.timeoutSeconds = 600;  // only the program's end stops it
   {
     auto sink = makeDesktopPrinter(settings);
     ASSERT_TRUE(Send(*sink, "page"));

@@ -92,7 +92,7 @@ TEST(PcxCodec, RunsMayCrossLines) {
 // Another decoder reads what our encoder writes: ImageMagick, pixel for pixel.
 TEST(PcxCodec, ImageMagickReadsOurFilesAsWeDo) {
   const char* convert = "/usr/bin/convert";
-  if (access(convert, X_OK) != 0) GTEST_SKIP() << "ImageMagick is not installed";
+  ASSERT_EQ(access(convert, X_OK), 0) << "ImageMagick is not installed (scripts/install-deps.sh installs it)";
   const int w = 37, h = 11;
   const auto pixels = pattern(w, h);
   writeFile("peer.pcx", encodePcx(w, h, pixels.data(), Palette));
