@@ -29,8 +29,5 @@ key F11
 expect_covers "after F11 twice"
 await again '>=' 0.6 "the Exit control back at the bottom right" share 55ff55 500 308 600 322
 
-key Escape
-await about '<' 0.9 "the about box over the picture" share white 40 35 415 285
-key space
-ended "after the about box"
+leave_by_esc
 finish

@@ -37,10 +37,7 @@ expect help '>=' 0.97 "white picture area below the help box" share white 35 296
 key space
 await help-closed '>=' 0.9 "the picture back after the help box" share white 40 35 415 285
 
-key Escape
-await about '<' 0.9 "the about box over the picture" share white 40 35 415 285
-key space
-ended "after the about box"
+leave_by_esc
 
 # Closing the window, and the system's request to end, end the program at once.
 if start; then

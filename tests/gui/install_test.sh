@@ -27,10 +27,7 @@ await title '>=' 0.8 "the panel's grey, from the installed pictures" share aaaaa
 expect title '>=' 0.6 "the Exit control" share 55ff55 500 308 600 322
 key space
 await puzzle '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
-key Escape
-await about '<' 0.9 "the about box" share white 40 35 415 285
-key space
-ended "after the about box"
+leave_by_esc
 
 printf 'wait 10.6\nshot %s/replay-title.png\n' "$shots" >"$shots/title.txt"
 (cd / && "$prefix/bin/zinnaby-replay" "$shots/title.txt") >>"$shots/program.log" 2>&1

@@ -110,9 +110,5 @@ xdotool set_desktop 1
 holds "after another desktop was shown"
 kill "$other"
 
-xdotool key ctrl+shift+q
-await about-grown-up '<' 0.9 "the about box after Ctrl+Shift+Q" share white 40 35 415 285
-running "while the about box waits for a key"
-key space
-ended "after Ctrl+Shift+Q and a key"
+leave_as_a_grown_up
 finish

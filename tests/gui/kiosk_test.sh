@@ -45,9 +45,5 @@ covers && echo "ok: the window covers the display after F11 and Alt+Enter" ||
 key space
 picture_back after-close "after the help box"
 
-xdotool key ctrl+shift+q
-await about-grown-up '<' 0.9 "the about box after Ctrl+Shift+Q" share white 40 35 415 285
-running "while the about box waits for a key"
-key space
-ended "after Ctrl+Shift+Q and a key"
+leave_as_a_grown_up
 finish

@@ -21,8 +21,5 @@ if python3 "$here/sound_check.py" voice-after-tune "$sound" $patience; then
 else
   fail "no word after the dot's tune"
 fi
-key Escape
-await about '<' 0.9 "the about box over the picture" share white 40 35 415 285
-key space
-ended "after the about box"
+leave_by_esc
 finish

@@ -176,6 +176,24 @@ ended() {
   program_pid=''
 }
 
+# leave_by_esc: Esc, the about box over the picture, a key; the program ends with status 0.
+leave_by_esc() {
+  key Escape
+  await about '<' 0.9 "the about box" share white 40 35 415 285
+  key space
+  ended "after the about box"
+}
+
+# leave_as_a_grown_up: Ctrl+Shift+Q, the about box, which waits for a key; then the program ends
+# with status 0, also as a kiosk.
+leave_as_a_grown_up() {
+  xdotool key ctrl+shift+q
+  await about-grown-up '<' 0.9 "the about box after Ctrl+Shift+Q" share white 40 35 415 285
+  running "while the about box waits for a key"
+  key space
+  ended "after Ctrl+Shift+Q and a key"
+}
+
 gone() { ! kill -0 "$program_pid" 2>/dev/null; }
 # running WHEN: the program is still there.
 running() {

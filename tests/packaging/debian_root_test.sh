@@ -76,10 +76,7 @@ expect_covers "started from the menu entry"
 await title '>=' 0.8 "the title shows, with the installed pictures" share aaaaaa 626 150 634 250
 key space
 await puzzle '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
-key Escape
-await about '<' 0.9 "the about box" share white 40 35 415 285
-key space
-ended "after the about box"
+leave_by_esc
 
 in_root apt-get remove -y -q zinnaby >>"$shots/apt.log" 2>&1 || { cat "$shots/apt.log"; echo "FAIL: apt remove"; exit 1; }
 unmount_root
