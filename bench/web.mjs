@@ -22,14 +22,22 @@ const load = () => `${fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} of
 const row = (what, value, peer, target, met) =>
   console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met ? 'yes' : 'NO'} |`);
 
-// The files of a folder (not its folders), raw and gzipped.
+// The files of a folder and of its folders, raw and gzipped; `only` picks the names to count,
+// a folder's among them.
 function folderSize(folder, only = () => true) {
   let raw = 0, gzipped = 0;
   for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
-    if (!entry.isFile() || !only(entry.name)) continue;
-    const data = fs.readFileSync(path.join(folder, entry.name));
-    raw += data.length;
-    gzipped += zlib.gzipSync(data, {level: 9}).length;
+    if (!only(entry.name)) continue;
+    const file = path.join(folder, entry.name);
+    if (entry.isDirectory()) {
+      const inner = folderSize(file);
+      raw += inner.raw;
+      gzipped += inner.gzipped;
+    } else if (entry.isFile()) {
+      const data = fs.readFileSync(file);
+      raw += data.length;
+      gzipped += zlib.gzipSync(data, {level: 9}).length;
+    }
   }
   return {raw, gzipped};
 }
@@ -161,9 +169,9 @@ async function idleCpu(url, prepare, seconds) {
   return shares;
 }
 
-const size = folderSize(config.site);
+const size = folderSize(config.site, (name) => name !== 'voice');
 const kilobytes = (bytes) => (bytes / 1024).toFixed(0);
-row('the browser version\'s site without voices, gzipped (`build-web/site`)',
+row('the browser version\'s site without voices, gzipped (`build-web/site`, the texts of every language included)',
     `${kilobytes(size.gzipped)} KB (${kilobytes(size.raw)} KB raw; the same every run)`, '(none)', 'at most 400 KB',
     size.gzipped <= 400 * 1024);
 const voices = path.join(config.site, 'voice');
