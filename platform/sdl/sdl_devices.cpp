@@ -91,6 +91,9 @@ bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
 // SDL falls back to a window-less driver when no display answers; the program would then run on
 // unseen for good. Only a driver that can be seen is tried, unless SDL_VIDEODRIVER names one.
 bool SdlBackend::startVideo(std::string& error) {
+  // Before the window library starts: it keeps the handler it finds and puts it back before it
+  // closes its connections, which is when a late wake-up message reports its gone window.
+  x11ForgiveMessagesToGoneWindows();
   if (environmentSet("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const bool x11 = environmentSet("DISPLAY"), wayland = environmentSet("WAYLAND_DISPLAY");
   std::string failure;
@@ -118,7 +121,6 @@ bool SdlBackend::createWindow(std::string& error) {
   // would cost some hundred megabytes for one small picture.
   if (driver == "x11" || driver == "dummy" || driver == "offscreen")
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (driver == "x11") x11ForgiveMessagesToGoneWindows();
   fullScreenWay_ = driver == "x11" && !x11HonoursFullScreen() ? FullScreenWay::OwnBounds : FullScreenWay::System;
   fullScreen_ = options_.fullScreen || options_.kiosk;
   int width = options_.windowWidth, height = options_.windowHeight;

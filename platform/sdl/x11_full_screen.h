@@ -11,5 +11,6 @@ bool x11HonoursFullScreen();
 // Asks the window manager to show this window on every desktop, whichever is shown (X11 only).
 void x11ShowOnEveryDesktop(SDL_Window* window);
 
-// From now on a message to a window that has gone is no X error that ends the program (X11 only).
+// From now on a message to a window that has gone is no X error that ends the program; called
+// before the video starts, so that the window library's own handler passes such errors on to it.
 void x11ForgiveMessagesToGoneWindows();
