@@ -45,7 +45,7 @@ x_start() {
   for pid in "$wm_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
   wm_pid=''
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   within 60 test -s "$work/display" || { echo "desktop figures: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -1 "$work/display")

@@ -47,28 +47,19 @@ within() {
   done
 }
 
-# next_display: a display number no server holds and none has held lately. Numbers go round from
-# 100 in the file beside the lock: a server that is ending can still remove its socket's file
-# after a new server took its number, leaving that one unreachable.
-next_display() {
-  local counter=${TMPDIR:-/tmp}/zinnaby-xvfb.next n
-  n=$(cat "$counter" 2>/dev/null)
-  [[ "$n" =~ ^[0-9]+$ ]] && [ "$n" -ge 100 ] && [ "$n" -lt 30000 ] || n=100
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  { echo $((n + 1)) >"$counter" && chmod 666 "$counter"; } 2>/dev/null
-  echo "$n"
-}
-
-# x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number of its own, and the window manager.
-# Tests start their servers one at a time, so that two never claim one number; should a server
-# still fail its first clients, a fresh one is taken.
+# x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number nobody uses (the server picks it), and
+# the window manager. Servers starting at the same moment can claim one number and leave the
+# winner unreachable, so tests start theirs one at a time; should a server still fail its first
+# clients, a fresh one is taken. The server never resets: by default it starts over each time
+# its last client leaves, and refuses whoever connects meanwhile (the program after the check
+# below, or a second program after the first).
 x_start() {
   local attempt lock lockfile=${TMPDIR:-/tmp}/zinnaby-xvfb.lock
   [ -e "$lockfile" ] || { : >"$lockfile" && chmod 666 "$lockfile"; } 2>/dev/null
   for attempt in 1 2 3; do
     exec {lock}<"$lockfile"
     flock "$lock"
-    Xvfb ":$(next_display)" -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$shots/display" >"$shots/xvfb.log" 2>&1 &
     xvfb_pid=$!
     within $patience test -s "$shots/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -1 "$shots/display")
