@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {config, launch} from '../tests/web/support.mjs';
+import {config, launch, screenPoint} from '../tests/web/support.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sorted = (values) => [...values].sort((a, b) => a - b);
@@ -62,7 +62,7 @@ async function voiceGaps(url, dots) {
   await sleep(500);
   const a = [196, 148, 61, 214, 53, 236, 113, 223, 239, 163, 309, 184];  // the first dots of A
   for (let k = 0; k < dots; ++k) {
-    await page.mouse.click((a[2 * k] + 4.5) * 2, (a[2 * k + 1] + 4.5) * 960 / 350);
+    await page.mouse.click(...(await screenPoint(page, a[2 * k] + 4, a[2 * k + 1] + 4)));  // where the page shows it
     await page.waitForFunction((n) => window.started.filter((s) => s.word).length === n, {timeout: 10000}, k + 1);
   }
   const started = await page.evaluate(() => window.started);
@@ -140,7 +140,7 @@ async function printTimes(url) {
   for (let run = 0; run < 5; ++run) {
     for (const [name, key] of [['LaserJet', '1'], ['Epson', '2']]) {
       await sleep(500);
-      await page.mouse.click(540 * 2, 105 * 960 / 350);  // Print, at 2 x 960/350 per screen pixel
+      await page.mouse.click(...(await screenPoint(page, 540, 105)));  // Print
       await sleep(300);
       const count = await page.evaluate(() => window.dialogs.length);
       await page.keyboard.press(key);
