@@ -10,6 +10,7 @@
 set -u
 here=$(dirname "$(realpath "$0")")
 source "$here/rows.sh"
+source "$here/../tests/support/within.sh"
 build=$(realpath "${1:-build}")
 program=$build/zinnaby
 timer=$build/bench/frame_timer
@@ -29,15 +30,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# within SECONDS COMMAND...: true once the command succeeds.
-within() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.1
-  done
-}
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # x_start WIDTHxHEIGHT [openbox]: a fresh X server on a display number it picks, and the window manager.

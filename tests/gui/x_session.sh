@@ -37,15 +37,7 @@ need_tools() {
   done
 }
 
-# within SECONDS COMMAND...: true once the command succeeds, false when the time is up first.
-within() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.1
-  done
-}
+source "$here/../support/within.sh"
 
 # x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number nobody uses (the server picks it), and
 # the window manager. Servers starting at the same moment can claim one number and leave the
