@@ -4,19 +4,14 @@
 // wrong with it; it used to leave a black or bare screen without a word.
 #include "platform/pictures.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <set>
 
 #include "platform/display.h"
 #include "platform/formats/pcx.h"
 #include "platform/machine.h"
+#include "platform/regular_file.h"
 
 PictureKit Kit;
 
@@ -24,51 +19,28 @@ namespace {
 
 constexpr int EgaDisplay = 5;
 
-// The bytes of a picture file, read into memory: nothing is mapped, so a file that shrinks or
-// changes while it is read gives fewer or other bytes (a failed picture), never a fault. Only a
-// regular file is read; a FIFO or a device fails at once, like a missing file.
+// The bytes of a picture file, read into memory (a regular file only: a FIFO or a device fails
+// at once, like a missing file), up to a size far beyond any picture the screen can show.
 class PictureBytes {
  public:
   explicit PictureBytes(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-      fault_ = std::string("cannot be read: ") + std::strerror(errno);
-      return;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-      opened_ = readAll(fd);
-    else
-      fault_ = "is not a regular file";
-    ::close(fd);
+    const RegularFileRead read =
+        ReadRegularFile(name, bytes_, [](const std::string& bytes) { return bytes.size() < MostBytes; });
+    if (read.outcome == RegularFileRead::NotRegular) fault_ = "is not a regular file";
+    if (read.outcome == RegularFileRead::Failed) fault_ = "cannot be read: " + read.error;
+    opened_ = fault_.empty();
+    if (bytes_.size() > MostBytes) bytes_.resize(MostBytes);
   }
   bool opened() const { return opened_; }
   const std::string& fault() const { return fault_; }  // why it could not be read
-  const uint8_t* data() const { return bytes_.data(); }
+  const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(bytes_.data()); }
   size_t size() const { return bytes_.size(); }
 
  private:
-  // Reads to the end of the file, up to a size far beyond any picture the screen can show.
-  bool readAll(int fd) {
-    while (bytes_.size() < MostBytes) {
-      const size_t old = bytes_.size();
-      bytes_.resize(std::min(MostBytes, old + ReadChunk));
-      const ssize_t n = ::read(fd, bytes_.data() + old, bytes_.size() - old);
-      bytes_.resize(old + size_t(std::max<ssize_t>(n, 0)));
-      if (n == 0) return true;
-      if (n < 0 && errno != EINTR) {  // a read error (a pulled stick): cannot be read
-        fault_ = std::string("cannot be read: ") + std::strerror(errno);
-        return false;
-      }
-    }
-    return true;
-  }
-
   static constexpr size_t MostBytes = 16 << 20;
-  static constexpr size_t ReadChunk = 64 * 1024;
   bool opened_ = false;
   std::string fault_;
-  std::vector<uint8_t> bytes_;
+  std::string bytes_;
 };
 
 int16_t setStatus(int16_t& field, int16_t status) {

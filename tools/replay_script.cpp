@@ -2,16 +2,12 @@
 // either parses whole or names its fault.
 #include "tools/replay_script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
+
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -199,34 +195,21 @@ std::optional<ReplayScript> ParseReplayScript(const std::string& text, std::stri
 // line is refused before it is held in memory; the tool used to run a folder as an empty script
 // and to read /dev/zero until memory ran out.
 std::optional<ReplayScript> ReadReplayScript(const std::string& path, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);  // a FIFO does not wait
-  if (fd < 0) {
-    error = std::string("cannot be read: ") + std::strerror(errno);
-    return std::nullopt;
-  }
-  struct stat info {};
   std::string text;
-  error = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? "" : "not a regular file";
-  size_t lineStart = 0;
+  size_t checked = 0, lineStart = 0;
   int line = 1;
-  const auto tooLong = [&](size_t end) {
-    if (end - lineStart <= LongestScriptLine) return false;
-    error = "line " + std::to_string(line) + ": longer than " + std::to_string(LongestScriptLine) + " characters";
-    return true;
+  const auto linesFit = [&](const std::string& bytes) {
+    for (; checked < bytes.size(); ++checked) {
+      if (checked - lineStart > LongestScriptLine) return false;
+      if (bytes[checked] == '\n') lineStart = checked + 1, ++line;
+    }
+    return bytes.size() - lineStart <= LongestScriptLine;
   };
-  char chunk[65536];
-  while (error.empty()) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) error = std::string("cannot be read: ") + std::strerror(errno);
-    if (n <= 0) break;
-    const size_t from = text.size();
-    text.append(chunk, size_t(n));
-    for (size_t i = from; i < text.size() && !tooLong(i); ++i)
-      if (text[i] == '\n') lineStart = i + 1, ++line;
-    if (error.empty()) tooLong(text.size());
-  }
-  ::close(fd);
-  if (!error.empty()) return std::nullopt;
-  return ParseReplayScript(text, error);
+  const RegularFileRead read = ReadRegularFile(path, text, linesFit);
+  if (read.outcome == RegularFileRead::Whole) return ParseReplayScript(text, error);
+  if (read.outcome == RegularFileRead::Stopped)
+    error = "line " + std::to_string(line) + ": longer than " + std::to_string(LongestScriptLine) + " characters";
+  if (read.outcome == RegularFileRead::NotRegular) error = "not a regular file";
+  if (read.outcome == RegularFileRead::Failed) error = "cannot be read: " + read.error;
+  return std::nullopt;
 }

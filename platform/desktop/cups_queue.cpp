@@ -91,7 +91,7 @@ int jobState(http_t* http, int job) {
   return value;
 }
 
-bool stillWaiting(int state) { return state == 0 || state < IPP_JSTATE_CANCELED; }
+bool stillWaiting(int state) { return state < IPP_JSTATE_CANCELED; }  // 0, no answer, among them
 
 // Changed: a job the scheduler took is watched until it has reached its printer (the scheduler
 // says it is completed). One that has not when patience ends stays in the queue, as the

@@ -49,6 +49,18 @@ int waitMilliseconds(std::chrono::steady_clock::duration d) {
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
+// Keeps the sound device's thread out of the mix while it lives.
+class MixLock {
+ public:
+  explicit MixLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~MixLock() { SDL_UnlockAudioDevice(device_); }
+  MixLock(const MixLock&) = delete;
+  MixLock& operator=(const MixLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
 }  // namespace
 
 void SdlBackend::pump() {
@@ -100,9 +112,8 @@ void SdlBackend::endIfAsked() {
   if (const auto outside = outsideEnd()) ending_ = *outside;
   if (!ending_) return;
   if (audio_ != 0) {
-    SDL_LockAudioDevice(audio_);
+    MixLock lock(audio_);
     mix_.clear();
-    SDL_UnlockAudioDevice(audio_);
   }
   throw ProgramEnded{*ending_};
 }
@@ -271,9 +282,8 @@ void SdlBackend::present(Clock::time_point now) {
 
 void SdlBackend::queueSamples(const std::vector<int16_t>& samples, double seconds) {
   if (audio_ != 0) {
-    SDL_LockAudioDevice(audio_);
+    MixLock lock(audio_);
     mix_.queueSpeaker(samples);
-    SDL_UnlockAudioDevice(audio_);
   }
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   soundsEnd_ = std::max(soundsEnd_, Clock::now()) + length;
@@ -317,10 +327,8 @@ void SdlBackend::waitUntilSounded() {
 }
 
 size_t SdlBackend::speakerQueued() {
-  SDL_LockAudioDevice(audio_);
-  const size_t queued = mix_.speakerQueued();
-  SDL_UnlockAudioDevice(audio_);
-  return queued;
+  MixLock lock(audio_);
+  return mix_.speakerQueued();
 }
 
 // ---- voice ----
@@ -336,9 +344,8 @@ void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
   const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
-  SDL_LockAudioDevice(audio_);
+  MixLock lock(audio_);
   mix_.say(samples, word.afterWordBefore);
-  SDL_UnlockAudioDevice(audio_);
 }
 
 bool SdlBackend::voiceFor(const std::string& language) {

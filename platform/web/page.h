@@ -44,7 +44,7 @@ void pageToggleFullScreen();
 int pageSoundRate();
 // Plays samples after those already playing.
 void pageSound(const int16_t* samples, int count, int rate);
-// Fetches the words of a language ("fr"; "pt_BR", else "pt"); without them, one console line.
+// Fetches the words of a language ("fr", "pt_BR"); without them, one console line.
 void pageVoiceLoad(const char* language);
 // Says a word once the speaker's sounds have ended: ending the word before, or after it.
 void pageSay(const char* text, int afterWordBefore);

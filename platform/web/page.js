@@ -66,6 +66,18 @@ mergeInto(LibraryManager.library, {
       return Math.max(Page.audioNext, Page.voiceEnd);
     },
 
+    // Plays a sound (or the part of it from `offset`, `length` long) at `at` on the sound's
+    // clock, and lets the sound rest half a second after all that is playing has ended.
+    play: function (buffer, at, offset, length) {
+      var a = Page.audio, source = a.createBufferSource();
+      source.buffer = buffer;
+      source.connect(a.destination);
+      source.start(at, offset, length);
+      if (a.state === 'suspended') a.resume();
+      Page.sleepSoundAfter(Page.soundsEnd() - a.currentTime + 0.5);
+      return source;
+    },
+
     sleepSoundAfter: function (seconds) {
       clearTimeout(Page.soundSleep);
       Page.soundSleep = setTimeout(function () {
@@ -327,11 +339,16 @@ mergeInto(LibraryManager.library, {
       return values;
     },
 
+    // A settings file's line; a value cannot end it or start a comment.
+    settingLine: function (name, value) {
+      return name + ' = ' + value.replace(/[\r\n#]/g, ' ') + '\n';
+    },
+
     // The address's settings (?name=value&...), as the lines of a settings file.
     addressLines: function () {
       var lines = '';
       new URLSearchParams(location.search).forEach(function (value, name) {
-        if (name !== 'replay') lines += name + ' = ' + value.replace(/[\r\n#]/g, ' ') + '\n';
+        if (name !== 'replay') lines += Page.settingLine(name, value);
       });
       return lines;
     },
@@ -419,8 +436,8 @@ mergeInto(LibraryManager.library, {
     formLines: function () {
       return Page.table().map(function (s) {
         var input = document.getElementById('setting-' + s.name);
-        var value = s.onOff ? (input.checked ? 'on' : 'off') : input.value.trim().replace(/[\r\n#]/g, ' ');
-        return value === '' || value === s.default ? '' : s.name + ' = ' + value + '\n';
+        var value = s.onOff ? (input.checked ? 'on' : 'off') : input.value.trim();
+        return value === '' || value === s.default ? '' : Page.settingLine(s.name, value);
       }).join('');
     },
 
@@ -691,24 +708,17 @@ mergeInto(LibraryManager.library, {
   pageSound: function (samples, count, rate) {
     var a = Page.audio, buffer = a.createBuffer(1, count, rate), data = buffer.getChannelData(0);
     for (var i = 0, base = samples >> 1; i < count; ++i) data[i] = HEAP16[base + i] / 32768;
-    var source = a.createBufferSource();
-    source.buffer = buffer;
-    source.connect(a.destination);
     // After what is still playing, but never in the past: time missed in a hidden tab is not
     // played back in a rush.
     var at = Math.max(a.currentTime, Page.audioNext);
-    source.start(at);
     Page.audioNext = at + count / rate;
-    if (a.state === 'suspended') a.resume();
-    Page.sleepSoundAfter(Page.soundsEnd() - a.currentTime + 0.5);
+    Page.play(buffer, at);
   },
 
   pageVoiceLoad__deps: ['$Page'],
   pageVoiceLoad: function (language) {
-    var name = UTF8ToString(language), base = name.split('_')[0];
+    var name = UTF8ToString(language);
     Page.loadVoice(name).catch(function () {
-      return base !== name ? Page.loadVoice(base) : Promise.reject();
-    }).catch(function () {
       console.warn('zinnaby: no voice for the language ' + name + '; the words stay silent');
     });
   },
@@ -725,17 +735,11 @@ mergeInto(LibraryManager.library, {
       Page.voiceSources = [];
       Page.voiceEnd = 0;
     }
-    var source = a.createBufferSource();
-    source.buffer = voice.sound;
-    source.connect(a.destination);
     // After the speaker's tune, whose end the program waited for, and after the word before when
     // it is to follow that.
     var at = Math.max(a.currentTime, Page.soundsEnd());
-    source.start(at, word[0], word[1]);
-    Page.voiceSources.push(source);
     Page.voiceEnd = at + word[1];
-    if (a.state === 'suspended') a.resume();
-    Page.sleepSoundAfter(Page.soundsEnd() - a.currentTime + 0.5);
+    Page.voiceSources.push(Page.play(voice.sound, at, word[0], word[1]));
   },
 
   pagePaperIsLetter: function () {

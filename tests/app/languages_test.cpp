@@ -105,7 +105,6 @@ class EveryLanguage : public ProgramTest, public ::testing::WithParamInterface<s
     catalogue = CatalogueOf(GetParam());
     PaintPattern();
   }
-  void TearDown() override { setOptions(Options{}); }
 
   std::string Text(const std::string& words) const { return TextWith(catalogue, GetParam(), words); }
 
@@ -216,10 +215,7 @@ TEST_P(EveryLanguage, EveryPrinterBoxShowsItsWholeText) {
 INSTANTIATE_TEST_SUITE_P(Boxes, EveryLanguage, ::testing::ValuesIn(Languages()),
                          [](const auto& info) { return info.param; });
 
-class StartInEveryLanguage : public ScenarioTest, public ::testing::WithParamInterface<std::string> {
- protected:
-  void TearDown() override { setOptions(Options{}); }
-};
+class StartInEveryLanguage : public ScenarioTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(StartInEveryLanguage, TheMoosesLinesFitTheTopOfTheScreen) {
   Options chosen;

@@ -28,12 +28,7 @@ for stderr in pipe closed; do
   program_start "$rundir" python3 -c "$launch" "$stderr" env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none-here \
     ZINNABY_WINDOWED=800x600 ZINNABY_GALLERY="$shots/gallery" "$program" ||
     { fail "the program's window did not appear (stderr $stderr)"; continue; }
-  await "title-$stderr" '>=' 0.6 "the title screen, stderr $stderr" share 55ff55 500 308 600 322
-  key space
-  await "puzzle-$stderr" '>=' 0.97 "the puzzle of A, stderr $stderr" share white 40 250 100 300
-  key Escape
-  await "about-$stderr" '<' 0.9 "the about box, stderr $stderr" share white 40 35 415 285
-  key space
-  ended "after the about box, stderr $stderr"
+  open_puzzle_a "stderr $stderr"
+  leave_by_esc "stderr $stderr"
 done
 finish

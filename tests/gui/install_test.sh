@@ -23,10 +23,8 @@ prefix=$place/moved
 
 x_start 1280x960
 program_start / "$prefix/bin/zinnaby" --windowed || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
-await title '>=' 0.8 "the panel's grey, from the installed pictures" share aaaaaa 626 150 634 250
+open_puzzle_a "from the installed pictures"
 expect title '>=' 0.6 "the Exit control" share 55ff55 500 308 600 322
-key space
-await puzzle '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
 leave_by_esc
 
 printf 'wait 10.6\nshot %s/replay-title.png\n' "$shots" >"$shots/title.txt"

@@ -9,14 +9,13 @@ source "$(dirname "$(realpath "$0")")/x_session.sh"
 need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
 x_start 1280x1024
 
-sound=$shots/sound.raw
-program_start "$rundir" env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" LANGUAGE= LC_ALL=C \
+program_start "$rundir" env SDL_VIDEODRIVER=x11 LANGUAGE= LC_ALL=C \
   ZINNABY_WINDOWED=960x720 "$program" --voice || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
 play_letter_b
 click 247 109  # dot 1 of B
 
 # Waits for the word (at most a minute, for a loaded machine), then judges the order.
-if python3 "$here/sound_check.py" voice-after-tune "$sound" $patience; then
+if python3 "$here/sound_check.py" voice-after-tune "$SDL_DISKAUDIOFILE" $patience; then
   echo "ok: the dot's word sounds after its tune"
 else
   fail "no word after the dot's tune"

@@ -170,12 +170,12 @@ ended() {
   program_pid=''
 }
 
-# leave_by_esc: Esc, the about box over the picture, a key; the program ends with status 0.
+# leave_by_esc [WHEN]: Esc, the about box over the picture, a key; the program ends with status 0.
 leave_by_esc() {
   key Escape
-  await about '<' 0.9 "the about box" share white 40 35 415 285
+  await about '<' 0.9 "the about box${1:+, $1}" share white 40 35 415 285
   key space
-  ended "after the about box"
+  ended "after the about box${1:+, $1}"
 }
 
 # leave_as_a_grown_up: Ctrl+Shift+Q, the about box, which waits for a key; then the program ends
@@ -194,12 +194,17 @@ running() {
   if kill -0 "$program_pid" 2>/dev/null; then echo "ok: still running $1"; else fail "the program ended $1"; fi
 }
 
-# The mascot screen and its 10-second pause, then the title waits for a key: the puzzle of A,
-# then of B.
-play_letter_b() {
-  await title '>=' 0.8 "the title's panel after the mascot" share aaaaaa 626 150 634 250
+# open_puzzle_a [WHEN]: the mascot screen and its 10-second pause, then the title waits for a
+# key: the puzzle of A.
+open_puzzle_a() {
+  await title '>=' 0.8 "the title's panel after the mascot${1:+, $1}" share aaaaaa 626 150 634 250
   key space
-  await puzzle-a '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
+  await puzzle-a '>=' 0.97 "the puzzle's white field${1:+, $1}" share white 40 250 100 300
+}
+
+# The puzzle of A, then of B.
+play_letter_b() {
+  open_puzzle_a
   key b
   await puzzle-b '>' 0.15 "dot 2 of B" ink 236 118 244 126
 }

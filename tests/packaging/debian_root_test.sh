@@ -72,10 +72,7 @@ mkdir -p "$root/tmp/home" && chown nobody:nogroup "$root/tmp/home"
 program_start / chroot --userspec=nobody:nogroup "$root" env -i HOME=/tmp/home DISPLAY="$DISPLAY" \
   PATH=/usr/bin:/bin sh -c "exec $command" || { cat "$shots/program.log"; echo "FAIL: no window from: $command"; exit 1; }
 expect_covers "started from the menu entry"
-# The mascot's pause, then the title from the installed pictures: the panel's grey.
-await title '>=' 0.8 "the title shows, with the installed pictures" share aaaaaa 626 150 634 250
-key space
-await puzzle '>=' 0.97 "the puzzle's white field" share white 40 250 100 300
+open_puzzle_a "from the installed pictures"
 leave_by_esc
 
 in_root apt-get remove -y -q zinnaby >>"$shots/apt.log" 2>&1 || { cat "$shots/apt.log"; echo "FAIL: apt remove"; exit 1; }

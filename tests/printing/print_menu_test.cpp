@@ -1,8 +1,6 @@
 // The printer menu: what it shows, which keys print what, that clicks do nothing there, the box
 // a printer that does not accept data brings up before the picture comes back, the colouring
 // sheet, the limit of prints an hour, and the line of a print that reached its printer.
-#include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "tests/support/print_fixture.h"
@@ -192,12 +190,6 @@ TEST_F(PrintTest, APrintTellsItsScreenItsHeaderAndWhetherItWasStopped) {
 
 namespace {
 
-// Options for one test, put back as they were after it.
-struct OptionsForTest {
-  explicit OptionsForTest(const Options& given) { setOptions(given); }
-  ~OptionsForTest() { setOptions(Options{}); }
-};
-
 Options PrintPage(Options::PrintPage page) {
   Options options;
   options.printPage = page;
@@ -227,7 +219,7 @@ TEST_F(PrintTest, TheColouringSheetLeavesTheStreamsByteForByte) {
   for (PcKey key : {OneKey, TwoKey}) {
     std::string bytes[2];
     for (auto page : {Options::PrintPage::Screen, Options::PrintPage::Picture}) {
-      OptionsForTest chosen(PrintPage(page));
+      setOptions(PrintPage(page));
       bytes[int(page)] = printWith(key);
       EXPECT_EQ(printer.lastJob.colouringSheet, page == Options::PrintPage::Picture);
       EXPECT_EQ(printer.lastJob.letter, 'K');
@@ -242,7 +234,7 @@ TEST_F(PrintTest, TheColouringSheetLeavesTheStreamsByteForByte) {
 TEST_F(PrintTest, PrintsPerHourLetThatManyThroughThenTheBoxSaysWhenPrintingIsBack) {
   Options limited;
   limited.printsPerHour = 2;
-  OptionsForTest chosen(limited);
+  setOptions(limited);
   headless().stopAt(headless().now() + 3 * 3600);
   paintColouredPicture();
   const Display::Page before = screen();
@@ -259,17 +251,14 @@ TEST_F(PrintTest, PrintsPerHourLetThatManyThroughThenTheBoxSaysWhenPrintingIsBac
   waitFor(600);
   EXPECT_EQ(printed(), 29384u);
 
-  std::string box;
-  after(1, [&] {
-    for (int row = 2; row <= 22; ++row) box += CellText(row, 4, 50) + "\n";
-  });
+  boxAfter(1);
   pressAfter(2, XKey);
   printFromPanel();
   // The hour of the first print ends at 09:00:30 and a bit.
-  EXPECT_NE(box.find("Printing is resting: 2 prints an hour."), std::string::npos) << box;
-  EXPECT_NE(box.find("It is back at 9:01."), std::string::npos) << box;
-  EXPECT_NE(box.find("Press a key to go back"), std::string::npos) << box;
-  EXPECT_EQ(box.find("Choose"), std::string::npos) << "the menu came up: " << box;
+  EXPECT_NE(box->find("Printing is resting: 2 prints an hour."), std::string::npos) << *box;
+  EXPECT_NE(box->find("It is back at 9:01."), std::string::npos) << *box;
+  EXPECT_NE(box->find("Press a key to go back"), std::string::npos) << *box;
+  EXPECT_EQ(box->find("Choose"), std::string::npos) << "the menu came up: " << *box;
   EXPECT_TRUE(sameArea(screen(), before));
 
   waitFor(first + 3600 - 10 - headless().now());  // ten seconds before the first print's hour is over

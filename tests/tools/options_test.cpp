@@ -25,7 +25,7 @@ std::string ClickDot(int k, int dx = 0) { return "click " + DotCentre(k, dx) + "
 // The state the script leaves at its end, run with `option` ("" for none).
 std::string EndState(const std::string& script, const std::string& option) {
   const std::string tag = option.empty() ? "-without" : "-with", file = TestFileName() + tag + ".state";
-  EXPECT_EQ(Replay(script + "state " + file + "\n", option, tag), 3) << Slurp(TestFileName() + tag + ".stderr");
+  EXPECT_EQ(Replay(script + "state " + file + "\n", option, tag), 3) << Messages(tag);
   return Slurp(file);
 }
 

@@ -24,6 +24,9 @@ inline std::string TestFileName() {
   return name;
 }
 
+// What the tool said on standard error in the running test's last run with `tag`.
+inline std::string Messages(const std::string& tag = "") { return Slurp(TestFileName() + tag + ".stderr"); }
+
 // Runs the tool on the script file; returns its exit status, its messages in NAME.stderr, NAME
 // the test's name plus `tag`.
 inline int ReplayFile(const std::string& path, const std::string& extra = "", const std::string& tag = "") {

@@ -101,12 +101,12 @@ TEST(ReplayTool, ExitStatuses) {
   EXPECT_EQ(Replay("key a\n"), 3);                                     // the script ran out
   EXPECT_EQ(Replay("wait 10\nkey a\nkey esc\nwait 0.5\nkey a\n"), 0);  // ended through the about box
   EXPECT_EQ(Replay("bogus\n"), 2);
-  EXPECT_NE(Slurp("ExitStatuses.stderr").find("line 1"), std::string::npos);
+  EXPECT_NE(Messages().find("line 1"), std::string::npos);
   // An output that cannot be written ends the run with 4, after the commands behind it ran.
   for (const char* output : {"shot", "state", "sounds"}) {
     std::filesystem::remove("after.txt");
     EXPECT_EQ(Replay(std::string(output) + " no/such/folder/out\nstate after.txt\n"), 4) << output;
-    EXPECT_NE(Slurp("ExitStatuses.stderr").find("cannot write"), std::string::npos) << output;
+    EXPECT_NE(Messages().find("cannot write"), std::string::npos) << output;
     EXPECT_NE(Slurp("after.txt").find("CurrentLetter="), std::string::npos) << output;
   }
 }
@@ -133,7 +133,7 @@ TEST(ReplayTool, AScriptThatIsNoRegularFileOrHasAnEndlessLineIsRefused) {
                  {"sparse.txt", "line 1: longer than 1000 characters"}};
   for (const auto& r : refused) {
     EXPECT_EQ(ReplayFile(r.path), 2) << r.path;
-    EXPECT_EQ(Slurp(TestFileName() + ".stderr"), "zinnaby-replay: " + r.path + ": " + r.message + "\n");
+    EXPECT_EQ(Messages(), "zinnaby-replay: " + r.path + ": " + r.message + "\n");
   }
   EXPECT_EQ(Replay("# " + longest.substr(2) + "\nkey a\n"), 3) << "a line of the longest length is read";
   fs::remove("sparse.txt");
@@ -191,7 +191,7 @@ TEST(ReplayTool, TheGalleryOnlyWithItsFolder) {
                     sounds = Slurp("gallery-sounds.txt");
   std::ofstream("gallery-file").close();
   EXPECT_EQ(Replay(script, "--gallery gallery-file/kept"), 3);
-  const std::string said = Slurp("TheGalleryOnlyWithItsFolder.stderr");
+  const std::string said = Messages();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("gallery-file"), std::string::npos) << said;
   EXPECT_EQ(Slurp("gallery-state.txt"), state) << "an unwritable gallery changed the program";
@@ -293,7 +293,7 @@ TEST(ReplaySettings, PrintOffOnlyBeepsAndTheCommandLineWins) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
     EXPECT_EQ(Replay(PrintClickScript("off"), c.options), 3);
-    EXPECT_EQ(Slurp("PrintOffOnlyBeepsAndTheCommandLineWins.stderr"), "");
+    EXPECT_EQ(Messages(), "");
     const bool menuShown = Slurp("off-before.png") != Slurp("off-after.png");
     EXPECT_EQ(menuShown, c.prints);
     const std::string sounds = Slurp("off-sounds.txt");
@@ -312,7 +312,7 @@ TEST(ReplaySettings, BadLinesAreToldAndIgnoredAndTheRunGoesOn) {
   std::ofstream("mixed.conf") << "# for the twins\nprint = off\ncolour = red\nprint = maybe\n"
                                  "  prints-per-hour = 3  # a comment\nprint\nprint = on\nprint = off\n";
   EXPECT_EQ(Replay(PrintClickScript("mixed"), "--settings mixed.conf"), 3);
-  const std::string said = Slurp("BadLinesAreToldAndIgnoredAndTheRunGoesOn.stderr");
+  const std::string said = Messages();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
   for (const char* line :
        {"mixed.conf:3: there is no setting called \"colour\"", "mixed.conf:4: print = maybe: allowed is on or off",
@@ -322,7 +322,7 @@ TEST(ReplaySettings, BadLinesAreToldAndIgnoredAndTheRunGoesOn) {
   EXPECT_TRUE(Slurp("mixed-before.png") == Slurp("mixed-after.png"));
 
   EXPECT_EQ(Replay(PrintClickScript("mixed"), "--settings no-such.conf"), 3);
-  const std::string missing = Slurp("BadLinesAreToldAndIgnoredAndTheRunGoesOn.stderr");
+  const std::string missing = Messages();
   EXPECT_EQ(missing, "zinnaby-replay: no-such.conf: there is no such settings file\n");
   EXPECT_TRUE(Slurp("mixed-before.png") != Slurp("mixed-after.png")) << "without its settings the print control prints";
 }

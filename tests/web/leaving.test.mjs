@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
-import {keptPictures, launch, pictureDifferences, replayEvents, replayTool, runOnVirtualTime, scriptPath,
+import {keptPictures, launch, Patience, pictureDifferences, replayEvents, replayTool, runOnVirtualTime, scriptPath,
         screenDifferences, serve} from './support.mjs';
 
 const NoRoom = 'There is no room left to keep pictures in this browser.';
@@ -38,7 +38,7 @@ const coloured = () => Boolean(Page.replay && Page.replay.shots['coloured.png'])
 
 // The pictures kept in the tab's storage, once there are any (the tab's own writes may still run).
 async function keptOnceThere(page) {
-  for (const end = Date.now() + 60000; Date.now() < end; await new Promise((r) => setTimeout(r, 100))) {
+  for (const end = Date.now() + Patience; Date.now() < end; await new Promise((r) => setTimeout(r, 100))) {
     const kept = await keptPictures(page);
     if (kept.length > 0) return kept;
   }

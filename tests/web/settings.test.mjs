@@ -9,7 +9,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {launch, Patience, recordSounds, replayEvents, replayTool, screenPoint, serve, showsScreen} from './support.mjs';
+import {keptPictures, launch, Patience, recordSounds, replayEvents, replayTool, screenPoint, serve, showsScreen} from './support.mjs';
 
 // A script in a scratch file, as the events of the page's test mode or through the replay tool.
 function withScript(text, use) {
@@ -225,15 +225,7 @@ test('starting the program anew keeps the picture being coloured', async () => {
   await passGate(page);
   await page.type('#setting-hint', '5');
   await Promise.all([page.waitForNavigation(), page.click('#settings-save')]);
-  const names = await page.evaluate(async () => {
-    const db = await new Promise((resolve) => {
-      const request = indexedDB.open('zinnaby');
-      request.onsuccess = () => resolve(request.result);
-    });
-    return new Promise((resolve) => {
-      db.transaction('pictures').objectStore('pictures').getAllKeys().onsuccess = (e) => resolve(e.target.result);
-    });
-  });
+  const names = (await keptPictures(page)).map((kept) => kept.name);
   assert.equal(names.length, 1, `kept: ${names}`);
   assert.match(names[0], /^L-\d{8}-\d{6}\.png$/);
 });

@@ -1,6 +1,5 @@
 // What the browser tests share: the built site served locally, Debian's Chromium through
 // puppeteer-core, the replay tool run on the same script, PNG reading, screen comparison.
-import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';

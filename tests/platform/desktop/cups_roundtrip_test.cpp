@@ -152,7 +152,6 @@ TEST_P(RawQueue, ALaserJetPrintArrivesByteForByte) {
     chosen.printPage = page;
     setOptions(chosen);
     const std::string refused = printThroughQueue(print_test::OneKey);
-    setOptions(Options{});
     ASSERT_EQ(refused, "");
     EXPECT_EQ(problem, "");
     EXPECT_EQ(received.size(), expected.size());
@@ -198,13 +197,11 @@ TEST_P(DriverQueue, TheColouringSheetArrivesAndTheLimitHoldsTheNextPrint) {
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   const std::string refused = printThroughQueue(print_test::OneKey);
-  std::string box;
-  after(1, [&] { box = CellText(9, 5, 48); });
+  boxAfter(1);
   pressAfter(2, print_test::XKey);
   printFromPanel();  // resting: no menu, no job
-  setOptions(Options{});
   ASSERT_EQ(refused, "");
-  EXPECT_NE(box.find("Printing is resting: 1 print an hour."), std::string::npos) << box;
+  EXPECT_NE(box->find("Printing is resting: 1 print an hour."), std::string::npos) << *box;
   const std::string path = "driver-queue-sheet.pdf";
   ASSERT_EQ(receivedPdf(path), "");
   std::string text;

@@ -116,7 +116,6 @@ TEST_F(DesktopPrint, WithThePicturePageTheSavedPageIsTheColouringSheet) {
   ::testing::internal::CaptureStderr();
   printFromPanel();
   ::testing::internal::GetCapturedStderr();
-  setOptions(Options{});
   const auto pdfs = saved(".pdf");
   ASSERT_EQ(pdfs.size(), 1u);
   std::string text;
