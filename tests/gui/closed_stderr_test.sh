@@ -7,7 +7,7 @@ set -u
 program=$(realpath "$1")
 rundir=$2
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
+need_tools
 x_start 1024x768
 
 # python3 -c "$launch" pipe|closed COMMAND...: runs the command with standard error so; a pipe

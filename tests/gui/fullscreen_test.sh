@@ -8,7 +8,7 @@ program=$(realpath "$1")
 rundir=$2
 manager=$3
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo xprop /usr/bin/import convert python3
+need_tools xprop
 [ "$manager" = none ] || need_tools "$manager"
 x_start 1280x1024 "$manager"  # 5:4: bars above and below the 4:3 screen
 

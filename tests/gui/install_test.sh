@@ -6,7 +6,7 @@
 set -u
 build=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3 desktop-file-validate
+need_tools desktop-file-validate
 place=$shots/place
 cmake --install "$build" --prefix "$place/first" >"$shots/install.log" 2>&1 || { cat "$shots/install.log"; echo "FAIL: make install"; exit 1; }
 for file in bin/zinnaby bin/zinnaby-replay share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \

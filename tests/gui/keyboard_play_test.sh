@@ -9,7 +9,7 @@ program=$(realpath "$1")
 rundir=$2
 replay=$(realpath "$3")
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
+need_tools
 x_start 1280x1024
 
 # A's dots as the program has them (the replay tool's state), and the keys from one dot to the

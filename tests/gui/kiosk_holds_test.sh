@@ -9,7 +9,7 @@ set -u
 program=$(realpath "$1")
 rundir=$2
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb openbox xdotool xwininfo xprop xmessage /usr/bin/import compare convert python3
+need_tools openbox xprop xmessage compare
 x_start 1280x960 openbox
 
 program_start "$rundir" "$program" --kiosk || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }

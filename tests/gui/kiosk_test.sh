@@ -7,7 +7,7 @@ set -u
 program=$(realpath "$1")
 rundir=$2
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
+need_tools
 x_start 1280x960
 
 program_start "$rundir" "$program" --kiosk || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }

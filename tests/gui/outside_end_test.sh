@@ -9,7 +9,7 @@ program=$(realpath "$1")
 rundir=$(realpath "$2")
 how=$3
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3 cmp
+need_tools cmp
 x_start 1024x768
 
 gallery=$shots/gallery

@@ -6,7 +6,7 @@ set -u
 program=$(realpath "$1")
 rundir=$2
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3
+need_tools
 x_start 1280x1024
 
 program_start "$rundir" env SDL_VIDEODRIVER=x11 LANGUAGE= LC_ALL=C \

@@ -3,7 +3,7 @@
 # usage: x_errors_test.sh TEST_BINARY
 set -u
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools Xvfb xdotool
+need_tools
 x_start 640x480
 SDL_VIDEODRIVER=x11 "$1" >"$shots/program.log" 2>&1 || fail "the X error tests"
 finish

@@ -30,9 +30,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# need_tools TOOL...: fails, naming it, when one is missing (make test installs them all).
+# need_tools [TOOL]...: fails, naming it, when a tool of the session (the X server, xdotool, the
+# screenshots and their measures) or one named is missing (make test installs them all).
 need_tools() {
-  for tool in "$@"; do
+  for tool in Xvfb xdotool xwininfo /usr/bin/import convert python3 "$@"; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh installs it)"; exit 1; }
   done
 }

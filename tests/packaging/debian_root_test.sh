@@ -8,7 +8,7 @@ set -u
 export LC_ALL=C  # one sort order for comm
 build=$(realpath "$1")
 source "$(dirname "$(realpath "$0")")/../gui/x_session.sh"
-need_tools Xvfb xdotool xwininfo /usr/bin/import convert python3 debootstrap appstreamcli desktop-file-validate
+need_tools debootstrap appstreamcli desktop-file-validate
 [ "$(id -u)" -eq 0 ] || { echo "FAIL: the package check needs root, for debootstrap and chroot"; exit 1; }
 packages=("$build"/zinnaby_*_*.deb)
 [ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || { echo "FAIL: not one package in $build: ${packages[*]}"; exit 1; }
