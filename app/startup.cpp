@@ -55,9 +55,8 @@ void StartupPause() {
   printAt(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
   const double start = std::floor(secondsSinceMidnight());
   for (;;) {
-    double elapsed = std::floor(secondsSinceMidnight()) - start;
-    if (elapsed < 0) elapsed += 86400;  // Changed: the pause ends even when it spans midnight
-    if (elapsed >= 10) break;
+    // Changed: the pause ends even when it spans midnight.
+    if (secondsBetween(start, std::floor(secondsSinceMidnight())) >= 10) break;
   }
 }
 

@@ -12,3 +12,5 @@ double secondsSinceMidnight() {
   noteEmptyPoll(Poll::Clock);
   return std::floor(now * 100.0 + 1e-6) / 100.0;  // the guard keeps exact hundredths exact
 }
+
+double secondsBetween(double start, double now) { return now >= start ? now - start : now - start + 86400; }

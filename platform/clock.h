@@ -2,3 +2,6 @@
 #pragma once
 
 double secondsSinceMidnight();  // seconds since midnight, to the hundredth
+
+// The seconds from one reading of the clock to a later one, also when midnight lies between.
+double secondsBetween(double start, double now);

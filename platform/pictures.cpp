@@ -28,17 +28,15 @@ class PictureBytes {
         ReadRegularFile(name, bytes_, [](const std::string& bytes) { return bytes.size() < MostBytes; });
     if (read.outcome == RegularFileRead::NotRegular) fault_ = "is not a regular file";
     if (read.outcome == RegularFileRead::Failed) fault_ = "cannot be read: " + read.error;
-    opened_ = fault_.empty();
     if (bytes_.size() > MostBytes) bytes_.resize(MostBytes);
   }
-  bool opened() const { return opened_; }
+  bool opened() const { return fault_.empty(); }
   const std::string& fault() const { return fault_; }  // why it could not be read
   const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(bytes_.data()); }
   size_t size() const { return bytes_.size(); }
 
  private:
   static constexpr size_t MostBytes = 16 << 20;
-  bool opened_ = false;
   std::string fault_;
   std::string bytes_;
 };

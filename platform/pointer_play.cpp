@@ -4,6 +4,7 @@
 // wait, as a hand would.
 #include "platform/pointer_play.h"
 
+#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/pointer_play_machine.h"
@@ -80,8 +81,7 @@ void clickTaken() {
 void scanWhenDue() {
   if (play.scanSeconds <= 0) return;
   const double now = backend().timeOfDay();
-  double since = now - play.lastStep;
-  if (since < 0) since += 86400;  // past midnight
+  const double since = secondsBetween(play.lastStep, now);
   if (play.switched) {
     play.switched = false;
     play.restarts = true;

@@ -9,6 +9,7 @@
 
 #include "platform/formats/message_catalogue.h"
 #include "platform/language.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -24,22 +25,13 @@ Translations& translations() {
   return t;
 }
 
-// The whole file; false when it cannot be read.
-bool readFile(const std::string& path, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  char chunk[4096];
-  for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
-  const bool read = !std::ferror(file);
-  std::fclose(file);
-  return read;
-}
-
 std::optional<MessageCatalogue> readCatalogue(const std::string& folder, const std::string& language) {
   const std::string path = (folder.empty() ? "." : folder) + "/" + language + ".mo";
   std::string bytes, problem = "cannot be read";
   std::optional<MessageCatalogue> catalogue;
-  if (readFile(path, bytes)) catalogue = MessageCatalogue::read(bytes, problem);
+  const auto whole = [](const std::string&) { return true; };
+  if (ReadRegularFile(path, bytes, whole).outcome == RegularFileRead::Whole)
+    catalogue = MessageCatalogue::read(bytes, problem);
   if (!catalogue)
     std::fprintf(stderr, "zinnaby: the texts in %s are missing (%s: %s); they are in English\n", language.c_str(),
                  path.c_str(), problem.c_str());

@@ -84,9 +84,7 @@ void ShowPrintDelivered(const std::string& line) {
   const double start = secondsSinceMidnight();
   for (;;) {
     if (!readKey().empty()) break;
-    double elapsed = secondsSinceMidnight() - start;
-    if (elapsed < 0) elapsed += 86400;  // across midnight
-    if (elapsed >= DeliveredSeconds) break;
+    if (secondsBetween(start, secondsSinceMidnight()) >= DeliveredSeconds) break;
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
 }

@@ -6,7 +6,7 @@
 
 void DrawDots() {
   State.LabelsDrawn = State.NumberLabels;
-  ++State.PuzzlesDrawn;
+  State.HintDot = 0;  // the hint waits anew on each puzzle drawn
   mouseHide();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   const auto& table = State.DotTable;

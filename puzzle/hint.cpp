@@ -17,13 +17,11 @@ void ShowHint() {
   const double now = secondsSinceMidnight();
   const int k = DueDot();
   // The wait starts again whenever the dot due changes (a hit) and with every puzzle drawn.
-  if (k != State.HintDot || State.PuzzlesDrawn != State.HintPuzzle) {
+  if (k != State.HintDot) {
     State.HintDot = k;
-    State.HintPuzzle = State.PuzzlesDrawn;
     State.HintSince = now;
   }
-  double waited = now - State.HintSince;
-  if (waited < 0) waited += 86400;  // past midnight
+  const double waited = secondsBetween(State.HintSince, now);
   const int x = k <= 50 ? State.DotTable[2 * k - 1] : 0, y = k <= 50 ? State.DotTable[2 * k] : 0;
   const double shownFor = waited - options().hint;
   if (State.PuzzleFinished == 0 && x > 0 && shownFor >= 0 && std::fmod(shownFor, 1.0) < 0.5)

@@ -28,9 +28,9 @@ struct ProgramState {
   std::string StartKey;     // the key that ended the title wait; the state table names it, nothing reads it
   int PictureColoured = 0;  // Changed (added): 1 = filled or stroked since the picture appeared; the gallery keeps it
   int LabelsDrawn = 0;      // added: NumberLabels as the dots were last drawn, the labels a voice says
-  int PuzzlesDrawn = 0;     // added: puzzles drawn so far, so that the hint waits anew on each
-  // Added for the hint: the dot it waits on, in which puzzle, since when (seconds after midnight).
-  int HintDot = 0, HintPuzzle = -1;
+  // Added for the hint: the dot it waits on (0: a puzzle drawn since, none yet), since when
+  // (seconds after midnight).
+  int HintDot = 0;
   double HintSince = 0;
 
   PixelBlock AreaSave;                  // the picture area under a box, or a freshly loaded picture
