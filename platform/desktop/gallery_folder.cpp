@@ -66,8 +66,7 @@ bool makeFolders(const std::string& path, std::string& error) {
   return true;
 }
 
-std::string localStamp() {
-  const std::time_t now = std::time(nullptr);
+std::string localStamp(std::time_t now) {
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
@@ -93,7 +92,7 @@ std::string GalleryFolder::shownName() const {
 std::string GalleryFolder::save(const std::string& stem, const std::string& ending,
                                 const std::function<bool(FILE*)>& write, std::string& error) {
   if (!makeFolders(folder_, error)) return "";
-  const std::string base = folder_ + "/" + stem + "-" + localStamp();
+  const std::string base = folder_ + "/" + stem + "-" + localStamp(now_());
   for (int n = 1; n < 1000; ++n) {
     const std::string path = base + (n > 1 ? "-" + std::to_string(n) : "") + ending;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -2,6 +2,7 @@
 // they were kept, never overwriting one; also where a page that cannot be printed is saved.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -9,7 +10,10 @@
 
 class GalleryFolder : public PictureKeeper {
  public:
-  explicit GalleryFolder(std::string folder) : folder_(std::move(folder)) {}
+  // `now` gives the moment a file is named after; a test fixes it.
+  explicit GalleryFolder(
+      std::string folder, std::function<std::time_t()> now = [] { return std::time(nullptr); })
+      : folder_(std::move(folder)), now_(std::move(now)) {}
 
   // ZINNABY_GALLERY, else the desktop's pictures folder (XDG user directories) plus Zinnaby,
   // else ~/Pictures/Zinnaby.
@@ -29,5 +33,6 @@ class GalleryFolder : public PictureKeeper {
 
  private:
   std::string folder_;
+  std::function<std::time_t()> now_;
   std::string lastComplaint_;  // the same trouble is told once
 };

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 
 #include "tests/support/png_reader.h"
 
@@ -49,6 +48,7 @@ class GalleryFolderTest : public ::testing::Test {
   }
   void TearDown() override {
     for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    tzset();
     fs::remove_all(home);
   }
   void Set(const std::string& name, const std::string& value) {
@@ -87,29 +87,31 @@ TEST_F(GalleryFolderTest, TheFolderFollowsTheSettingThenTheDesktopsPicturesFolde
 }
 
 TEST_F(GalleryFolderTest, EachPictureIsANewPngOfItsLetterAndTheMoment) {
-  GalleryFolder gallery((home / "Pictures" / "Zinnaby").string());
+  Set("TZ", "UTC");
+  tzset();
+  const std::time_t moment = 1798176225;  // 2026-12-25 05:23:45 UTC
+  GalleryFolder gallery((home / "Pictures" / "Zinnaby").string(), [&] { return moment; });
   EXPECT_FALSE(fs::exists(home / "Pictures")) << "made before it was needed";
   const GalleryPicture a = APicture('A'), b = APicture('B');
   gallery.keep(a);
   gallery.keep(a);  // the same second: a second file, the first untouched
   gallery.keep(b);
   const auto files = Files(home / "Pictures" / "Zinnaby");
-  ASSERT_EQ(files.size(), 3u);
-  const std::regex name(R"(([AB])-(\d{8})-(\d{6})(-2)?\.png)");
-  std::smatch parts;
+  std::vector<std::string> names;
+  for (const fs::path& file : files) names.push_back(file.filename().string());
+  ASSERT_EQ(names,
+            (std::vector<std::string>{"A-20261225-052345-2.png", "A-20261225-052345.png", "B-20261225-052345.png"}));
   for (const fs::path& file : files) {
     const std::string n = file.filename().string();
-    ASSERT_TRUE(std::regex_match(n, parts, name)) << n;
     int width = 0, height = 0;
     const std::vector<uint32_t> rgb = ReadPng(file, width, height);
     ASSERT_EQ(width, 804) << n;
     ASSERT_EQ(height, 782) << n;
-    const GalleryPicture& picture = parts[1] == "A" ? a : b;
+    const GalleryPicture& picture = n[0] == 'A' ? a : b;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
         ASSERT_EQ(rgb[size_t(y) * width + x], picture.rgb(x, y)) << n << " " << x << "," << y;
   }
-  EXPECT_EQ(files[0].filename().string().substr(0, 17), files[1].filename().string().substr(0, 17));
 }
 
 TEST_F(GalleryFolderTest, TroubleIsOneLineAndLeavesNothingBehind) {
