@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up and everyday commands. `make run` builds and plays (ARGS="--windowed" passes options),
 # `make test` builds and runs every test. Each installs the Debian packages it needs first.
 BUILD ?= build

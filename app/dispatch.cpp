@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click dispatcher: fourteen zones tested in a fixed order, each on its own and each with
 // the pointer position as it stands at that test, then the colour indicator repainted.
 #include "app/shell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six hot keys and the keyboard selection: Esc ends the program, a letter (either case)
 // chooses its puzzle, the arrows choose the neighbouring letter through the same selection.
 #include "app/shell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Added (keyboard-play, scan): the pointer goes from target to target. The targets are the dots
 // of the puzzle in their places on the screen, row by row and left to right (not in the order of
 // their numbers: finding the next number stays the child's task), or on a finished picture one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop: the letter's picture when asked for, a key, the hot keys, a click (and, changed,
 // a print refused after it was handed over). Its polls let the processor rest when they find
 // nothing, so the idle program costs almost nothing.

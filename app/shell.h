@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program shell's procedures: main loop, exit, hot keys, keyboard selection, click dispatch.
 #pragma once
 

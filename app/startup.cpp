@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: buffers, picture kit and screen, the mascot screen with its pause, the
 // title screen and its wait for a key, the first puzzle, then the main loop.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture generator's kit: every picture is drawn with the platform's own primitives on
 // page 0 and written as a PCX file. Letter pictures are drawn at (0,0) and shown at (27,22).
 #pragma once

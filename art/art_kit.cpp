@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing kit shared by the pictures: the letters' dot paths in picture pixels, arcs, filled
 // and outlined shapes, and the little things of the scenes.
 #include <algorithm>

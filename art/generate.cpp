@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zinnaby-art OUTDIR [--contact-sheet FILE]: draws every picture and writes the PCX files, and the
 // icons in OUTDIR/icons; the contact sheet shows the pictures at the screen's 4:3 aspect.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: a star joined dot to dot and coloured in, and the crayon that coloured it,
 // in the program's colours. One drawing, painted with cairo at every size a desktop's icon theme
 // and a browser ask for, and written once more as SVG for the scalable theme folder.

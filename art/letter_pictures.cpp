@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dispatches a letter to its picture.
 #include "art/art.h"
 #include "art/letters.h"

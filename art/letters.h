@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drawing per letter picture: a thing whose name starts with the letter, its outline
 // following the letter's dots.
 #pragma once

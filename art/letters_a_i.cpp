@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letter pictures A to I: black outlines on white, each built around its letter's dot path.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letter pictures S to Z: each thing's outline follows its letter's dots; inner details make
 // closed regions to colour.
 #include <algorithm>

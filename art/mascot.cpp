@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mascot screen: Bix the moose waving hello on a little hill. The program prints its own
 // lines over the top rows, so the picture leaves the top rows black.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen with the control panel. The program knows each control only by its click
 // rectangle and the seed points it floods, so every control is drawn inside its rectangle and
 // every flooded region is closed by black.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program's figures on a real X server, as rows of docs/performance.md's table, each
 # of five runs or more beside Tux Paint's (Debian's tuxpaint) from the same run: the first
 # visible frame full screen and windowed, peak memory full screen at 1280x960 and 1920x1080, idle

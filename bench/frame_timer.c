@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Times what the X display ($DISPLAY) shows, grabbing it whole every 2 ms (XGetImage, through
    shared memory where the server offers it):
      frame_timer first PROGRAM [ARGUMENT]...  milliseconds from the program's exec to the first

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rows of docs/performance.md's table, for the benchmark scripts to source: a figure's min /
 # median / max, the peer's figure from the same run, the machine's load when it was measured,
 # the target, and whether the median meets it.

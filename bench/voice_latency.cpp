@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice on the desktop backend, heard where the sound device takes it: the window library's
 // disk audio driver writes every sample the device plays, at the device's pace. Each round plays
 // a dot's tune and then says its label, as a dot hit does; the figures are the time in the sound

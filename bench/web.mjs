@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures as rows of docs/performance.md's table (bench/rows.sh has the
 // shell's): the site's size gzipped without its voices and with one language's, the first frame
 // after navigation from a local server (the README's python3 -m http.server), a dot's word after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the print streams, the page document, the gallery's picture, the flood fill and the
 // block save and restore on the headless machine: each a row of the figures' table (min, median
 // and max of the repetitions, the load at the time) against its target, a time or a ratio to

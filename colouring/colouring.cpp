@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colouring: every fill and stroke first keeps the picture area in UndoSave, so undo puts back
 // the picture from before the last action (one copy, no history). Changed: the gallery's copy of
 // a coloured picture follows every fill, stroke and undo until the picture is left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colouring tools on a finished picture: crayon fill, pencil, undo and clear.
 #pragma once
 

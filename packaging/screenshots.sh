@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The metainfo's screenshots: the replay tool plays screenshots.txt, and each shot it takes is
 # scaled to the screen's 4:3, as a monitor showed it, at 1280 x 960.
 # usage: screenshots.sh REPLAY PICTURES FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What happened, told to a child who cannot read the screen: a voice says it, a screen reader
 // hears it. Telling is no step: it changes nothing the program does and never holds it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of day as the backend keeps it. Each reading is a poll: a program that reads the clock
 // in a loop is waiting, and lets the processor rest.
 #include "platform/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard sixteen colours by the names children use for them.
 #include "platform/colour_names.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the sixteen colours as a child hears them, for the voice and for a screen reader.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display adapter's memory: both pages, the palette registers and the text cursor, the
 // standard palette and what each register value looks like.
 #include "platform/display.h"

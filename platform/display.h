@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display adapter's memory as the platform keeps it: two pages of colour numbers, the
 // palette registers and the text cursor. Backends read it to present the visible page.
 #pragma once

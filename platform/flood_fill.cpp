@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flood fill by horizontal runs with an explicit stack: any region up to the whole screen,
 // 4-connected, stopped only by the border colour. A run that changes nothing passes nothing on,
 // except the run through the seed, so filling an area with its own colour changes nothing.

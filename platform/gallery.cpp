@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery service: the picture last taken waits here until the program moves on, then the
 // backend's keeper gets it at the 4:3 look.
 #include "platform/gallery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery: a picture the child coloured is kept when the child leaves it. The program takes
 // the picture after each colouring action and keeps the last one taken when it moves on. Neither
 // is a step: both may run while the program ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery's pictures as backends keep them: the picture area as the child saw it, at the
 // 4:3 look (each screen pixel 2 wide and 2 x 480/350 tall), and where a backend puts them.
 #pragma once

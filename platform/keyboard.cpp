@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard queue and the hot-key trap: presses are matched when they happen, matched ones
 // become pending handlers served in press order at step boundaries, the rest wait for readKey.
 #include "platform/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard services: keys read without waiting, and hot keys whose handlers run at the
 // next step boundary wherever the program is.
 #pragma once

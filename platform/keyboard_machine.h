@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How backends hand key presses to the machine: one press as the PC keyboard reports it.
 #pragma once
 

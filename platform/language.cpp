@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's language from the option, else from the environment's locale names, which
 // look like ll_CC.CHARSET@MODIFIER; C and POSIX name no language. The languages themselves are
 // the translations the build found in po/ (ZINNABY_LANGUAGES), so a new .po file is a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the program shows its texts in and speaks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step boundary, the backend in use, and the machine's reset and end.
 #include "platform/machine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine behind the platform services: the backend that presents pixels, makes sound,
 // reads devices and keeps time, and the step boundary every service passes through.
 // Backends and the platform's own files include this; the program's folders never do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse driver model behind the standard driver functions: visibility level, position held
 // to ranges, and per-button release counts with the position of the last release.
 #include "platform/mouse.h"

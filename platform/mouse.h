@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse services: the shared registers handed to the driver, and the eight operations the
 // program uses (reset, show, hide, status, position, release count, x and y range).
 #pragma once

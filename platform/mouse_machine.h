@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse driver as backends feed it and as they read it to draw the pointer.
 #pragma once
 

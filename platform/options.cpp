@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options in force, one set for the whole run.
 #include "platform/options.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a grown-up set up: the program's options, each at the program's own behaviour unless a
 // setting or the command line changed it. The program reads them; the backends' entries set them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for the pictures folder. A folder holds the pictures when its title screen is a
 // regular file; the installed folder is found from the program's own path, so a prefix that was
 // moved elsewhere still works.

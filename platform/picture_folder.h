@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pictures are, for the desktop program and the replay tool alike: the folder given,
 // else the current folder if it holds them, else the one installed beside the program, else,
 // for a program run from its build, the build's pictures. The translations are found the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture kit's display sequence: work buffer, display type, mode, header palette, palette,
 // picture. A missing or damaged file leaves the page as it was; the palette changes only when
 // the header could be read. Changed: such a file is named on standard error, once, with what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture kit: shows a PCX picture file at (0,0) of a page and sets the palette from it.
 // Each step leaves its status (0 success, negative failure) in its field and in KitStatus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved pixel blocks: a rectangle of the active page copied out and put back, as it was or
 // inverted. A block's storage is fixed when it is created and a block that does not fit is refused.
 #include <algorithm>

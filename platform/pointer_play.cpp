@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play and scanning: Tab and Shift+Tab are counted and their step served as a hot key
 // is, so that no press is lost while a tune plays; Space and Enter click where the pointer is; and the scan's step is
 // marked pending by the polls of a waiting program once its seconds have passed, so that the pointer moves in every

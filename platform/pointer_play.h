@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Added for keyboard play and one-switch scanning: the pointer moved by keys or by itself, and a
 // click from a key or a switch. The program names the procedures that take the pointer to its
 // next target; the platform traps the keys, keeps the scan's time and makes the clicks. Nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play and scanning as the keyboard, the mouse driver and the polls meet them (see
 // pointer_play.h).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer channel's column count and line width, in front of the backend's sink. It also
 // notes what each print is besides its bytes (the screen it prints, its page header, whether it
 // ran to its end), so that a printer with a driver can be given a page instead of the bytes, and

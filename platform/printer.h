@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer channel: raw bytes, text lines with line ends, tabs, and an automatic line end at
 // the line width.
 #pragma once

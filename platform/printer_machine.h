@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer channel as the machine sees it: its reset, and whether a print is under way.
 #pragma once
 

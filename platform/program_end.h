@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends: a normal end unwinds to the entry with its exit code; a call that no
 // correct caller makes stops the program with a message naming the operation. A platform may
 // keep the program running (a kiosk): then the end returns, and the program carries on.

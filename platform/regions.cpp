@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regions of a rectangle as a fill sees them: pixels 4-connected without crossing the border
 // colour. Each region is named by its pixel farthest from the border and the rectangle's edges
 // (a chamfer distance), where a pointer sits plainly inside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A regular file read whole into memory, a chunk at a time: nothing is mapped, so a file that
 // shrinks or changes while it is read gives fewer or other bytes, never a fault. Anything else
 // (a folder, a FIFO, a device) is not read at all, and a FIFO does not wait for a writer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rings over the visible page: each keeps the pixels it covers, and the rings are put back
 // last drawn first, so that two rings that cross leave the page as they found it.
 #include "platform/rings.h"

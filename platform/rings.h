@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rings shown over the visible page for a moment: the hint around the dot that is due, the target
 // of a scan. A ring is drawn into the page, so that a shot taken while it shows has it, and the
 // pixels under it are put back before any service draws on a page or reads one: no saved block,

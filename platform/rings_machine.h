@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rings as the screen services see them (see rings.h).
 #pragma once
 

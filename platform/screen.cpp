@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages, palette and the drawing primitives: lines, rectangles, ellipses and single pixels.
 // Every operation works on the active page and clips what lies off the screen.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen services: two 640 x 350 pages of colour numbers 0-15, a 16-entry palette,
 // drawing, saved pixel blocks and text in 8 x 14 cells. All drawing goes to the active page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every platform service the program calls: screen, keyboard, sound and clock, printer, mouse
 // and picture files, the gallery, the texts in the program's language, plus the end of the
 // program.

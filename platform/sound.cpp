@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tunes and beeps: the notation is read here, the backend makes the sound. No handler runs while
 // a tune plays: the tune is one step.
 #include "platform/sound.h"

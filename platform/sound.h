@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker: tunes in the music notation and beeps.
 #pragma once
 

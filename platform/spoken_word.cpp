@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice's words for the announcements. A dot's label and a letter go to the voice as they are
 // shown ("3", "c", "A"): the voice reads them in its language. The names of colours and of the
 // pencil are the program's words, in its language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the voice says when the program tells what happened: a dot's label as the dots show it, a
 // letter, a colour's name, the pencil; in the program's language. Every backend with a voice, and
 // the replay tool's `say` lines, take their words from here.

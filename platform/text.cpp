@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text output on the active page: one character per 8 x 14 cell, glyph in colour 15 on colour 0,
 // the cursor moving along the 80 x 25 grid. Texts are UTF-8, so a translation's letters reach
 // the cells as the characters they are; the layout helpers count cells, not bytes.

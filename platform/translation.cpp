@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue of the program's language, read when a text is first asked for in it.
 // A printer's delivery thread asks for its texts too, hence the lock. A catalogue that cannot
 // be read is said once, and the texts stay English.

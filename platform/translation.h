@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in its language. A text is written in English where it is used and marked
 // with translated(), or with translatable() where a table keeps it for later; scripts/update-po.sh
 // gathers the marked texts into po/zinnaby.pot, and each po/<language>.po translates them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer menu over the picture area, the page header of a LaserJet print, and what the
 // child sees when the printer does not accept data or printing rests: a box in a parent's words,
 // then the picture; and the short line that a print has reached its printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the whole screen: the printer menu and page header, and the two raster streams.
 #pragma once
 

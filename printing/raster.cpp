@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two raster streams. Both read the screen one pixel at a time and print it turned a quarter
 // turn clockwise; Esc is tested before every LaserJet row and every Epson data byte.
 #include "platform/services.h"

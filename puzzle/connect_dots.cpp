@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One click on the unfinished puzzle: a hit on the dot that is due plays its tune and joins it
 // to the previous dot; a miss changes nothing; the dot before an empty entry finishes the puzzle.
 #include <algorithm>

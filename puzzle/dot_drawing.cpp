@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh puzzle: the white picture area, every dot a black disc, its label beside it, and the
 // dot outlines drawn again last because a label block may cover part of a neighbouring dot.
 #include "platform/services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dot's label: the first of seven places around the dot that holds no black pixel, the text
 // rendered white on black on the hidden page 1, and put on page 0 inverted, black on white.
 #include "platform/services.h"

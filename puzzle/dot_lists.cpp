@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dot lists as constant data, one row per letter.
 #include "puzzle/dot_lists.h"
 

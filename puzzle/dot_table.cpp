@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the current letter's built-in dot list into the dot table.
 #include "puzzle/dot_lists.h"
 #include "puzzle/puzzle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Added (hint): when the hint's seconds pass without a hit, the dot that is due blinks in a ring
 // once a second until it is hit or the puzzle changes. The main loop asks on every pass, so the
 // ring shows only while nothing covers the puzzle; it is never part of the picture.

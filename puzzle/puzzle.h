@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dot puzzle: the current letter's dot table, drawing a fresh puzzle, joining the dots.
 #pragma once
 

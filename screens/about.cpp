@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the credits over the picture area, the author's name in light red and a thick
 // blue band around the text block.
 #include <algorithm>

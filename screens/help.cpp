@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help box: a framed panel of instructions over the picture area. It keeps what it covers
 // in a buffer of its own, because F1 can open it over another box that uses AreaSave.
 #include "platform/services.h"

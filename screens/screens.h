@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information boxes over the picture area: help and about.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every native figure of docs/performance.md measured again, printed as the rows of its table:
 # the speed figures, the replay tool's peak memory, the voice's delay after a dot's tune, then
 # the desktop program's (bench/desktop.sh).

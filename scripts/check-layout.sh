@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder includes a header of a library it does not link: the layers only look
 # down. Also keeps the window library inside the desktop backend and the program folders on the
 # platform's services rather than its machine.

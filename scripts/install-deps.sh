@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs when some are missing: `run` for building and
 # playing, `web` for that and the browser version, `deb` for that and the Debian package, `test`
 # for all of it and the tests too, `bench` for that and the peer the benchmarks measure beside

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's texts for translators. Without options: gathers every text marked with
 # translated() or translatable() (C++) or Page.translated() (the browser page) into
 # po/zinnaby.pot, and brings each po/<language>.po up to date with it: a new text comes in
@@ -19,7 +20,7 @@ common=(--from-code=UTF-8 --add-comments=TRANSLATORS --keyword=translated:1 --ke
 xgettext "${common[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
 xgettext "${common[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js
 sed -i -e '/^"POT-Creation-Date:/d' \
-  -e '1,/^#, fuzzy/{/^# /d; s|^#$|# The texts of Zinnaby, made from its sources by scripts/update-po.sh.|}' "$work/zinnaby.pot"
+  -e '1,/^#, fuzzy/{/^# /d; s|^#$|# SPDX-License-Identifier: GPL-3.0-or-later\n# The texts of Zinnaby, made from its sources by scripts/update-po.sh.|}' "$work/zinnaby.pot"
 
 if [ "${1:-}" != --check ]; then
   cp "$work/zinnaby.pot" po/zinnaby.pot

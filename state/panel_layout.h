@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel and the frame as the program knows them: the click zones, the crayon bands,
 // the indicators' seed points and lines, and the frame around the picture area. The dispatcher
 // tests these and the title picture's generator draws each control inside them, from the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's global state: every field the procedures read and write in place, the saved
 // pixel blocks, and the dot table. Numbers hold whole values, flags 0 or 1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zinnaby-replay [--pictures DIR] [--printer FILE] [--gallery DIR] SCRIPT: the whole program on
 // the headless machine, driven by a script in virtual time; screenshots, state and sounds on request.
 #include <unistd.h>

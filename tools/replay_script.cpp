@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay script reader. A script is outside input: every number is checked, every line
 // either parses whole or names its fault.
 #include "tools/replay_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replay scripts: one command a line, each taking effect at its moment of virtual time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zinnaby-voice-sprite LANGUAGE WAV JSON: every word the program may say in a language, spoken
 // by the desktop's voice and laid one after the other in one sound (a sprite), with the place of
 // each; the browser fetches it when that language is chosen and plays each word from its place.

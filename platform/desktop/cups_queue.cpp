@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libcups: one connection to the scheduler for the whole job, the destination looked up and
 // judged from its attributes, the job created, written and closed with the dest API, and then
 // watched until it has reached its printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through the CUPS scheduler with libcups: what the destination is (a raw queue gets
 // the print's own bytes, a queue with a driver the page document as a PDF), whether it can take
 // a job now, and the job itself. Every wait for the scheduler ends when patience does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a print reaches the printer, whichever way it goes (the CUPS scheduler, a spooler
 // command, a printer device): the verdict it comes back with, and the patience it is given.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop printer's deliveries: one thread takes the finished prints in turn, tries the
 // CUPS scheduler, then the spooler's command, then the printer devices, and leaves a refusal
 // for the program to show. The program's end waits a moment for a delivery, then gives it up.

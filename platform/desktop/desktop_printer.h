@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's printer. Each print is handed to a delivery in the background, so that the
 // window keeps answering, and the destination decides what it gets: a raw queue or a printer
 // device the print's own bytes, a queue with a driver the page document as a PDF. A print that

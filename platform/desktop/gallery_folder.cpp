@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery folder: where it is, creating it, naming each new file after its letter and the
 // local time, and writing it whole or not at all. Trouble never reaches the child: one line on
 // standard error, and play goes on.

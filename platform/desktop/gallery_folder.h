@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery on the desktop: a folder of PNG pictures named after their letter and the moment
 // they were kept, never overwriting one; also where a page that cannot be printed is saved.
 #pragma once

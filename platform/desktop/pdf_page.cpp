@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One PDF page: the page document's image drawn with sharp pixels (no smoothing when it is
 // scaled), its frame, and the lines centred above it.
 #include "platform/desktop/pdf_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page document as a one-page PDF, through cairo: what a printer with a driver is given,
 // and what is saved when no printer is set up.
 #pragma once

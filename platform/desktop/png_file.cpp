@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG output through libpng: one writer for both kinds of file, which differ only in their
 // header and in how a row is packed.
 #include "platform/desktop/png_file.h"

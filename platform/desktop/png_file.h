@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files through libpng: screenshots and contact sheets in full colour, and the gallery's
 // pictures as colour numbers with their palette (small files, written quickly).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spooler's command and the printer device: the job's bytes written without blocking, the
 // spooler's own words read back for the verdict, and the spooler stopped when patience ends.
 #include "platform/desktop/spooler_sink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print spooler's command for machines without a reachable CUPS scheduler: the raw bytes
 // of a print as one job for `lp -o raw` (or `lpr -o raw`), or straight to a printer device
 // when neither is installed.

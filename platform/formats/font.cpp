@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the font table once from the readable glyph art; every character without art shows a
 // placeholder box, so an unexpected character is visible rather than blank.
 #include "platform/formats/font.h"

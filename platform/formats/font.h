@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 14 screen font, by Unicode code point: 14 rows a glyph, the top bit the leftmost pixel.
 // It draws ASCII, the frame pieces of the help box, and the letters of the program's languages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyph art of the screen font: the capitals with marks its languages use, in the metrics of
 // font_glyphs.cpp. A capital with a mark above is a row shorter (rows 3..10) under its mark in
 // rows 0..1; a mark below takes rows 11..12.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyph art of the 8 x 14 screen font, ASCII and the frame pieces: one block per character, "@"
 // and its code point in hex, then its rows, '#' a lit pixel. Read once at start by font.cpp;
 // characters without a block get the placeholder glyph.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Glyph art of the screen font: the small letters with marks and the punctuation its languages
 // use, in the metrics of font_glyphs.cpp. A mark above a small letter takes rows 2..3, a mark
 // below rows 11..12.

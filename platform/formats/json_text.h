@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON text for the files the page reads (the voices' index, the settings window's rows).
 #pragma once
 

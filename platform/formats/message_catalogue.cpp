@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .mo layout: a magic number that also tells the byte order, a count, and two tables of
 // (length, offset) pairs into the file, one for the English texts and one for their
 // translations. The header entry (the empty English text) describes the file and is skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A translation's messages as msgfmt compiles them (GNU .mo files): each English text with the
 // text in the translation's language.
 #pragma once

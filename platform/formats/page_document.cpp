@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page document's layouts: the image as large as the printable part of the paper allows at
 // the 4:3 look, the lines above it, the whole centred; the turned screen with its header, or the
 // upright picture area in a frame with its letter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page a printer with a driver gets, laid out apart from any PDF or browser library. Either
 // the whole screen in its colours, turned a quarter turn as the raster streams turn it (the
 // screen's left edge along the top of the paper), with the page header's lines above it when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PCX decoding and encoding. The decoder reads the run-length stream as one stream (a run may
 // cross a line), checks every length against the data, and stops after the last line it keeps.
 #include "platform/formats/pcx.h"

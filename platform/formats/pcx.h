@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture file codec: 16-colour PCX, four one-bit planes, run-length encoded.
 #pragma once
 

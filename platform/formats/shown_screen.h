@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen as the child sees it at one moment: the visible page's colour numbers and the
 // colours the palette shows them in. Printed pages and gallery pictures are made from it.
 #pragma once

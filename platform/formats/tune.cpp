@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the tune notation into notes: equal temperament from the octave-6 table, lengths of
 // 240 / (tempo x n) seconds, each note sounding its first seven eighths.
 #include "platform/formats/tune.h"

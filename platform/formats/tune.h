@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music notation of tunes: T tempo, O octave, L length, P pause, notes A-G with - # +.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 decoding that never fails: overlong forms, surrogates and stray bytes each become one
 // Invalid, so a broken text still takes one cell per byte and shows where it broke.
 #include "platform/formats/utf8.h"

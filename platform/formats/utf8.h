@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8, the encoding of every text the program shows and of its translations: code points
 // from bytes and back.
 #pragma once

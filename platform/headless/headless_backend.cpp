@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless machine's time and events: each empty poll costs 1 ms of virtual time, a tune its
 // length; scheduled input is delivered at step boundaries once its moment has come. A wait costs
 // no real time: once the program repeats the same quiet polls, whole periods of them pass at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test backend: a virtual clock, input events scheduled at virtual moments, and captured
 // tunes, beeps, spoken words and printer bytes. Nothing takes real time, not even a long wait.
 #pragma once

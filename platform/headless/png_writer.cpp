@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots: the visible page through the palette, as a PNG file.
 #include "platform/headless/png_writer.h"
 

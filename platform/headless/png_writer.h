@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the visible page; PNG files themselves are written by platform/desktop/png_file.h.
 #pragma once
 

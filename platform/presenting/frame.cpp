@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letterbox geometry and the frame a window presents: the visible page through the current
 // palette with the program's arrow over it, never drawn into a page.
 #include "platform/presenting/frame.h"

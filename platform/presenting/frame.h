@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a window shows, worked out apart from any window library: the 4:3 letterbox the screen
 // is scaled into, window positions mapped back to screen pixels, the frame and its scaling.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan code table of a PC keyboard by key position, and the characters its keys give
 // under Shift, Ctrl, Caps Lock and Num Lock.
 #include "platform/presenting/key_map.h"

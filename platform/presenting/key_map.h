@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses as a PC keyboard reports them: set-1 scan codes, the extended prefix of
 // the separate cursor block, shift flags from the modifier and lock state, the character typed.
 #pragma once

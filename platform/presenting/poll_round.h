@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input that arrives while the program rests may come after the poll that would see it has
 // looked: the program's polls then go round without rest until one kind of poll comes round
 // again, by which time every poll of the loop it is in has looked once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker and the voice mixed for one device, which takes the samples at its own pace, and
 // words brought to the device's rate.
 #include "platform/presenting/sound_mix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one sound device plays: the speaker's tones and tunes one after the other, as they came,
 // and the voice's word over them. A new word ends the one before, unless it is to follow it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Square-wave synthesis for the speaker. Note boundaries fall on whole samples counted from the
 // tune's start, so a long tune keeps its exact length however its notes round.
 #include "platform/presenting/speaker.h"

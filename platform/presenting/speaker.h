@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC speaker's square wave as sound samples: tunes note by note and single tones, each
 // note sounding for its sound length and silent for the rest of its whole length.
 #pragma once

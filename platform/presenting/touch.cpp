@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The touch gesture in front of the mouse driver. A finger that moves no further than a
 // wobble is a tap; beyond it the touch becomes a drag.
 #include "platform/presenting/touch.h"

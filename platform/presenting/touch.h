@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finger on a touch screen as the mouse driver sees it: a tap is one click where it touched; a
 // drag is a click where it started, the pointer following the finger, and a click where it
 // lifted, so that the pencil draws along it. Positions are screen pixels.

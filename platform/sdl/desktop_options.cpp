@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's options: the table of settings read from its files, the environment and
 // the command line, in that order, plus the options only the desktop program has.
 #include "platform/sdl/desktop_options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line, settings files and environment: the options of the
 // table of settings, the window they ask for, and the program's own --help and --version.
 #pragma once

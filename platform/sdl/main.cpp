@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: reads its command line, opens the window on the desktop backend with the
 // system's printers and the gallery folder, finds the pictures, runs the program, and shuts the
 // window and sound down when it has ended.

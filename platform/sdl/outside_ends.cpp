@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending signals and a lost window system, noted for the backend. Changed: a hang-up (a closed
 // terminal, a log-out), an interrupt, a quit, a terminate and the X server going away each used
 // to end the program where it stood, or by the window library's own handler: the picture was lost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ends the desktop program from outside, and the status it then ends with: a signal that
 // ends a program by default (hang-up, interrupt, quit, terminate), or the window system going
 // away. Either is noted and the program ends at its next step, so the gallery keeps the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events pushed onto SDL's queue in the shape the X11 driver delivers them: a key press is a
 // key-down event followed by its text, a button event carries the pointer's window position, a
 // touch comes with the mouse events SDL makes up from it.

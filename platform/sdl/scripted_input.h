@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop input put on the event queue as if the window system had delivered it, and the
 // window read back: lets tests drive the real desktop backend on a window-less video driver.
 #pragma once

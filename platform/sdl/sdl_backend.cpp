@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend's events, presenting, speaker, voice and clock. Services pump it very often, so a
 // pump only counts until the clock is due to be read; events are read every 2 ms and the frame
 // is presented at most once a display refresh, and only after a change.

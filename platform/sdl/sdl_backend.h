@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend: a full-screen (or windowed) SDL window showing the visible page at 4:3,
 // the program's own pointer, PC key presses, touches, the speaker's square wave mixed with the
 // voice's words, and the time of day; in a kiosk, the lock that keeps the program for a child alone.

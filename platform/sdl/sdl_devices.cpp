@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the desktop's devices: a video driver that can really be seen, the window and its full
 // screen with or without a window manager, and the speaker, which may be missing.
 #include <dlfcn.h>

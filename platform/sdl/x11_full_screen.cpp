@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager asked on a connection of its own to $DISPLAY: whether it honours full screen,
 // checked before the window exists so that the window is created the right way at once and nobody
 // waits for an answer; the kiosk's window on every desktop; and the X errors forgiven.

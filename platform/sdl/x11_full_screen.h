@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the X server's window manager is asked: whether it makes a window full screen, and to
 // show the kiosk's window on every desktop; and the X errors that are no fault of the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program's command line: every setting as --name VALUE (or --name=VALUE), on and off as
 // --name and --no-name, the older spellings of a few, and the program's own options besides.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options as settings: one table names each option, its values and its default, so that a
 // settings file, the command line and the browser's address all change the options through it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files: lines "name = value", # starts a comment. The system's files are read first,
 // then the user's, so the user's win; a line that cannot be used is told and ignored.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // espeak-ng in its synchronous mode: it hands each word's samples back and plays nothing itself,
 // so the words mix with the speaker on the program's own sound device. A word takes well under a
 // millisecond to make. espeak-ng keeps one state for the whole program.

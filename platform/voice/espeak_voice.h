@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice: espeak-ng speaking a language's words as samples, for the desktop program at the
 // moment it speaks and for the browser's words made when the site is built.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live region's sentences, all in one place, in the program's language: each is a whole
 // sentence with %s where its word goes, so that a translation puts the word where it belongs.
 #include "platform/web/live_region.h"

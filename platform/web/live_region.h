@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's live region says for a screen reader when the program tells what happened:
 // the words the voice would say, in a sentence. Plain C++, so that it is tested natively.
 #pragma once

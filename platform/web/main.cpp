@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's program: the options the browser keeps and its address gives, the texts of its
 // language, the web backend on the page's canvas, the program on it, and the page told how it
 // ended.

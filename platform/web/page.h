@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program, reached through the JavaScript functions of page.js: its canvas,
 // clock, rests, speaker, voice, print dialog, and the script and results of the page's test mode.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web backend (an emscripten JavaScript library): the canvas and the
 // buttons beside it, the clock, rests that input can end early, the lock state, the speaker and
 // the voice through Web Audio, the print dialog, the gallery and the settings in the browser's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the site's service worker: the digest of each file of the build (SITE, FILES) and the
 # build's name, made of them, so that a new build is a new worker with a cache of its own.
 # cmake -DSITE=DIR -DFILES=a,b -DTEMPLATE=FILE -DOUTPUT=FILE -P service_worker.cmake

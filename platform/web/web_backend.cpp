@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend's pacing, presenting, speaker, voice and printer. The program keeps the
 // browser's only thread while it works: every service pumps, and after a slice of work the
 // browser gets the thread back for a moment. A poll that finds nothing rests until input or a short while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend: the visible page on the page's canvas at 4:3, the program's own pointer,
 // key presses, mouse and touch, the speaker's square wave and the voice's words through Web
 // Audio, and the print dialog. The program runs in the browser's one thread and gives it back while it waits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys go to the PC key map by their position; the mouse is followed over the whole window
 // and pressed on the canvas; a finger on the canvas is a touch gesture. Touch events are
 // cancelled, so the browser makes no mouse events of its own from them: a tap is never doubled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyboardEvent codes by their key positions, and the step from a browser key event to the PC
 // key map that the desktop uses too.
 #include "platform/web/web_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A browser's key press as the PC keyboard reports it: KeyboardEvent.code names where the key
 // sits, KeyboardEvent.key what the layout typed. Plain C++, so that it is tested natively.
 #pragma once

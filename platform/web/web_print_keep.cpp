@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page document of a print as the page lays it out, and gallery pictures as the pixels
 // the page stores. A print that Esc stopped opens no dialog.
 #include "platform/web/web_print_keep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print and keep in the browser: a finished print lays its page document into the browser's
 // print dialog; the gallery keeps the child's pictures in the browser's storage.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delivery of the test mode's events: the same machine calls the replay tool makes.
 #include "platform/web/web_replay.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's test mode: the input of a replay script, handed to the page as timed events,
 // reaches the machine at its moments as the replay tool delivers it, and the program stops a
 // second after the script's end and its last event. Shots of the canvas, print bytes and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's settings through the one table of settings: the browser's kept lines and the
 // address's are read as settings files, the kept ones first, so the address wins for that visit.
 #include "platform/web/web_settings.h"

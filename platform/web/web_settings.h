@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's settings: those the browser keeps for the site, then those of the page's address,
 // put in force at the start; and what the page's Settings window asks of the program (the
 // table of settings it offers, whether its lines can be used, and putting them in force).

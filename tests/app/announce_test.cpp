@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program tells a child who cannot read: each dot reached by its label as the dots show
 // it, the picture ready with its letter, a letter chosen by key, arrow or the letter display, a
 // crayon's colour and the pencil; F2 marks them as not to be said aloud.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click dispatcher's zones, each tested on its own, in order.
 #include "app/shell.h"
 #include "puzzle/puzzle.h"

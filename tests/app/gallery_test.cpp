@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery as the program feeds it: a picture coloured since it appeared is kept, once, as
 // the child last saw it, when it is left by any way there is; an untouched one is not.
 #include "platform/gallery_machine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hint in the whole program: after its seconds without a hit the due dot blinks in a ring,
 // once a second; nothing that covers the puzzle has it, a miss keeps the wait going, and a hit
 // or a new puzzle starts it again.

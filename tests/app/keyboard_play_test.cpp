@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play and scanning in the whole program: the targets in their order (the dots in their
 // places on the screen, or a finished picture's regions, then the panel's controls), Tab and
 // Shift+Tab, Space and Enter as clicks, the switch and the scan that starts again after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard selection and the hot keys, as the running program serves them.
 #include "puzzle/dot_lists.h"
 #include "puzzle/puzzle.h"

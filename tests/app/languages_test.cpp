@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every box in every language: the help box, the about box, the printer menu and every printer
 // box each show their whole text, nothing cut off, all of it inside the picture area, and the
 // start's lines fit the top of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the main loop and the end: what the child sees in turn and when.
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"

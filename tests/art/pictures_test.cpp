@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures: sizes, letter outlines along the dots, the panel's indicator regions,
 // a deterministic generator, another decoder reading every file as ours does, and the maskable
 // icon's drawing inside the circle every mask keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colouring a finished picture: crayon fills, pencil strokes, undo and clear.
 #include "colouring/colouring.h"
 

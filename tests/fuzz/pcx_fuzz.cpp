@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a picture file must decode or be refused, never read out of bounds.
 #include <cstddef>
 #include <cstdint>

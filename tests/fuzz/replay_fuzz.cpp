@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any text as a replay script must parse or name its faulty line.
 #include <cstddef>
 #include <cstdint>

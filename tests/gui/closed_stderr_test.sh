@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A message never ends the program: with standard error a pipe nobody reads, or closed, and no
 # sound device (so that its first message comes with the first frame), the program shows the
 # title, starts the puzzle of A and ends through the about box with status 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend on a window-less video driver: events queued as the window system
 // would deliver them, read back as the machine's keys, pointer, buttons and touches; the frame
 // read back from the window; tunes, a language without a voice, quitting, the kiosk's lock and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line and environment, and which video drivers it may use, as
 // tables of cases.
 #include "platform/sdl/desktop_options.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program full screen on an X server with no window manager (a kiosk, an xinit
 # session) or under openbox: the window covers the display, the whole screen shows letterboxed
 # and a click lands on the dot under it; F11 gives a window and takes the whole display back.

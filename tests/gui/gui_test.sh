@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program in a window of a real X server, driven by real X events: the title key, a
 # letter, two dots joined, the help box and the about box, checked on screenshots; exit status 0;
 # closing the window ends it at once with status 0, SIGTERM with 143.

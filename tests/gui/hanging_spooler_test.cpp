@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A print from the real desktop backend (on a window-less video driver) to a stand-in spooler
 // that takes the job and never returns: the window answers a key within a second, the system's
 // request to end still ends the program, and the stand-in is ended with it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing into a prefix, then moving the prefix elsewhere: both programs, started from another
 # folder, find their pictures (the title panel shows) and translations; uninstalling removes
 # every file again.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keyboard play in a window of a real X server, driven by real X key events only: from the title
 # to the finished picture of A with Tab, Shift+Tab, Space and Enter, the pointer three times as
 # large seen on each dot before it is clicked; then that pointer in a grab of the display, its

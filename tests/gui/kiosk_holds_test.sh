@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kiosk under a window manager (openbox) holds whatever a child presses: the window manager's
 # keys, held and mashed keys, every button and the wheel, another window taking the focus, the
 # window minimised, another desktop shown. After each, the window is mapped, has the focus and

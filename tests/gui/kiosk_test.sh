@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The kiosk lock on an X server with no window manager: Esc and the Exit control show the about
 # box and then the picture again, the window's close button, F11 and Alt+Enter change nothing,
 # and Ctrl+Shift+Q shows the about box and then, after a key, ends with status 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says so in one line and ends with status 1 at once; an unknown
 # option gives the usage and status 2.
 # usage: no_display_test.sh PROGRAM

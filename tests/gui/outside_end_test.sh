@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An end from outside keeps the child's picture: with a coloured picture of L in the window, a
 # signal that ends a program by default (HUP, INT, QUIT, TERM) or the X server going away ends
 # the program with the status the README gives, and the gallery holds the picture, the same as

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the desktop window, read in screen pixels: the window shows the 640 x 350
 screen in the largest centred 4:3 letterbox, so a screen rectangle maps to window pixels.
 

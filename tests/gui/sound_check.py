@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What SDL's disk audio driver wrote: 16-bit mono samples, the speaker's square wave (its two
 levels and silence) and the voice's words (any other value).
 

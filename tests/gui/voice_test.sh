@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The voice in the real window, its sound written by SDL's disk audio driver: a dot hit with the
 # voice on plays the dot's tune, the square wave, and then its word, after the tune's last sample.
 # usage: voice_test.sh PROGRAM RUN_DIR

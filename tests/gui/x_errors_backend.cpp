@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend's whole life in a window, for the X error tests.
 #include <cstdlib>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend's X errors, on a real X server: once the window library has ended, as it
 // does when the program ends, a message to a window that has gone (its own late wake-up call)
 // still never ends the program, and any other X error still does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop backend's X errors (x_errors_test.cpp) on an X server of the test's own.
 # usage: x_errors_test.sh TEST_BINARY
 set -u

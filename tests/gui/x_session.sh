@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program in a real X server, driven by real X events, for the GUI tests to source:
 # a free display with Xvfb (and a window manager if asked), the program started and its window
 # found, screenshots measured in screen pixels, and checks that count failures.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package on a clean Debian 12: installed with apt into a root made by debootstrap, its menu
 # entry and metainfo valid there, the program started from the entry's Exec line under Xvfb and
 # ended through its about box, then removed with apt, leaving no file of its own behind.

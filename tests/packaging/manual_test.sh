@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page renders without a warning, and names every option and environment variable
 # the program's own help names.
 # usage: manual_test.sh MANUAL_PAGE PROGRAM

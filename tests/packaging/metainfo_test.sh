@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install rules' tree under /usr, as the package holds it: AppStream validates the metainfo
 # with the menu entry; the entry's icon is there at every size of the icon theme and as SVG; the
 # newest release is the program's version; the content rating is a young child's; and the

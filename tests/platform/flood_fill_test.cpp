@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flood fill: 4-connected runs bounded only by the border colour, for regions of any shape.
 #include "tests/support/machine_fixture.h"
 

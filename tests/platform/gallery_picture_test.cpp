@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery's picture: the picture area at the 4:3 look of the screen.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless machine's clock: the run stops only after every scheduled action and a grace
 // after the last, and a long wait passes at once while the program sees each poll's millisecond.
 #include "tests/support/machine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key texts and the hot-key trap: matching rules, pending order, held keys and nesting.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse driver functions and what they leave in the shared registers.
 #include "tests/support/machine_fixture.h"
 

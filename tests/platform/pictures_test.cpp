@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture kit: its six steps with their statuses, damaged files and files rewritten while read.
 #include <sys/stat.h>
 #include <unistd.h>

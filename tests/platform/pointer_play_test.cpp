@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play and scanning as the machine serves them: nothing is trapped until the program
 // asks; then Tab and Shift+Tab are counted and served as hot keys are, Space and Enter click
 // where the pointer is, and the scan steps while the program waits, every button its switch.

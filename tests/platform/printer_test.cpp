@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer channel: line ends, the carriage-return rule, widths and tabs.
 #include "tests/support/machine_fixture.h"
 

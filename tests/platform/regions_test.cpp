@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regions a fill would colour, each named by a point deep inside it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rings over the visible page: drawn into it, so a shot has them, and put back before any
 // service draws on a page or reads one, so that nothing the program keeps or prints has them.
 #include "platform/rings.h"

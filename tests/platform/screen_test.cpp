@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages, drawing primitives, blocks, text and the calling errors of the screen services.
 #include <gmock/gmock.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing tunes and beeps, and the clock.
 #include "tests/support/machine_fixture.h"
 

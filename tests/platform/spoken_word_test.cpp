@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice's words: a dot's label and a letter as shown, a colour by its name, the pencil when it
 // is switched on, each in the program's language; nothing with the voice off or F2's silence; the
 // letter of a finished puzzle after the last dot's number.

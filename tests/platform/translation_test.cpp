@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts in the program's language: looked up in its catalogue, with their values filled in,
 // and English, said once, when the catalogue cannot be read.
 #include "platform/translation.h"

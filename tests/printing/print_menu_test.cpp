@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer menu: what it shows, which keys print what, that clicks do nothing there, the box
 // a printer that does not accept data brings up before the picture comes back, the colouring
 // sheet, the limit of prints an hour, and the line of a print that reached its printer.

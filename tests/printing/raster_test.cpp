@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two raster streams byte for byte on prepared screens, Esc during a print, and both streams
 // decoded back into dots the way a printer would lay them out, checked against the screen.
 #include <cctype>

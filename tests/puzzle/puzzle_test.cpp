@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dot puzzle: dot tables, drawing with labels, and joining the dots click by click.
 #include "puzzle/puzzle.h"
 

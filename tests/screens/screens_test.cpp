@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and about boxes: their text cell by cell, the name highlight and the blue band, the
 // wait, and the picture put back exactly.
 #include "screens/screens.h"

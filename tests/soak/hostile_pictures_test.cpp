@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program with damaged picture files plays every puzzle to the end; a picture that cannot
 // be shown leaves page 1 as it was, and that is what the frame then shows.
 #include <sys/stat.h>

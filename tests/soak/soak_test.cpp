@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session through the replay tool: clicks anywhere, moves, letter keys, arrows,
 // F1, F2, the printer menu left again, whole puzzles solved and coloured; the state is checked
 // every few hundred events and the program must end normally. ZINNABY_SOAK_EVENTS sets the length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen to print and measure: the picture area in every colour with black outlines, and
 // text on the panel beside it. Drawn with the services, on the active page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh headless machine for each test, with helpers to press keys and use the mouse.
 #pragma once
 

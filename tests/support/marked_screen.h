@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen whose every pixel says where it is, for tests of what is made from the screen.
 #pragma once
 

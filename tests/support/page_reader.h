@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pages read back as a printer would print them: a command run without a shell, a PDF drawn by
 // poppler's pdftoppm, and the screen found in the drawing and compared pixel by pixel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture-file fixtures: a pattern that uses every colour number, and bytes written to a file.
 #pragma once
 

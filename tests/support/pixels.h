@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading pages directly, for checks that must not pass through the services.
 #pragma once
 

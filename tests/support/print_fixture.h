@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing tests: the program's state with a capturing printer, keys pressed at virtual moments,
 // the streams' fixed parts as the printer receives them, and the screen read back as text.
 #pragma once

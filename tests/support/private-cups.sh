@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A CUPS scheduler of one's own, for tests and benchmarks: configures the folder DIR (socket
 # DIR/cups.sock, logs in DIR/logs, the port in DIR/port) and runs cupsd there in the foreground,
 # as whoever runs it, root or not. Anyone may add and remove its queues; a system scheduler is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A CUPS scheduler of a test's own (tests/support/private-cups.sh) in a fresh folder under
 // $TMPDIR, started by start() and stopped with the object, also should the test process die.
 // Meanwhile every libcups client of the process and the programs it starts (lpadmin, lpstat)

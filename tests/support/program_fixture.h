@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's state on a fresh headless machine, as start-up leaves it when the main loop
 // first runs, without pictures: the white picture area inside its frame, the puzzle of A.
 #pragma once

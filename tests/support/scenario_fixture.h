@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a headless machine, with the generated pictures, driven by input
 // scheduled at moments after the start (virtual seconds).
 #pragma once

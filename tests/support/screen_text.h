@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads text back from the screen by matching each 8 x 14 cell against the font's glyphs.
 #pragma once
 

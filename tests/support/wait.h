@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waiting for what a test needs: a condition asked again and again until it holds, with a limit
 // that only a hang reaches, so that a slow or busy machine makes a test slower, never red.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options that help every child play, each run through the replay tool on the same script
 // with it and without it: the option changes what it promises, and without it nothing changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool run as a user runs it, for the tests of its interface and of the options.
 #pragma once
 

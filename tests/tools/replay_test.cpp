@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replay tool's fixed interface: the script language, exit statuses, and its outputs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

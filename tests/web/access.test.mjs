@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play in the page with the browser's own keys, in real time: Tab, Shift+Tab, Space and
 // Enter take the pointer to the dots and the crayons and click there, the big pointer shows on
 // the canvas, and the live region says each thing that happened for a screen reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in the language its address or the browser asks for: its own texts, the program's
 // boxes as the replay tool shows them in that language, only that language's texts fetched,
 // and English with one console line for a language there is none of.

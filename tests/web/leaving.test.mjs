@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A coloured picture left by the page itself, by a reload, a closed tab or a hidden tab, is kept
 // in the browser's storage as when the child leaves it in the program, once; with the storage
 // full a keep shows one plain line on the page, and play goes on.

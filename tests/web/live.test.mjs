@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One short run in real time with the real input path: a tab hidden through the mascot pause
 // comes back on time; a key, mouse clicks, a touch tap (one click, never two) and keys with
 // Num Lock on give the screens the replay tool gives; the first key unlocks the speaker, whose

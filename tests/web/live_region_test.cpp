@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live region's sentences for each thing the program tells, with the words as the program
 // gives them: the dot's label as shown, the letter, the crayon's colour by its child's name.
 #include "platform/web/live_region.h"

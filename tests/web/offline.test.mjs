@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version as an app: Chromium reads its manifest, runs its service worker and finds
 // no reason it cannot be installed; after the first visit the whole site is kept, and with the
 // network gone a reload plays. A new build fills a cache of its own at the next visit and takes

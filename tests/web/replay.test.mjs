@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replay scripts played in the page on Chromium's virtual time give the screens, print bytes,
 // tunes and spoken words the replay tool gives for the same script; a finished print lays its page
 // document for the print dialog (the colouring sheet with print-page=picture in the address), a

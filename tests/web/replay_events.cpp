@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zinnaby-replay-events SCRIPT: a replay script as the timed events the page's test mode plays,
 // JSON on standard output: {"clock": S, "end": S, "events": [[moment, kind, ...], ...]}. Keys
 // are resolved with the lock state of their moment, as the replay tool resolves them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's buttons lie beside or below the screen, never over it, at any window size. The
 // Settings window opens behind a sum for a grown-up and offers every setting a browser can use;
 // what it keeps stays in the browser's storage across reloads; a change the program reads as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: the built site served locally, Debian's Chromium through
 // puppeteer-core, the replay tool run on the same script, PNG reading, screen comparison.
 import {execFileSync, spawnSync} from 'node:child_process';

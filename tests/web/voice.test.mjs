@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice in the page, in real time: the words of a language are fetched only when the voice
 // is on in it, and then only that language's; a dot's word plays through Web Audio after the
 // dot's tune, from its place in the language's sound; a language without texts says so once on

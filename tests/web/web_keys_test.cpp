@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's key presses as the PC keyboard reports them: the position from
 // KeyboardEvent.code, the character from what the layout typed, the locks from the page, and
 // which presses stay the browser's own.

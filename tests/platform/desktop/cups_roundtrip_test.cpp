@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints through a real CUPS queue whose device is a socket this test listens on: a raw queue
 // receives the LaserJet job byte for byte; a queue with a driver (CUPS' generic PDF printer)
 // receives the page document, which poppler draws back into the screen, or with print-page =

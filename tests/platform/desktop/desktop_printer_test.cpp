@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's prints through the desktop printer: with no printer set up the page is saved
 // as a PDF in the gallery folder (the colouring sheet with print-page = picture) and the box says
 // so; a page that reaches its printer late says so in a line; a spooler that hangs never holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery folder: where it is found, how its files are named, the PNG read back against
 // the picture, and trouble (a folder that cannot be made, a disk that fills) told in one line.
 #include "platform/desktop/gallery_folder.h"

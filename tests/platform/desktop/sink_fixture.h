@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop printer on its own: stand-in spoolers on a private PATH, no CUPS scheduler unless
 // a test asks for the real one, no printer device, and deliveries awaited in real time.
 #pragma once

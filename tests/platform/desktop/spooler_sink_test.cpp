@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop printer without a CUPS scheduler, against stand-in spoolers on a private PATH:
 // one raw job per print, lpr when there is no lp, a device when there is neither, the cause of
 // a refusal in a parent's words, and a spooler that hangs given up and ended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen font draws every character the translations show, each letter inside its cell.
 #include "platform/formats/font.h"
 

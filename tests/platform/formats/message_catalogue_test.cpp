@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message catalogues as msgfmt writes them, in either byte order, and files that are none.
 #include "platform/formats/message_catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page document's layouts on papers of every kind: the screen turned as the raster streams
 // turn it, and the colouring sheet's picture area upright.
 #include "platform/formats/page_document.h"

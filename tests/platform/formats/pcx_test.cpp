@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture file codec: what it encodes it decodes, large pictures clipped, damaged data
 // refused without reading past its end, and another decoder reading our files as we do.
 #include "platform/formats/pcx.h"

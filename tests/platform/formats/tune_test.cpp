@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tune notation: the program's two tunes, pitches, accidentals and blanks, settings that
 // carry from one tune to the next, and the faults refused.
 #include "platform/formats/tune.h"

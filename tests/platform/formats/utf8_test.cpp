@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 as the program's texts use it: every valid sequence gives its character, every broken
 // byte one Invalid, and encoding gives the bytes back.
 #include "platform/formats/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame every window presents, worked out apart from any window library: the letterbox and
 // its mapping back to screen pixels, the visible page through the palette, the arrow over it.
 #include "platform/presenting/frame.h"

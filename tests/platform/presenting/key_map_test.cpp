@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PC key presses from a desktop's keys: scan codes, the extended prefix, shift and lock flags,
 // and the character a layout typed.
 #include "platform/presenting/key_map.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input that arrives during a rest is looked for by every poll of the program's loop before the
 // next rest, whichever poll it came after and however many polls that loop makes.
 #include "platform/presenting/poll_round.h"

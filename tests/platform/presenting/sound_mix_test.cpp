@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One device's sound: the speaker's samples in turn, a word over them, a new word ending the one
 // before or following it, the sum kept in range; a word brought to the device's rate.
 #include "platform/presenting/sound_mix.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker's square wave as samples: a tone's pitch, each note's sound and rest, a tune's length.
 #include "platform/presenting/speaker.h"
 

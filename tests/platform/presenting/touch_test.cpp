@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A finger as the mouse driver sees it: a tap is one click where it touched, however it wobbled;
 // a drag is a click where it started and one where it lifted, the pointer following between.
 #include "platform/presenting/touch.h"

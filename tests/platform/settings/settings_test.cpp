@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of settings: each kind of value and what it refuses, the preset for the youngest,
 // settings files line by line and where they are, and command lines with every spelling.
 #include "platform/settings/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice speaks every word the program may say in the languages checked, each word starting
 // and ending on sound; the language's voice reads the labels in its own words; locale names find
 // their voice; a language without one is said.
