@@ -36,7 +36,10 @@ void MainLoop() {
 void ShowLetterPicture() {
   mouseHide();
   State.LoadPage = 1;
-  showPicture(State.PictureFile, State.LoadPage);
+  if (State.PackPuzzle == 1)
+    showPackPicture(State.CurrentLetter, State.LoadPage);  // Added (puzzles): the teacher's picture
+  else
+    showPicture(State.PictureFile, State.LoadPage);
   setPages(1, 0);
   saveBlock(0, 0, LetterPictureWidth - 1, LetterPictureHeight - 1, State.AreaSave);
   setPages(0, 0);

@@ -20,6 +20,7 @@
 #include "platform/pictures.h"
 #include "platform/pointer_play.h"
 #include "platform/printer.h"
+#include "platform/puzzle_pack.h"
 #include "platform/program_end.h"
 #include "platform/rings.h"
 #include "platform/screen.h"

@@ -16,6 +16,7 @@
 #include "platform/mouse_machine.h"
 #include "platform/options.h"
 #include "platform/picture_folder.h"
+#include "platform/puzzle_pack_machine.h"
 #include "platform/settings/command_line.h"
 #include "platform/settings/settings_files.h"
 #include "platform/translation.h"
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
   // Without --pictures the folder is found as the desktop program finds it.
   const PictureFolder found = findPictureFolder(placesOfThisProgram(options().pictures));
   if (found.folder.empty()) std::fprintf(stderr, "zinnaby-replay: %s\n", found.problem.c_str());
+  choosePuzzlePack(options().puzzles, std::filesystem::absolute(found.folder).string());
   if (!found.folder.empty() && chdir(found.folder.c_str()) != 0) {
     std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", found.folder.c_str());
     return 2;

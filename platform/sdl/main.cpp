@@ -17,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/picture_folder.h"
+#include "platform/puzzle_pack_machine.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings/settings.h"
@@ -28,8 +29,9 @@ const char* environmentVariable(const char* name) { return std::getenv(name); }
 
 // Enters the pictures folder; false (with its message) when a folder given cannot be entered.
 // When none is found the program still runs, with one line saying where it looked.
-bool enterPictureFolder(const std::string& given) {
+bool enterPictureFolder(const std::string& given, const std::string& puzzles) {
   const PictureFolder found = findPictureFolder(placesOfThisProgram(given));
+  choosePuzzlePack(puzzles, found.folder);  // found from where the program was started
   if (found.folder.empty()) {
     std::fprintf(stderr, "zinnaby: %s\n", found.problem.c_str());
     return true;
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "zinnaby: %s\n", error.c_str());
       return 1;
     }
-    if (!enterPictureFolder(chosen.pictures)) return 2;
+    if (!enterPictureFolder(chosen.pictures, chosen.puzzles)) return 2;
     DesktopPrinterSettings printing;
     printing.gallery = keeping;  // where a page that reaches no printer is saved
     desktop.usePrinter(makeDesktopPrinter(printing));

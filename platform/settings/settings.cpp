@@ -134,6 +134,15 @@ const std::vector<Row>& rows() {
       {{"young", "", "off", translatable("on or off"),
         translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.young); }},
+      {{"puzzles", "PACK", "off", translatable("a folder or a .zip, the name of an installed pack, or off"),
+        translatable("a teacher's own puzzles: the letters this pack holds are played with its pictures")},
+       [](Options& o, const std::string& v) {
+         if (v == "off") return o.puzzles.clear(), true;
+         return folder(v, o.puzzles);
+       }},
+      {{"children", "NAMES", translatable("none"), translatable("up to 30 names, separated by commas"),
+        translatable("a class: each child first taps their name, and keeps their own pictures")},
+       [](Options& o, const std::string& v) { return o.children = v, true; }},
   };
   return table;
 }

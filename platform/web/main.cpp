@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "platform/language.h"
 #include "platform/machine.h"
+#include "platform/options.h"
+#include "platform/puzzle_pack_machine.h"
 #include "platform/translation.h"
 #include "platform/web/page.h"
 #include "platform/web/web_backend.h"
@@ -44,6 +46,7 @@ int main() {
   static WebBackend browser;  // the page's callbacks hold it beyond the program's end
   chooseWebOptions();
   ChooseLanguage();
+  choosePuzzlePack(options().puzzles, "/");
   browser.open();
   installBackend(browser);
   resetMachine();
