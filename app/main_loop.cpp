@@ -54,6 +54,10 @@ void ShowLetterPicture() {
 // picture back as the about box left it; the caller then carries on as after the panel's box.
 void ExitProgram() {
   KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
+  if (!childPlaying().empty()) {
+    setChildPlaying("");  // Added (children): the child leaves for the names screen
+    throw ChildLeaves{};
+  }
   ShowAbout();
   beginFarewell();  // Changed: a kiosk comes back to the picture from here
   mouseHide();
