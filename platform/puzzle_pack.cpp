@@ -30,6 +30,12 @@ std::array<uint32_t, 16> standardColours() {
   return colours;
 }
 
+}  // namespace
+
+ColouringPage packPage(const RgbPicture& picture) {
+  return makeColouringPage(picture, AreaWidth, AreaHeight, ScreenPixelAspect, standardColours());
+}
+
 std::vector<uint8_t> inFrame(const ColouringPage& page) {
   std::vector<uint8_t> image(size_t(PackPictureWidth) * PackPictureHeight, 0);
   for (int y = 0; y < AreaHeight; ++y)
@@ -44,6 +50,8 @@ PackDot onScreen(const PicturePoint& dot, const PictureFit& fit) {
   return {std::clamp(x, GalleryLeft, GalleryRight - DotSquare + 1),
           std::clamp(y, GalleryTop, GalleryBottom - DotSquare + 1)};
 }
+
+namespace {
 
 std::unique_ptr<PackLetter> readLetter(int letter) {
   const std::string png = std::string(1, char(letter)) + ".png", dots = std::string(1, char(letter)) + ".dots";
@@ -88,7 +96,7 @@ std::unique_ptr<PackLetter> makePackLetter(const std::string& png, const std::st
     return nullptr;
   }
   auto made = std::make_unique<PackLetter>();
-  made->page = makeColouringPage(*picture, AreaWidth, AreaHeight, ScreenPixelAspect, standardColours());
+  made->page = packPage(*picture);
   for (const PicturePoint& dot : *points) made->dots.push_back(onScreen(dot, made->page.fit));
   made->letterImage = inFrame(made->page);
   // TRANSLATORS: a teacher's picture whose lines do not part it into shapes to colour.

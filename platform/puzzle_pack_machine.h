@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/formats/colouring_page.h"
+#include "platform/formats/dots_file.h"
 #include "platform/pack_files.h"
 #include "platform/puzzle_pack.h"
 
@@ -21,6 +22,12 @@ struct PackLetter {
   std::vector<PackDot> dots;         // mapped to the screen
   std::vector<uint8_t> letterImage;  // 403 x 287 colour numbers: the page inside its frame
 };
+
+// A teacher's picture as the program shows it: the colouring page in the picture area, and that
+// page inside its frame as a letter picture; where the program puts a dot of the picture.
+ColouringPage packPage(const RgbPicture& picture);
+std::vector<uint8_t> inFrame(const ColouringPage& page);
+PackDot onScreen(const PicturePoint& dot, const PictureFit& fit);
 
 // The puzzle of a picture (PNG bytes) and its dots file's text; nothing when either cannot be
 // used, with `fault` naming the file ("A.png" or "A.dots") and what is wrong, one line each.
