@@ -18,7 +18,8 @@ sources=$(find app colouring platform printing puzzle screens state tools -name 
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS --keyword=translated:1 --keyword=translatable:1
   --add-location=file --package-name=Zinnaby --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
 xgettext "${common[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
-xgettext "${common[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js
+xgettext "${common[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js \
+  platform/web/make.js
 sed -i -e '/^"POT-Creation-Date:/d' \
   -e '1,/^#, fuzzy/{/^# /d; s|^#$|# SPDX-License-Identifier: GPL-3.0-or-later\n# The texts of Zinnaby, made from its sources by scripts/update-po.sh.|}' "$work/zinnaby.pot"
 

@@ -46,6 +46,7 @@ int main() {
   static WebBackend browser;  // the page's callbacks hold it beyond the program's end
   chooseWebOptions();
   ChooseLanguage();
+  pageLoadPuzzles("/puzzles/browser");
   choosePuzzlePack(options().puzzles, "/");
   browser.open();
   installBackend(browser);

@@ -52,6 +52,10 @@ std::string row(SettingInfo s) {
     s.onOff = true;
     s.defaultText = "on";
   }
+  if (s.name == "puzzles") {  // the maker's, or the example that comes with the page
+    s.help = translatable("a teacher's own puzzles: those made in this browser, or the example");
+    s.choices = {"off", "browser", "example"};
+  }
   bool live = false;
   for (const char* name : ReadAsUsed) live = live || s.name == name;
   return "{\"name\":" + jsonQuoted(s.name) + ",\"help\":" + jsonQuoted(translated(s.help)) +
