@@ -390,8 +390,8 @@ var Maker = {
       return Maker.store(puzzles).then(function () {
         // TRANSLATORS: %s is how many puzzles an imported pack brought.
         var line = Page.translated('Imported %s puzzles.').replace('%s', puzzles.length);
-        Maker.say([line].concat(faults).join('\n'), faults.length > 0);
         if (puzzles.length > 0) Maker.show(puzzles[0]);
+        Maker.say([line].concat(faults).join('\n'), faults.length > 0);
       });
     });
   },
