@@ -4,6 +4,8 @@
 // grey strokes with small gaps). Deterministic: the same size gives the same pixels.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
