@@ -3,10 +3,10 @@
 // (or grown by taking the nearest pixel); a grey scan's paper is evened out and the levels
 // stretched, so paper turns white. A stroke is a pixel clearly darker than its neighbourhood, or
 // very dark, in a band no wider than a few pixels: the strokes are closed over gaps of a pixel or
-// two and thinned to lines of one pixel, specks dropped, and what they covered takes the colour
-// beside them. The rest takes the nearest of the colours, smoothed by its neighbours' votes;
-// tiny patches and thin bands join a neighbour, and a black edge goes between any two patches,
-// which closes every outline whatever the picture was.
+// two and thinned to lines of one pixel, small blots kept whole, specks dropped, the ends of a
+// broken line joined to the line ahead, and what they covered takes the colour beside them. The rest takes the nearest
+// of the colours, smoothed by its neighbours' votes; tiny patches and thin bands join a neighbour, and a black edge
+// goes between any two patches, which closes every outline whatever the picture was.
 #include "platform/formats/colouring_page.h"
 
 #include <algorithm>
@@ -20,14 +20,18 @@ constexpr int NeighbourhoodRadius = 5;  // pixels around a pixel that a stroke s
 constexpr int LineContrast = 28;        // a stroke is this much darker than its neighbourhood...
 constexpr int VeryDark = 40;            // ...or darker than this anyway
 constexpr int ClosedGap = 4;            // pixels: a stroke broken by a gap this wide is joined
-constexpr int WidestStroke = 7;         // pixels: a wider dark area is no line but a patch
+constexpr int WidestStroke = 7;         // pixels: a wider dark area is no line but a patch...
+constexpr int SmallestDarkPatch = 100;  // ...of its own colour when it has this many pixels, else a blot
 constexpr int SmallestSpeck = 6;        // black pieces smaller than this are noise
-constexpr int VoteRounds = 3;           // rounds of neighbours' votes on each pixel's colour
-constexpr int VoteRadius = 2;           // pixels around a pixel that vote on its colour
-constexpr int SmallestPatch = 24;       // smaller patches of one colour join a neighbour...
-constexpr int InsideShare = 40;         // ...as do bands with less than this percentage inside them
-constexpr int PaperChroma = 30;         // a picture with hardly a pixel more coloured is a grey scan
-constexpr int PaperRadius = 20;         // pixels around a pixel that its paper's light is taken from
+// pixels: a line's end is joined to a line this near ahead of it: a gap of ClosedGap, and at
+// either end the part of a stroke's width that thinning takes
+constexpr int EndReach = ClosedGap + 2 * (WidestStroke / 2 + 1);
+constexpr int VoteRounds = 3;      // rounds of neighbours' votes on each pixel's colour
+constexpr int VoteRadius = 2;      // pixels around a pixel that vote on its colour
+constexpr int SmallestPatch = 24;  // smaller patches of one colour join a neighbour...
+constexpr int InsideShare = 40;    // ...as do bands with less than this percentage inside them
+constexpr int PaperChroma = 30;    // a picture with hardly a pixel more coloured is a grey scan
+constexpr int PaperRadius = 20;    // pixels around a pixel that its paper's light is taken from
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -136,8 +140,8 @@ Mask spread(const Mask& mask, int w, int h, bool grow) {
 }
 
 // Zhang and Suen's thinning: lines of one pixel, still joined as they were (8-connected), which
-// a 4-connected fill cannot pass.
-void thin(Mask& mask, int w, int h) {
+// a 4-connected fill cannot pass; the `kept` pixels stay.
+void thin(Mask& mask, const Mask& kept, int w, int h) {
   auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && mask[size_t(y) * w + x]; };
   for (bool changed = true; changed;) {
     changed = false;
@@ -145,7 +149,7 @@ void thin(Mask& mask, int w, int h) {
       std::vector<size_t> cleared;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-          if (!mask[size_t(y) * w + x]) continue;
+          if (!mask[size_t(y) * w + x] || kept[size_t(y) * w + x]) continue;
           const bool p[8] = {at(x, y - 1), at(x + 1, y - 1), at(x + 1, y), at(x + 1, y + 1),
                              at(x, y + 1), at(x - 1, y + 1), at(x - 1, y), at(x - 1, y - 1)};
           int neighbours = 0, rises = 0;
@@ -192,6 +196,74 @@ std::vector<int> pieces(const std::vector<uint8_t>& values, int w, int h, bool d
   return label;
 }
 
+// A line's end: a line pixel whose neighbours on the line are one, or two side by side.
+bool isLineEnd(const Mask& lines, int w, int h, int x, int y) {
+  auto at = [&](int px, int py) { return px >= 0 && py >= 0 && px < w && py < h && lines[size_t(py) * w + px]; };
+  const bool p[8] = {at(x, y - 1), at(x + 1, y - 1), at(x + 1, y), at(x + 1, y + 1),
+                     at(x, y + 1), at(x - 1, y + 1), at(x - 1, y), at(x - 1, y - 1)};
+  int neighbours = 0, rises = 0;
+  for (int i = 0; i < 8; ++i) neighbours += p[i], rises += !p[i] && p[(i + 1) % 8];
+  return neighbours >= 1 && neighbours <= 2 && rises == 1;
+}
+
+// The line pixels within `steps` steps of `start` along the line, each marked in `seen`.
+std::vector<size_t> alongLine(const Mask& lines, int w, int h, size_t start, int steps, Mask& seen) {
+  std::vector<size_t> reached{start}, layer{start};
+  seen[start] = 1;
+  for (int step = 0; step < steps && !layer.empty(); ++step) {
+    std::vector<size_t> next;
+    for (size_t i : layer) {
+      const int x = int(i % w), y = int(i / w);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          const size_t n = size_t(ny) * w + nx;
+          if (lines[n] && !seen[n]) seen[n] = 1, next.push_back(n);
+        }
+    }
+    reached.insert(reached.end(), next.begin(), next.end());
+    layer = std::move(next);
+  }
+  return reached;
+}
+
+// An 8-connected straight line, which a 4-connected fill cannot pass.
+void drawJoin(Mask& lines, int w, int x0, int y0, int x1, int y1) {
+  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  for (int k = 0; k <= steps; ++k)
+    lines[size_t(y0 + (y1 - y0) * k / std::max(steps, 1)) * w + x0 + (x1 - x0) * k / std::max(steps, 1)] = 1;
+}
+
+// A stroke broken where the pencil lifted leaves two ends, each the shorter by the part of the
+// stroke's width that thinning takes. Each end is joined to the nearest line ahead of it within
+// reach that is not its own stroke's continuation, so the outline closes with a line of one pixel.
+void joinLineEnds(Mask& lines, int w, int h) {
+  std::vector<size_t> ends;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (lines[size_t(y) * w + x] && isLineEnd(lines, w, h, x, y)) ends.push_back(size_t(y) * w + x);
+  Mask seen(lines.size(), 0);
+  for (size_t end : ends) {
+    const int ex = int(end % w), ey = int(end / w);
+    // Its own stroke (followed on the lines as they are now, joins included, so an end already
+    // joined from the other side is not joined twice), and the way it points.
+    const std::vector<size_t> own = alongLine(lines, w, h, end, 3 * EndReach, seen);
+    int64_t backX = 0, backY = 0;
+    for (size_t i : own) backX += int(i % w) - ex, backY += int(i / w) - ey;
+    int best = EndReach * EndReach + 1, bestX = 0, bestY = 0;
+    for (int dy = -EndReach; dy <= EndReach; ++dy)
+      for (int dx = -EndReach; dx <= EndReach; ++dx) {
+        const int x = ex + dx, y = ey + dy, distance = dx * dx + dy * dy;
+        if (x < 0 || y < 0 || x >= w || y >= h || distance >= best) continue;
+        const size_t i = size_t(y) * w + x;
+        if (lines[i] && !seen[i] && dx * backX + dy * backY < 0) best = distance, bestX = x, bestY = y;
+      }
+    for (size_t i : own) seen[i] = 0;
+    if (best <= EndReach * EndReach) drawJoin(lines, w, ex, ey, bestX, bestY);
+  }
+}
+
 // Where the lines are, and the pixels that take their colour from beside them.
 struct Lines {
   Mask lines;    // the lines: closed over small gaps, thinned, without specks
@@ -205,19 +277,29 @@ Lines findLines(const std::vector<Rgb>& image, int w, int h) {
   for (size_t i = 0; i < image.size(); ++i) dark[i] = level[i] < VeryDark || level[i] < around[i] - LineContrast;
   for (int i = 0; i < ClosedGap / 2; ++i) dark = spread(dark, w, h, true);
   for (int i = 0; i < ClosedGap / 2; ++i) dark = spread(dark, w, h, false);
-  Mask wide = dark;  // dark areas too wide for a stroke, which keep their colour
+  Mask wide = dark;  // dark areas too wide for a stroke
   for (int i = 0; i < WidestStroke / 2; ++i) wide = spread(wide, w, h, false);
   for (int i = 0; i < WidestStroke / 2; ++i) wide = spread(wide, w, h, true);
-  Mask strokes(dark.size());
-  for (size_t i = 0; i < dark.size(); ++i) strokes[i] = dark[i] && !wide[i];
+  // A small wide area is a blot (where strokes meet at a sharp angle, a filled eye): it stays
+  // black whole, and the strokes are thinned up to it. A larger one is a patch of its own colour.
+  std::vector<int> wideSizes;
+  const std::vector<int> wideLabel = pieces(
+      wide, w, h, true, [](uint8_t v) { return v != 0; }, wideSizes);
+  Mask blots(dark.size()), strokes(dark.size());
+  for (size_t i = 0; i < dark.size(); ++i) {
+    blots[i] = wideLabel[i] >= 0 && wideSizes[size_t(wideLabel[i])] < SmallestDarkPatch;
+    wide[i] = wide[i] && !blots[i];
+    strokes[i] = dark[i] && !wide[i];
+  }
   Lines found{strokes, spread(strokes, w, h, true)};
   for (size_t i = 0; i < dark.size(); ++i) found.covered[i] = found.covered[i] && !wide[i];
-  thin(found.lines, w, h);
+  thin(found.lines, blots, w, h);
   std::vector<int> sizes;
   const std::vector<int> label = pieces(
       found.lines, w, h, true, [](uint8_t v) { return v != 0; }, sizes);
   for (size_t i = 0; i < dark.size(); ++i)
     if (label[i] >= 0 && sizes[size_t(label[i])] < SmallestSpeck) found.lines[i] = 0;
+  joinLineEnds(found.lines, w, h);
   return found;
 }
 
@@ -252,8 +334,9 @@ std::vector<uint8_t> voted(const std::vector<uint8_t>& colour, int w, int h) {
   return out;
 }
 
-// The colour of each pixel: the nearest colour of its 5 x 5 mean, evened by its neighbours'
-// votes; a pixel a stroke covered takes the colour nearest it off the strokes; the lines black.
+// The colour of each pixel: the nearest colour of the mean of its 5 x 5 square off the strokes
+// (a stroke's grey makes no grey rim beside it), evened by its neighbours' votes; a pixel a
+// stroke covered takes the colour nearest it off the strokes; the lines black.
 std::vector<uint8_t> colourPixels(const std::vector<Rgb>& image, const Lines& found, int w, int h,
                                   const std::array<uint32_t, 16>& palette) {
   std::vector<uint8_t> colour(image.size());
@@ -263,11 +346,11 @@ std::vector<uint8_t> colourPixels(const std::vector<Rgb>& image, const Lines& fo
       int n = 0;
       for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-          if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h) {
+          if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h && !found.covered[size_t(y + dy) * w + x + dx]) {
             const Rgb& c = image[size_t(y + dy) * w + x + dx];
             mean.r += c.r, mean.g += c.g, mean.b += c.b, ++n;
           }
-      colour[size_t(y) * w + x] = uint8_t(nearestColour({mean.r / n, mean.g / n, mean.b / n}, palette));
+      if (n > 0) colour[size_t(y) * w + x] = uint8_t(nearestColour({mean.r / n, mean.g / n, mean.b / n}, palette));
     }
   for (int round = 0; round < VoteRounds; ++round) colour = voted(colour, w, h);
   Mask known(image.size());

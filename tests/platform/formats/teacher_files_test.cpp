@@ -246,18 +246,28 @@ std::vector<bool> FillFrom(const ColouringPage& page, int w, int h, int x, int y
 constexpr int AreaW = 402, AreaH = 285;
 constexpr double Aspect = (3.0 / 350) / (4.0 / 640);
 
-TEST(TeacherColouringPage, AGreyScanGivesClosedOutlinesAndWhitePaper) {
-  const RgbPicture scan = scene::GreyScan(900, 1100);
-  const ColouringPage page = makeColouringPage(scan, AreaW, AreaH, Aspect, Colours);
-  EXPECT_TRUE(page.hasOutline);
-  const PictureFit& fit = page.fit;
-  // The head's middle and the paper's corner are apart, although the strokes had gaps.
-  const int headX = fit.screenX(450), headY = fit.screenY(int(1100 * 0.55) + 150);
-  const std::vector<bool> head = FillFrom(page, AreaW, AreaH, headX, headY);
-  EXPECT_FALSE(head[size_t(fit.top + 2) * AreaW + fit.left + 2]) << "a fill of the head leaks out";
-  // Both sides of the unevenly lit paper are white.
-  EXPECT_EQ(page.pixels[size_t(fit.top + 3) * AreaW + fit.left + 3], 15);
-  EXPECT_EQ(page.pixels[size_t(fit.top + 3) * AreaW + fit.left + fit.width - 4], 15);
+// Scans shrunk a little and a lot, and one grown: a stroke's gap and the part of its ends that
+// thinning takes differ with the scale, and every outline must still close.
+TEST(TeacherColouringPage, AGreyScanGivesClosedOutlinesAndWhitePaperAtAnySize) {
+  for (auto [width, height] : {std::pair{200, 250}, {600, 750}, {900, 1100}, {2000, 2000}}) {
+    const RgbPicture scan = scene::GreyScan(width, height);
+    const ColouringPage page = makeColouringPage(scan, AreaW, AreaH, Aspect, Colours);
+    EXPECT_TRUE(page.hasOutline) << width << "x" << height;
+    const PictureFit& fit = page.fit;
+    // The head's middle, an eye's middle and the paper's corner are apart, although the strokes had gaps.
+    const int headX = fit.screenX(width / 2), headY = fit.screenY(int(height * 0.55) + height / 8);
+    const std::vector<bool> head = FillFrom(page, AreaW, AreaH, headX, headY);
+    EXPECT_TRUE(head[size_t(headY) * AreaW + headX]) << width << "x" << height;
+    EXPECT_FALSE(head[size_t(fit.top + 2) * AreaW + fit.left + 2])
+        << "a fill of the head leaks out, " << width << "x" << height;
+    const double s = std::min(width, height) / 2.6;
+    const int eyeX = fit.screenX(int(width / 2.0 + s * 0.4)), eyeY = fit.screenY(int(height * 0.55 - s * 0.15));
+    EXPECT_FALSE(head[size_t(eyeY) * AreaW + eyeX]) << "a fill of the head colours an eye, " << width << "x" << height;
+    // Both sides of the unevenly lit paper, and the eye, are white.
+    EXPECT_EQ(page.pixels[size_t(fit.top + 3) * AreaW + fit.left + 3], 15);
+    EXPECT_EQ(page.pixels[size_t(fit.top + 3) * AreaW + fit.left + fit.width - 4], 15);
+    EXPECT_EQ(page.pixels[size_t(eyeY) * AreaW + eyeX], 15) << width << "x" << height;
+  }
 }
 
 TEST(TeacherColouringPage, APhotoGivesShapesAFillStopsAt) {
