@@ -30,11 +30,9 @@ if [ "$(id -u)" -ne 0 ]; then
   namespaces=(--user --map-auto --setuid 0 --setgid 0 "${namespaces[@]}")
 fi
 in_namespace() { unshare "${namespaces[@]}" -- "$@"; }
-# in_root COMMAND...: in the root, with its /proc and the machine's /dev.
-in_root() {
-  in_namespace sh -c 'mount -t proc proc "$0/proc" && mount --rbind /dev "$0/dev" && exec chroot "$0" "$@"' "$root" \
-    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
-}
+# Then chroot's options and command: in the root, with its /proc and the machine's /dev.
+chrooted=(sh -c 'mount -t proc proc "$0/proc" && mount --rbind /dev "$0/dev" && exec chroot "$@"')
+in_root() { in_namespace "${chrooted[@]}" "$root" "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 # Every path of the root but the system's own scratch: apt's lists and downloads, logs, /tmp.
 paths() {
   in_namespace sh -c 'cd "$0" && find . -xdev \( -path ./proc -o -path ./tmp -o -path ./var/cache/apt -o -path ./var/lib/apt \
@@ -96,13 +94,13 @@ appstreamcli validate-tree --no-net "$root" >"$shots/appstream.log" 2>&1 &&
 command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
 [ -x "$root/${command%% *}" ] || fail "the menu entry starts $command, which is not installed"
 
-# The program as a child's account would start it from the menu, on the host's display. Its
-# window names the program's process in the root's own process numbers, so it is found by its
-# class.
+# The program as a child's account would start it from the menu, on the host's display; ending
+# unshare (program_pid) ends it. Its window names the program's process in the root's own process
+# numbers, so it is found by its class.
 x_start 1024x768
 in_root sh -c 'mkdir -p /tmp/home && chown nobody:nogroup /tmp/home'
-(in_namespace sh -c 'mount -t proc proc "$0/proc" && mount --rbind /dev "$0/dev" && exec chroot --userspec=nobody:nogroup "$0" "$@"' \
-  "$root" env -i HOME=/tmp/home DISPLAY="$DISPLAY" PATH=/usr/bin:/bin sh -c "exec $command") >>"$shots/program.log" 2>&1 &
+(exec unshare "${namespaces[@]}" -- "${chrooted[@]}" "$root" --userspec=nobody:nogroup "$root" \
+  env -i HOME=/tmp/home DISPLAY="$DISPLAY" PATH=/usr/bin:/bin sh -c "exec $command") >>"$shots/program.log" 2>&1 &
 program_pid=$!
 window=$(timeout $patience xdotool search --sync --onlyvisible --class zinnaby 2>/dev/null | head -1)
 [ -n "$window" ] || { cat "$shots/program.log"; echo "FAIL: no window from: $command"; exit 1; }
