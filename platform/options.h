@@ -28,6 +28,8 @@ struct Options {
   bool young = false;     // the preset for the youngest (already applied to the fields above)
   std::string puzzles;    // a teacher's pack: a path or a name; empty: none
   std::string children;   // a class's names, separated by commas; empty: none
+
+  bool operator==(const Options&) const = default;
 };
 
 // The options in force.
