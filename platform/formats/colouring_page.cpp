@@ -62,21 +62,38 @@ std::vector<Rgb> resample(const RgbPicture& picture, const PictureFit& fit) {
   return out;
 }
 
-// The mean of the square of `radius` around each pixel, from a summed-area table.
+// Sums of a value over the square around any pixel, from a summed-area table.
+class SquareSums {
+ public:
+  template <typename Value>
+  SquareSums(int w, int h, Value value) : w_(w), h_(h), sums_(size_t(w + 1) * (h + 1), 0) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) at(x + 1, y + 1) = value(size_t(y) * w + x) + at(x + 1, y) + at(x, y + 1) - at(x, y);
+  }
+  // The sum over the square of `radius` around (x, y) that lies in the picture; `area` its pixels.
+  int64_t around(int x, int y, int radius, int& area) const {
+    const int x0 = std::max(0, x - radius), x1 = std::min(w_, x + radius + 1);
+    const int y0 = std::max(0, y - radius), y1 = std::min(h_, y + radius + 1);
+    area = (x1 - x0) * (y1 - y0);
+    return at(x1, y1) - at(x1, y0) - at(x0, y1) + at(x0, y0);
+  }
+
+ private:
+  int w_, h_;
+  std::vector<int64_t> sums_;
+  int64_t& at(int x, int y) { return sums_[size_t(y) * (w_ + 1) + x]; }
+  const int64_t& at(int x, int y) const { return sums_[size_t(y) * (w_ + 1) + x]; }
+};
+
+// The mean of the square of `radius` around each pixel.
 std::vector<int> neighbourhoodMeans(const std::vector<int>& level, int w, int h, int radius) {
-  std::vector<int64_t> sums(size_t(w + 1) * (h + 1), 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      sums[size_t(y + 1) * (w + 1) + x + 1] = level[size_t(y) * w + x] + sums[size_t(y) * (w + 1) + x + 1] +
-                                              sums[size_t(y + 1) * (w + 1) + x] - sums[size_t(y) * (w + 1) + x];
+  const SquareSums sums(w, h, [&](size_t i) { return level[i]; });
   std::vector<int> means(level.size());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const int x0 = std::max(0, x - radius), x1 = std::min(w, x + radius + 1);
-      const int y0 = std::max(0, y - radius), y1 = std::min(h, y + radius + 1);
-      const int64_t sum = sums[size_t(y1) * (w + 1) + x1] - sums[size_t(y0) * (w + 1) + x1] -
-                          sums[size_t(y1) * (w + 1) + x0] + sums[size_t(y0) * (w + 1) + x0];
-      means[size_t(y) * w + x] = int(sum / (int64_t(x1 - x0) * (y1 - y0)));
+      int area = 0;
+      const int64_t sum = sums.around(x, y, radius, area);
+      means[size_t(y) * w + x] = int(sum / area);
     }
   return means;
 }
@@ -120,22 +137,30 @@ void stretchLevels(std::vector<Rgb>& image) {
 using Mask = std::vector<uint8_t>;
 
 // Each pixel set where any (`grow`) or every (shrink) pixel of its 3 x 3 square is set; beyond
-// the edges counts as neither.
+// the edges counts as neither. The square is taken as its row of three, then its column.
 Mask spread(const Mask& mask, int w, int h, bool grow) {
-  Mask out(mask.size(), 0);
-  for (int y = 0; y < h; ++y)
+  auto combine = [grow](uint8_t a, uint8_t b) { return uint8_t(grow ? a | b : a & b); };
+  Mask across(mask.size()), out(mask.size());
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = mask.data() + size_t(y) * w;
+    uint8_t* to = across.data() + size_t(y) * w;
     for (int x = 0; x < w; ++x) {
-      bool any = false, every = true;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = x + dx, ny = y + dy;
-          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-          const bool set = mask[size_t(ny) * w + nx];
-          any = any || set;
-          every = every && set;
-        }
-      out[size_t(y) * w + x] = grow ? any : every;
+      uint8_t v = row[x];
+      if (x > 0) v = combine(v, row[x - 1]);
+      if (x + 1 < w) v = combine(v, row[x + 1]);
+      to[x] = v;
     }
+  }
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = across.data() + size_t(y) * w;
+    uint8_t* to = out.data() + size_t(y) * w;
+    for (int x = 0; x < w; ++x) {
+      uint8_t v = row[x];
+      if (y > 0) v = combine(v, row[x - w]);
+      if (y + 1 < h) v = combine(v, row[x + w]);
+      to[x] = v;
+    }
+  }
   return out;
 }
 
@@ -306,31 +331,42 @@ Lines findLines(const std::vector<Rgb>& image, int w, int h) {
 // The nearest colour; where that is black, dark grey: black is for the lines alone.
 int nearestColour(const Rgb& c, const std::array<uint32_t, 16>& palette) {
   int best = White;
-  int64_t bestDistance = INT64_MAX;
+  int bestDistance = INT32_MAX;  // the largest distance, 2558 * 255 * 255, fits
   for (int n = 0; n < 16; ++n) {
     const int r = int(palette[size_t(n)] >> 16 & 255), g = int(palette[size_t(n)] >> 8 & 255),
               b = int(palette[size_t(n)] & 255);
     const int mean = (c.r + r) / 2;  // red's and blue's weights follow how light the red is, as the eye's do
-    const int64_t distance = int64_t(512 + mean) * (c.r - r) * (c.r - r) + int64_t(1024) * (c.g - g) * (c.g - g) +
-                             int64_t(767 - mean) * (c.b - b) * (c.b - b);
+    const int distance =
+        (512 + mean) * (c.r - r) * (c.r - r) + 1024 * (c.g - g) * (c.g - g) + (767 - mean) * (c.b - b) * (c.b - b);
     if (distance < bestDistance) bestDistance = distance, best = n;
   }
   return best == Black ? DarkGrey : best;
 }
 
-// Each pixel takes the colour most of the square around it has, which smooths a patch's ragged edge.
+// Each pixel takes the colour most of the square around it has, which smooths a patch's ragged
+// edge. The square's votes are counted as it slides along the row: a column in, a column out.
 std::vector<uint8_t> voted(const std::vector<uint8_t>& colour, int w, int h) {
   std::vector<uint8_t> out(colour.size());
-  for (int y = 0; y < h; ++y)
+  for (int y = 0; y < h; ++y) {
+    const int y0 = std::max(0, y - VoteRadius), y1 = std::min(h - 1, y + VoteRadius);
+    std::array<int, 16> votes{};
+    int counted = 0;
+    auto column = [&](int x, int change) {
+      if (x < 0 || x >= w) return;
+      for (int ny = y0; ny <= y1; ++ny) votes[colour[size_t(ny) * w + x]] += change;
+      counted += change * (y1 - y0 + 1);
+    };
+    for (int x = 0; x < VoteRadius; ++x) column(x, 1);
     for (int x = 0; x < w; ++x) {
-      std::array<int, 16> votes{};
-      for (int dy = -VoteRadius; dy <= VoteRadius; ++dy)
-        for (int dx = -VoteRadius; dx <= VoteRadius; ++dx)
-          if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h) ++votes[colour[size_t(y + dy) * w + x + dx]];
+      column(x + VoteRadius, 1);
+      column(x - VoteRadius - 1, -1);
       const size_t i = size_t(y) * w + x;
+      out[i] = colour[i];
+      if (2 * votes[colour[i]] > counted) continue;  // a majority of its own: no colour has more
       const int most = int(std::max_element(votes.begin(), votes.end()) - votes.begin());
-      out[i] = votes[size_t(most)] > votes[colour[i]] ? uint8_t(most) : colour[i];
+      if (votes[size_t(most)] > votes[colour[i]]) out[i] = uint8_t(most);
     }
+  }
   return out;
 }
 
@@ -340,17 +376,18 @@ std::vector<uint8_t> voted(const std::vector<uint8_t>& colour, int w, int h) {
 std::vector<uint8_t> colourPixels(const std::vector<Rgb>& image, const Lines& found, int w, int h,
                                   const std::array<uint32_t, 16>& palette) {
   std::vector<uint8_t> colour(image.size());
+  const auto off = [&](size_t i) { return !found.covered[i]; };
+  const SquareSums reds(w, h, [&](size_t i) { return off(i) * image[i].r; }),
+      greens(w, h, [&](size_t i) { return off(i) * image[i].g; }),
+      blues(w, h, [&](size_t i) { return off(i) * image[i].b; }), counts(w, h, off);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      Rgb mean;
-      int n = 0;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-          if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h && !found.covered[size_t(y + dy) * w + x + dx]) {
-            const Rgb& c = image[size_t(y + dy) * w + x + dx];
-            mean.r += c.r, mean.g += c.g, mean.b += c.b, ++n;
-          }
-      if (n > 0) colour[size_t(y) * w + x] = uint8_t(nearestColour({mean.r / n, mean.g / n, mean.b / n}, palette));
+      int area = 0;
+      const int64_t n = counts.around(x, y, 2, area);
+      if (n == 0) continue;
+      const Rgb mean{int(reds.around(x, y, 2, area) / n), int(greens.around(x, y, 2, area) / n),
+                     int(blues.around(x, y, 2, area) / n)};
+      colour[size_t(y) * w + x] = uint8_t(nearestColour(mean, palette));
     }
   for (int round = 0; round < VoteRounds; ++round) colour = voted(colour, w, h);
   Mask known(image.size());

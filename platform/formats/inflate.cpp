@@ -4,7 +4,10 @@
 // every back reference against the output so far, so damaged data is a fault, never a crash.
 #include "platform/formats/inflate.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +25,18 @@ struct BitReader {
   bool overrun = false;
 
   void fill() {
+    if (size - byte >= 8 && padding == 0) {  // eight bytes at once, as many of them taken as fit
+      uint64_t next = 0;
+      if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&next, data + byte, 8);
+      else
+        for (int k = 0; k < 8; ++k) next |= uint64_t(data[byte + size_t(k)]) << (8 * k);
+      buffer |= next << held;
+      const int taken = (63 - held) / 8;
+      byte += size_t(taken);
+      held += 8 * taken;
+      return;
+    }
     while (held <= 56) {
       if (byte < size)
         buffer |= uint64_t(data[byte++]) << held;
@@ -100,6 +115,11 @@ struct Huffman {
       in.drop(entry & 15);
       return in.overrun ? -1 : entry >> 4;
     }
+    return decodeLong(in, next);
+  }
+
+  // A code longer than the table's, bit by bit.
+  int decodeLong(BitReader& in, uint32_t next) const {
     int code = 0, first = 0, index = 0;
     for (int len = 1; len <= MaxBits; ++len) {
       code |= int(next >> (len - 1)) & 1;
@@ -126,30 +146,88 @@ constexpr uint16_t DistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,   
 constexpr uint8_t DistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                        6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
-std::string codes(BitReader& in, const Huffman& literals, const Huffman& distances, std::vector<uint8_t>& out,
-                  size_t start, size_t limit) {
+// The unpacked bytes so far, grown as needed up to the limit: `used` of the vector's bytes hold
+// data, the rest is room, cut off when the data is whole.
+struct Output {
+  std::vector<uint8_t>& bytes;
+  size_t start, used, limit;
+
+  Output(std::vector<uint8_t>& out, size_t most) : bytes(out), start(out.size()), used(out.size()), limit(most) {}
+  ~Output() { bytes.resize(used); }
+  // Room for `count` more bytes; false when they would pass the limit.
+  bool room(size_t count) {
+    if (count > limit || used > limit - count) return false;
+    if (used + count > bytes.size()) bytes.resize(std::min(limit, std::max(2 * bytes.size(), used + count + 4096)));
+    return true;
+  }
+};
+
+// A block's codes up to its end; "" or what is wrong. The bit reader and the output's place are
+// copies of its own while it runs: the bytes it writes could alias the originals, which would
+// have to be read again from memory after every byte.
+std::string codes(BitReader& stream, const Huffman& literals, const Huffman& distances, Output& out) {
+  BitReader in = stream;
+  size_t used = out.used;
+  uint8_t* data = out.bytes.data();
+  size_t room = out.bytes.size();
+  const auto fits = [&](size_t count) {
+    if (used + count <= room) return true;
+    out.used = used;
+    if (!out.room(count)) return false;
+    data = out.bytes.data();
+    room = out.bytes.size();
+    return true;
+  };
+  const char* fault = "";
   for (;;) {
     const int symbol = literals.decode(in);
-    if (symbol < 0) return "a damaged code";
+    if (symbol < 0) {
+      fault = "a damaged code";
+      break;
+    }
     if (symbol < 256) {
-      if (out.size() >= limit) return "more data than it should hold";
-      out.push_back(uint8_t(symbol));
+      if (!fits(1)) {
+        fault = "more data than it should hold";
+        break;
+      }
+      data[used++] = uint8_t(symbol);
       continue;
     }
-    if (symbol == 256) return "";
-    if (symbol > 285) return "a damaged length";
+    if (symbol == 256) break;
+    if (symbol > 285) {
+      fault = "a damaged length";
+      break;
+    }
     const size_t length = LengthBase[symbol - 257] + size_t(in.bits(LengthExtra[symbol - 257]));
     const int d = distances.decode(in);
-    if (d < 0 || d > 29) return "a damaged distance";
+    if (d < 0 || d > 29) {
+      fault = "a damaged distance";
+      break;
+    }
     const size_t distance = DistanceBase[d] + size_t(in.bits(DistanceExtra[d]));
-    if (in.overrun) return "cut short";
-    if (distance > out.size() - start) return "a reference before the start";
-    if (out.size() + length > limit) return "more data than it should hold";
-    for (size_t i = 0; i < length; ++i) out.push_back(out[out.size() - distance]);
+    if (in.overrun) {
+      fault = "cut short";
+      break;
+    }
+    if (distance > used - out.start) {
+      fault = "a reference before the start";
+      break;
+    }
+    if (!fits(length)) {
+      fault = "more data than it should hold";
+      break;
+    }
+    uint8_t* to = data + used;
+    const uint8_t* from = to - distance;  // may overlap what is being written: byte by byte
+    for (size_t i = 0; i < length; ++i) to[i] = from[i];
+    used += length;
   }
+  out.used = used;
+  stream = in;
+  return fault;
 }
 
-std::string stored(BitReader& in, std::vector<uint8_t>& out, size_t limit) {
+std::string stored(BitReader& in, Output& out) {
   size_t at = in.toByte();
   if (at + 4 > in.size) return "cut short";
   const size_t length = in.data[at] | in.data[at + 1] << 8;
@@ -157,8 +235,9 @@ std::string stored(BitReader& in, std::vector<uint8_t>& out, size_t limit) {
   at += 4;
   if (length != (~check & 0xFFFF)) return "a damaged stored block";
   if (at + length > in.size) return "cut short";
-  if (out.size() + length > limit) return "more data than it should hold";
-  out.insert(out.end(), in.data + at, in.data + at + length);
+  if (!out.room(length)) return "more data than it should hold";
+  std::copy_n(in.data + at, length, out.bytes.data() + out.used);
+  out.used += length;
   in.moveTo(at + length);
   return "";
 }
@@ -201,22 +280,22 @@ std::string dynamicCodes(BitReader& in, Huffman& literals, Huffman& distances) {
 
 }  // namespace
 
-std::string inflateRaw(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t limit) {
+std::string inflateRaw(const uint8_t* data, size_t size, std::vector<uint8_t>& bytes, size_t limit) {
   BitReader in{data, size};
-  const size_t start = out.size();
+  Output out(bytes, limit);
   for (;;) {
     const int last = in.bits(1), type = in.bits(2);
     if (in.overrun) return "cut short";
     std::string fault;
     if (type == 0) {
-      fault = stored(in, out, limit);
+      fault = stored(in, out);
     } else if (type == 1 || type == 2) {
       Huffman literals, distances;
       if (type == 1)
         fixedCodes(literals, distances);
       else
         fault = dynamicCodes(in, literals, distances);
-      if (fault.empty()) fault = codes(in, literals, distances, out, start, limit);
+      if (fault.empty()) fault = codes(in, literals, distances, out);
     } else {
       fault = "a block of an unknown kind";
     }
@@ -231,28 +310,41 @@ std::string inflateZlib(const uint8_t* data, size_t size, std::vector<uint8_t>& 
   const size_t start = out.size();
   if (std::string fault = inflateRaw(data + 2, size - 2, out, limit); !fault.empty()) return fault;
   // The Adler-32 of what was unpacked follows the deflate data; where it ends is not known here,
-  // so the last four bytes are taken (PNG's data ends there).
+  // so the last four bytes are taken (PNG's data ends there). The sums are reduced once every
+  // 5552 bytes, the most that cannot overflow 32 bits.
   uint32_t a = 1, b = 0;
-  for (size_t i = start; i < out.size(); ++i) {
-    a = (a + out[i]) % 65521;
-    b = (b + a) % 65521;
+  for (size_t i = start; i < out.size();) {
+    for (const size_t end = std::min(out.size(), i + 5552); i < end; ++i) {
+      a += out[i];
+      b += a;
+    }
+    a %= 65521;
+    b %= 65521;
   }
   const uint8_t* tail = data + size - 4;
   const uint32_t expected = uint32_t(tail[0]) << 24 | tail[1] << 16 | tail[2] << 8 | tail[3];
   return (b << 16 | a) == expected ? "" : "a wrong check sum";
 }
 
+// Four bytes a step ("slicing by four"): table k gives a byte's effect k bytes further on.
 uint32_t crc32(const uint8_t* data, size_t size, uint32_t crc) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
+  static const std::array<std::array<uint32_t, 256>, 4> tables = [] {
+    std::array<std::array<uint32_t, 256>, 4> t{};
     for (uint32_t n = 0; n < 256; ++n) {
       uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
+      t[0][n] = c;
     }
+    for (uint32_t n = 0; n < 256; ++n)
+      for (size_t k = 1; k < 4; ++k) t[k][n] = t[0][t[k - 1][n] & 0xFF] ^ (t[k - 1][n] >> 8);
     return t;
   }();
   crc = ~crc;
-  for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+  size_t i = 0;
+  for (; i + 4 <= size; i += 4) {
+    crc ^= uint32_t(data[i]) | uint32_t(data[i + 1]) << 8 | uint32_t(data[i + 2]) << 16 | uint32_t(data[i + 3]) << 24;
+    crc = tables[3][crc & 0xFF] ^ tables[2][(crc >> 8) & 0xFF] ^ tables[1][(crc >> 16) & 0xFF] ^ tables[0][crc >> 24];
+  }
+  for (; i < size; ++i) crc = tables[0][(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }

@@ -40,25 +40,32 @@ uint8_t paeth(int a, int b, int c) {
   return uint8_t(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
 }
 
-// Undoes the filters of one pass's rows in place; false for an unknown filter.
+// Undoes the filters of one pass's rows in place; false for an unknown filter. Each filter has a
+// loop of its own, the first pixel's bytes (no left neighbour) apart.
 bool unfilter(uint8_t* rows, int rowBytes, int count, int bytesPerPixel) {
   std::vector<uint8_t> zero(size_t(rowBytes), 0);
   const uint8_t* above = zero.data();
+  const int n = rowBytes, b = std::min(bytesPerPixel, rowBytes);
   for (int y = 0; y < count; ++y) {
     uint8_t* row = rows + size_t(y) * (rowBytes + 1);
-    const int filter = row[0];
     uint8_t* p = row + 1;
-    for (int i = 0; i < rowBytes; ++i) {
-      const int left = i >= bytesPerPixel ? p[i - bytesPerPixel] : 0;
-      const int up = above[i], upLeft = i >= bytesPerPixel ? above[i - bytesPerPixel] : 0;
-      switch (filter) {
-        case 0: break;
-        case 1: p[i] = uint8_t(p[i] + left); break;
-        case 2: p[i] = uint8_t(p[i] + up); break;
-        case 3: p[i] = uint8_t(p[i] + (left + up) / 2); break;
-        case 4: p[i] = uint8_t(p[i] + paeth(left, up, upLeft)); break;
-        default: return false;
-      }
+    switch (row[0]) {
+      case 0: break;
+      case 1:
+        for (int i = b; i < n; ++i) p[i] = uint8_t(p[i] + p[i - b]);
+        break;
+      case 2:
+        for (int i = 0; i < n; ++i) p[i] = uint8_t(p[i] + above[i]);
+        break;
+      case 3:
+        for (int i = 0; i < b; ++i) p[i] = uint8_t(p[i] + above[i] / 2);
+        for (int i = b; i < n; ++i) p[i] = uint8_t(p[i] + (p[i - b] + above[i]) / 2);
+        break;
+      case 4:
+        for (int i = 0; i < b; ++i) p[i] = uint8_t(p[i] + above[i]);  // Paeth of (0, up, 0) is up
+        for (int i = b; i < n; ++i) p[i] = uint8_t(p[i] + paeth(p[i - b], above[i], above[i - b]));
+        break;
+      default: return false;
     }
     above = p;
   }
@@ -103,6 +110,29 @@ void toRgb(const Header& h, const Colours& c, const uint8_t* row, int x, uint8_t
     out[k] = uint8_t((int64_t(rgb[k]) * alpha + int64_t(65535) * (65535 - alpha)) / 65535 / 257);
 }
 
+// The common kinds at 8 bits a sample (grey, truecolour, truecolour with alpha) a row at a time,
+// `step` bytes apart in `out`; false for the others, which toRgb takes a pixel at a time. The
+// alpha is laid over white as toRgb lays it, (c * a + 255 * (255 - a)) / 255 being its 16-bit sum
+// divided through by 257.
+bool rowOfEightBits(const Header& h, const Colours& c, const uint8_t* row, int w, uint8_t* out, int step) {
+  if (h.depth != 8 || c.hasKey) return false;
+  if (h.colourType == 2 && step == 3) {
+    std::memcpy(out, row, size_t(w) * 3);
+  } else if (h.colourType == 2) {
+    for (int x = 0; x < w; ++x, row += 3, out += step) out[0] = row[0], out[1] = row[1], out[2] = row[2];
+  } else if (h.colourType == 0) {
+    for (int x = 0; x < w; ++x, ++row, out += step) out[0] = out[1] = out[2] = row[0];
+  } else if (h.colourType == 6) {
+    for (int x = 0; x < w; ++x, row += 4, out += step) {
+      const int a = row[3];
+      for (int k = 0; k < 3; ++k) out[k] = uint8_t((row[k] * a + 255 * (255 - a)) / 255);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
 struct Pass {
   int x0, y0, dx, dy;
 };
@@ -127,10 +157,9 @@ std::string placePixels(const Header& h, const Colours& c, std::vector<uint8_t>&
     for (int y = 0; y < rows; ++y) {
       const uint8_t* row = data.data() + at + size_t(y) * (rowBytes + 1) + 1;
       const int py = pass[p].y0 + y * pass[p].dy;
-      for (int x = 0; x < w; ++x) {
-        const int px = pass[p].x0 + x * pass[p].dx;
-        toRgb(h, c, row, x, picture.rgb.data() + 3 * (size_t(py) * h.width + px));
-      }
+      uint8_t* out = picture.rgb.data() + 3 * (size_t(py) * h.width + pass[p].x0);
+      if (!rowOfEightBits(h, c, row, w, out, 3 * pass[p].dx))
+        for (int x = 0; x < w; ++x) toRgb(h, c, row, x, out + 3 * size_t(x) * pass[p].dx);
     }
     at += bytes;
   }

@@ -3,6 +3,7 @@
 // deflate data as zlib packs it, zip archives, dots files, and a picture made a colouring page
 // whose outlines a fill stops at.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -67,6 +68,104 @@ TEST(TeacherPng, ReadsTruecolourAndPaletteAsLibpngWritesThem) {
   for (size_t i = 0; i < numbers.size(); ++i) {
     const uint8_t* p = palette->rgb.data() + 3 * i;
     ASSERT_EQ(uint32_t(p[0]) << 16 | p[1] << 8 | p[2], Colours[numbers[i]]) << i;
+  }
+}
+
+// A PNG of every kind libpng writes: each sample a pattern of its place, the alpha running from
+// clear to opaque, each filter alone or libpng's choice of them, in rows or Adam7's passes.
+struct PngKind {
+  int colourType, depth;
+  bool interlaced;
+  int filters = PNG_ALL_FILTERS;  // the filters libpng may choose from for each row
+};
+
+constexpr int KindW = 29, KindH = 19;
+
+int KindSample(int x, int y, int channel, int depth) { return (x * 37 + y * 91 + channel * 53) % (1 << depth); }
+
+std::string WriteKind(const PngKind& kind) {
+  const std::string path = "kind.png";
+  FILE* file = std::fopen(path.c_str(), "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) return "";
+  png_init_io(png, file);
+  png_set_IHDR(png, info, KindW, KindH, kind.depth, kind.colourType,
+               kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, 0, kind.filters);
+  if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
+    png_color colours[256];
+    for (int i = 0; i < 256; ++i) colours[i] = {uint8_t(i * 7), uint8_t(i * 13), uint8_t(i * 29)};
+    png_set_PLTE(png, info, colours, 1 << kind.depth);
+  }
+  png_write_info(png, info);
+  const int channels = png_get_channels(png, info);
+  std::vector<std::vector<uint8_t>> rows(KindH, std::vector<uint8_t>(png_get_rowbytes(png, info), 0));
+  for (int y = 0; y < KindH; ++y)
+    for (int x = 0; x < KindW; ++x)
+      for (int k = 0; k < channels; ++k) {
+        const int v = KindSample(x, y, k, kind.depth), at = (x * channels + k) * kind.depth;
+        if (kind.depth == 16)
+          rows[y][size_t(at / 8)] = uint8_t(v >> 8), rows[y][size_t(at / 8) + 1] = uint8_t(v);
+        else
+          rows[y][size_t(at / 8)] |= uint8_t(v << (8 - kind.depth - at % 8));
+      }
+  std::vector<png_bytep> pointers;
+  for (auto& row : rows) pointers.push_back(row.data());
+  png_write_image(png, pointers.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+  return path;
+}
+
+// What the reader makes of pixel (x, y): its samples at 16 bits, laid over white by its alpha.
+std::array<int, 3> KindPixel(const PngKind& kind, int x, int y) {
+  const int most = (1 << kind.depth) - 1;
+  auto wide = [&](int channel) { return KindSample(x, y, channel, kind.depth) * 65535 / most; };
+  if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
+    const int i = KindSample(x, y, 0, kind.depth);
+    return {uint8_t(i * 7), uint8_t(i * 13), uint8_t(i * 29)};
+  }
+  const bool grey = !(kind.colourType & PNG_COLOR_MASK_COLOR);
+  const int alpha = kind.colourType & PNG_COLOR_MASK_ALPHA ? wide(grey ? 1 : 3) : 65535;
+  std::array<int, 3> rgb{};
+  for (int k = 0; k < 3; ++k)
+    rgb[size_t(k)] = int((int64_t(wide(grey ? 0 : k)) * alpha + int64_t(65535) * (65535 - alpha)) / 65535 / 257);
+  return rgb;
+}
+
+TEST(TeacherPng, ReadsEveryKindAsLibpngWritesIt) {
+  const PngKind kinds[] = {
+      {PNG_COLOR_TYPE_GRAY, 1, false},
+      {PNG_COLOR_TYPE_GRAY, 4, true},
+      {PNG_COLOR_TYPE_GRAY, 8, false, PNG_FILTER_SUB},
+      {PNG_COLOR_TYPE_GRAY, 16, false, PNG_FILTER_AVG},
+      {PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, PNG_FILTER_PAETH},
+      {PNG_COLOR_TYPE_GRAY_ALPHA, 16, true},
+      {PNG_COLOR_TYPE_RGB, 8, true, PNG_FILTER_AVG},
+      {PNG_COLOR_TYPE_RGB, 16, false, PNG_FILTER_UP},
+      {PNG_COLOR_TYPE_RGBA, 8, false, PNG_FILTER_AVG},
+      {PNG_COLOR_TYPE_RGBA, 8, true, PNG_FILTER_PAETH},
+      {PNG_COLOR_TYPE_RGBA, 16, false},
+      {PNG_COLOR_TYPE_PALETTE, 2, false},
+      {PNG_COLOR_TYPE_PALETTE, 8, true, PNG_FILTER_SUB},
+  };
+  for (const PngKind& kind : kinds) {
+    const std::string what = "colour type " + std::to_string(kind.colourType) + ", " + std::to_string(kind.depth) +
+                             " bits" + (kind.interlaced ? ", interlaced" : "") + ", filters " +
+                             std::to_string(kind.filters);
+    const std::string path = WriteKind(kind);
+    ASSERT_NE(path, "") << what;
+    std::string fault;
+    const auto read = Decode(Bytes(path), &fault);
+    ASSERT_TRUE(read) << what << ": " << fault;
+    for (int y = 0; y < KindH; ++y)
+      for (int x = 0; x < KindW; ++x) {
+        const uint8_t* p = read->at(x, y);
+        ASSERT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), KindPixel(kind, x, y)) << what << " at " << x << "," << y;
+      }
   }
 }
 
