@@ -4,6 +4,7 @@
 // green and blue.
 #include "platform/formats/png.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -217,8 +218,8 @@ std::string decode(const uint8_t* data, size_t size, RgbPicture& picture) {
   // Rows with their filter bytes, for every pass: the most the image data may unpack to.
   const size_t rowBytes = (size_t(h.width) * h.bitsPerPixel() + 7) / 8 + 1;
   const size_t most = rowBytes * size_t(h.height) * (h.interlace ? 2 : 1) + (h.interlace ? 64 : 0);
-  std::vector<uint8_t> unpacked;
-  unpacked.reserve(most);
+  std::vector<uint8_t> unpacked;  // room for what the data can hold: deflate packs at most 1032 bytes into one
+  unpacked.reserve(std::min(most, packed.size() * 1032 + 64));
   if (std::string fault = inflateZlib(packed.data(), packed.size(), unpacked, most); !fault.empty())
     return "is damaged (" + fault + ")";
   picture.width = h.width;
