@@ -58,8 +58,8 @@ std::unique_ptr<PackLetter> readLetter(int letter) {
   const bool hasPng = pack->holds(png), hasDots = pack->holds(dots);
   if (!hasPng && !hasDots) return nullptr;
   std::vector<std::string> faults;
-  // TRANSLATORS: a file a teacher's pack lacks; the first %s is the file there is, the second the one missing.
   if (!hasPng || !hasDots)
+    // TRANSLATORS: a file a teacher's pack lacks; the first %s is the file there is, the second the one missing.
     faults.push_back(translated("%s has no %s beside it", {hasPng ? png : dots, hasPng ? dots : png}));
   std::string pngBytes, dotsText, fault;
   if (hasPng && !pack->read(png, pngBytes, fault)) faults.push_back(png + " " + fault);
@@ -99,8 +99,8 @@ std::unique_ptr<PackLetter> makePackLetter(const std::string& png, const std::st
   made->page = packPage(*picture);
   for (const PicturePoint& dot : *points) made->dots.push_back(onScreen(dot, made->page.fit));
   made->letterImage = inFrame(made->page);
-  // TRANSLATORS: a teacher's picture whose lines do not part it into shapes to colour.
   if (!made->page.hasOutline)
+    // TRANSLATORS: a teacher's picture whose lines do not part it into shapes to colour.
     faults.push_back(translated("%s has no outline a fill stops at: one fill colours nearly all of it", {pngName}));
   return made;
 }
@@ -117,8 +117,8 @@ void choosePuzzlePack(const std::string& given, const std::string& pictureFolder
   const std::string path = findPack(given, packFolders(pictureFolder), fault);
   std::unique_ptr<PackFiles> found = path.empty() ? nullptr : openPack(path, fault);
   if (!found) {
-    // TRANSLATORS: %s names the pack given, then what is wrong with it.
     const std::string line =
+        // TRANSLATORS: %s names the pack given, then what is wrong with it.
         translated("the puzzles %s: %s; every letter keeps its own puzzle", {path.empty() ? given : path, fault});
     std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
   }

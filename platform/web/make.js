@@ -189,7 +189,8 @@ var Maker = {
   // TRANSLATORS: how many dots the puzzle being made has so far.
   dirty: function () {
     Maker.draw();
-    Maker.say(Page.translated('%s dots').replace('%s', Maker.dots.length));
+    // TRANSLATORS: %s is how many dots the puzzle has so far.
+    Maker.say(Page.translated('Dots: %s').replace('%s', Maker.dots.length));
   },
 
   dotsText: function () {
@@ -389,7 +390,7 @@ var Maker = {
       }
       return Maker.store(puzzles).then(function () {
         // TRANSLATORS: %s is how many puzzles an imported pack brought.
-        var line = Page.translated('Imported %s puzzles.').replace('%s', puzzles.length);
+        var line = Page.translated('Puzzles imported: %s').replace('%s', puzzles.length);
         if (puzzles.length > 0) Maker.show(puzzles[0]);
         Maker.say([line].concat(faults).join('\n'), faults.length > 0);
       });

@@ -39,7 +39,7 @@ async function openMaker(context, touch) {
   await page.goto(`${server.url}/make.html`);
   await page.waitForFunction(() => document.body.dataset.ready === 'yes', {timeout: Patience});
   await (await page.$('#choose-file')).uploadFile(path.join(example, 'S.png'));
-  await saysSoon(page, /^0 dots$/);
+  await saysSoon(page, /^Dots: 0$/);
   return page;
 }
 
@@ -56,9 +56,9 @@ for (const touch of [false, true]) {
       if (touch) await page.touchscreen.tap(x, y); else await page.mouse.click(x, y);
     };
     for (const [fx, fy] of [[0.3, 0.3], [0.6, 0.3], [0.6, 0.6], [0.3, 0.6], [0.45, 0.8]]) await tap(fx, fy);
-    assert.equal(await status(page), '5 dots');
+    assert.equal(await status(page), 'Dots: 5');
     await page.click('#undo');
-    assert.equal(await status(page), '4 dots');
+    assert.equal(await status(page), 'Dots: 4');
     // Dot 1 dragged down and to the left.
     const [x0, y0] = await onPreview(page, 0.3, 0.3), [x1, y1] = await onPreview(page, 0.25, 0.4);
     if (touch) {

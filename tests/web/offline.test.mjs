@@ -119,7 +119,7 @@ test('with the network gone, the puzzle maker opens and shows a picture as the g
     await maker.goto(`${server.url}/make.html`);
     await maker.waitForFunction(() => document.body.dataset.ready === 'yes', {timeout: Patience});
     await (await maker.$('#choose-file')).uploadFile(path.join(config.pictures, '..', 'puzzles', 'example', 'S.png'));
-    await maker.waitForFunction(() => /^0 dots$/.test(document.getElementById('status').textContent),
+    await maker.waitForFunction(() => /^Dots: 0$/.test(document.getElementById('status').textContent),
                                 {timeout: Patience});
   } finally {
     await maker.close();
