@@ -8,7 +8,7 @@
 #include <vector>
 
 constexpr size_t MostChildren = 30;
-constexpr int LongestName = 24;  // characters
+constexpr int LongestName = 22;  // characters: what a name button holds at the font's own size
 
 struct ClassList {
   std::vector<std::string> names;
