@@ -26,6 +26,8 @@ constexpr int SmallestSpeck = 6;        // black pieces smaller than this are no
 // pixels: a line's end is joined to a line this near ahead of it: a gap of ClosedGap, and at
 // either end the part of a stroke's width that thinning takes
 constexpr int EndReach = ClosedGap + 2 * (WidestStroke / 2 + 1);
+constexpr int SpurLength = WidestStroke / 2 + 1;  // pixels: a branch this short at a fork is no line
+constexpr int SidesAlike = 40;     // the most two sides of a line differ by in red, green or blue to be one patch
 constexpr int VoteRounds = 3;      // rounds of neighbours' votes on each pixel's colour
 constexpr int VoteRadius = 2;      // pixels around a pixel that vote on its colour
 constexpr int SmallestPatch = 24;  // smaller patches of one colour join a neighbour...
@@ -221,14 +223,48 @@ std::vector<int> pieces(const std::vector<uint8_t>& values, int w, int h, bool d
   return label;
 }
 
-// A line's end: a line pixel whose neighbours on the line are one, or two side by side.
-bool isLineEnd(const Mask& lines, int w, int h, int x, int y) {
+// A line pixel's ring of eight neighbours: how many of them are on the line, in how many runs.
+struct Ring {
+  int neighbours = 0, runs = 0;
+};
+
+Ring ringAt(const Mask& lines, int w, int h, int x, int y) {
   auto at = [&](int px, int py) { return px >= 0 && py >= 0 && px < w && py < h && lines[size_t(py) * w + px]; };
   const bool p[8] = {at(x, y - 1), at(x + 1, y - 1), at(x + 1, y), at(x + 1, y + 1),
                      at(x, y + 1), at(x - 1, y + 1), at(x - 1, y), at(x - 1, y - 1)};
-  int neighbours = 0, rises = 0;
-  for (int i = 0; i < 8; ++i) neighbours += p[i], rises += !p[i] && p[(i + 1) % 8];
-  return neighbours >= 1 && neighbours <= 2 && rises == 1;
+  Ring ring;
+  for (int i = 0; i < 8; ++i) ring.neighbours += p[i], ring.runs += !p[i] && p[(i + 1) % 8];
+  return ring;
+}
+
+// A line's end: a line pixel whose neighbours on the line are one, or two side by side.
+bool isLineEnd(const Mask& lines, int w, int h, int x, int y) {
+  const Ring ring = ringAt(lines, w, h, x, y);
+  return ring.neighbours >= 1 && ring.neighbours <= 2 && ring.runs == 1;
+}
+
+// Whether `end` ends a spur: the short branch thinning leaves at a stroke's sharp corner, which
+// meets the corner's sides at a fork within a few pixels. A line's true end runs on further
+// without a fork.
+bool isSpur(const Mask& lines, int w, int h, size_t end) {
+  std::vector<size_t> path{end};
+  for (int step = 0; step < SpurLength; ++step) {
+    const int x = int(path.back() % w), y = int(path.back() / w);
+    size_t next = SIZE_MAX;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h || !lines[size_t(ny) * w + nx]) continue;
+      const size_t n = size_t(ny) * w + nx;
+      if (std::find(path.end() - std::min<ptrdiff_t>(3, ptrdiff_t(path.size())), path.end(), n) == path.end()) {
+        next = n;
+        break;
+      }
+    }
+    if (next == SIZE_MAX) return false;
+    if (ringAt(lines, w, h, int(next % w), int(next / w)).runs >= 3) return true;
+    path.push_back(next);
+  }
+  return false;
 }
 
 // The line pixels within `steps` steps of `start` along the line, each marked in `seen`.
@@ -263,19 +299,51 @@ void drawJoin(Mask& lines, int w, int x0, int y0, int x1, int y1) {
 // A stroke broken where the pencil lifted leaves two ends, each the shorter by the part of the
 // stroke's width that thinning takes. Each end is joined to the nearest line ahead of it within
 // reach that is not its own stroke's continuation, so the outline closes with a line of one pixel.
-void joinLineEnds(Mask& lines, int w, int h) {
+// A spur at a corner is no such end: it is joined to nothing, though another end may join it;
+// nor is the end of a line between two patches of different colours, which their edge closes.
+// Whether the picture is alike on both sides of a line just before its end, as the paper is on
+// both sides of a pencil line. Where the sides differ (a line round a coloured patch), the edge
+// between the patches' colours closes the outline there.
+bool sidesAlike(const std::vector<Rgb>& image, int w, int h, int ex, int ey, double backX, double backY) {
+  const double length = std::hypot(backX, backY), off = WidestStroke / 2 + 2;
+  if (length == 0) return true;
+  const double ux = backX / length, uy = backY / length;
+  Rgb sides[2];
+  for (int k = 0; k < 2; ++k) {
+    const double sign = k == 0 ? 1 : -1;
+    const int cx = int(std::lround(ex + 2 * ux - sign * off * uy)),
+              cy = int(std::lround(ey + 2 * uy + sign * off * ux));
+    int n = 0;
+    for (int y = std::max(0, cy - 1); y <= std::min(h - 1, cy + 1); ++y)
+      for (int x = std::max(0, cx - 1); x <= std::min(w - 1, cx + 1); ++x, ++n) {
+        const Rgb& c = image[size_t(y) * w + x];
+        sides[k].r += c.r, sides[k].g += c.g, sides[k].b += c.b;
+      }
+    if (n == 0) return true;  // beside the picture's edge
+    sides[k] = {sides[k].r / n, sides[k].g / n, sides[k].b / n};
+  }
+  return std::max({std::abs(sides[0].r - sides[1].r), std::abs(sides[0].g - sides[1].g),
+                   std::abs(sides[0].b - sides[1].b)}) <= SidesAlike;
+}
+
+void joinLineEnds(Mask& lines, const std::vector<Rgb>& image, int w, int h) {
   std::vector<size_t> ends;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       if (lines[size_t(y) * w + x] && isLineEnd(lines, w, h, x, y)) ends.push_back(size_t(y) * w + x);
   Mask seen(lines.size(), 0);
   for (size_t end : ends) {
+    if (isSpur(lines, w, h, end)) continue;
     const int ex = int(end % w), ey = int(end / w);
     // Its own stroke (followed on the lines as they are now, joins included, so an end already
     // joined from the other side is not joined twice), and the way it points.
     const std::vector<size_t> own = alongLine(lines, w, h, end, 3 * EndReach, seen);
     int64_t backX = 0, backY = 0;
     for (size_t i : own) backX += int(i % w) - ex, backY += int(i / w) - ey;
+    if (!sidesAlike(image, w, h, ex, ey, double(backX), double(backY))) {
+      for (size_t i : own) seen[i] = 0;
+      continue;
+    }
     int best = EndReach * EndReach + 1, bestX = 0, bestY = 0;
     for (int dy = -EndReach; dy <= EndReach; ++dy)
       for (int dx = -EndReach; dx <= EndReach; ++dx) {
@@ -295,6 +363,36 @@ struct Lines {
   Mask covered;  // the strokes the lines were made of, a pixel wider
 };
 
+// The blots among the dark areas: a small wide area (where strokes meet at a sharp angle, a
+// filled eye) and a dot, too short every way to be a line. They stay black whole, and the strokes
+// are thinned up to them. A larger wide area is a patch of its own colour, and stays in `wide`.
+Mask blotsOf(const Mask& dark, Mask& wide, int w, int h) {
+  const auto set = [](uint8_t v) { return v != 0; };
+  std::vector<int> wideSizes;
+  const std::vector<int> wideLabel = pieces(wide, w, h, true, set, wideSizes);
+  Mask blots(dark.size()), strokes(dark.size());
+  for (size_t i = 0; i < dark.size(); ++i) {
+    blots[i] = wideLabel[i] >= 0 && wideSizes[size_t(wideLabel[i])] < SmallestDarkPatch;
+    wide[i] = wide[i] && !blots[i];
+    strokes[i] = dark[i] && !wide[i];
+  }
+  std::vector<int> sizes;
+  const std::vector<int> label = pieces(strokes, w, h, true, set, sizes);
+  std::vector<std::array<int, 4>> boxes(sizes.size(), {w, h, -1, -1});  // left, top, right, bottom
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (const int piece = label[size_t(y) * w + x]; piece >= 0) {
+        auto& box = boxes[size_t(piece)];
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+      }
+  for (size_t i = 0; i < dark.size(); ++i)
+    if (const int piece = label[i]; piece >= 0 && sizes[size_t(piece)] >= SmallestSpeck) {
+      const auto& box = boxes[size_t(piece)];
+      blots[i] = blots[i] || (box[2] - box[0] < 2 * WidestStroke && box[3] - box[1] < 2 * WidestStroke);
+    }
+  return blots;
+}
+
 Lines findLines(const std::vector<Rgb>& image, int w, int h) {
   const std::vector<int> level = neighbourhoodMeans(levels(image), w, h, 1);  // grain makes no strokes
   const std::vector<int> around = neighbourhoodMeans(level, w, h, NeighbourhoodRadius);
@@ -305,17 +403,9 @@ Lines findLines(const std::vector<Rgb>& image, int w, int h) {
   Mask wide = dark;  // dark areas too wide for a stroke
   for (int i = 0; i < WidestStroke / 2; ++i) wide = spread(wide, w, h, false);
   for (int i = 0; i < WidestStroke / 2; ++i) wide = spread(wide, w, h, true);
-  // A small wide area is a blot (where strokes meet at a sharp angle, a filled eye): it stays
-  // black whole, and the strokes are thinned up to it. A larger one is a patch of its own colour.
-  std::vector<int> wideSizes;
-  const std::vector<int> wideLabel = pieces(
-      wide, w, h, true, [](uint8_t v) { return v != 0; }, wideSizes);
-  Mask blots(dark.size()), strokes(dark.size());
-  for (size_t i = 0; i < dark.size(); ++i) {
-    blots[i] = wideLabel[i] >= 0 && wideSizes[size_t(wideLabel[i])] < SmallestDarkPatch;
-    wide[i] = wide[i] && !blots[i];
-    strokes[i] = dark[i] && !wide[i];
-  }
+  const Mask blots = blotsOf(dark, wide, w, h);
+  Mask strokes(dark.size());
+  for (size_t i = 0; i < dark.size(); ++i) strokes[i] = dark[i] && !wide[i];
   Lines found{strokes, spread(strokes, w, h, true)};
   for (size_t i = 0; i < dark.size(); ++i) found.covered[i] = found.covered[i] && !wide[i];
   thin(found.lines, blots, w, h);
@@ -324,7 +414,7 @@ Lines findLines(const std::vector<Rgb>& image, int w, int h) {
       found.lines, w, h, true, [](uint8_t v) { return v != 0; }, sizes);
   for (size_t i = 0; i < dark.size(); ++i)
     if (label[i] >= 0 && sizes[size_t(label[i])] < SmallestSpeck) found.lines[i] = 0;
-  joinLineEnds(found.lines, w, h);
+  joinLineEnds(found.lines, image, w, h);
   return found;
 }
 

@@ -369,6 +369,24 @@ TEST(TeacherColouringPage, AGreyScanGivesClosedOutlinesAndWhitePaperAtAnySize) {
   }
 }
 
+// A drawing as a drawing program makes one: a black ring for a face with two filled dots for its
+// eyes, on white. The dots stay dots, where thinning would leave a speck of each.
+TEST(TeacherColouringPage, ADrawingKeepsItsFilledDots) {
+  RgbPicture face{800, 600, std::vector<uint8_t>(800 * 600 * 3, 255)};
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const double ring = std::abs(std::hypot(x - 400.0, y - 300.0) - 250);
+      const bool eye = std::hypot(x - 320.0, y - 240.0) < 7 || std::hypot(x - 480.0, y - 240.0) < 7;
+      if (ring < 3 || eye) std::fill_n(face.rgb.begin() + 3 * (size_t(y) * 800 + x), 3, uint8_t(0));
+    }
+  const ColouringPage page = makeColouringPage(face, AreaW, AreaH, Aspect, Colours);
+  const PictureFit& fit = page.fit;
+  for (const int eyeX : {320, 480})
+    EXPECT_EQ(page.pixels[size_t(fit.screenY(240)) * AreaW + fit.screenX(eyeX)], 0) << "the eye at " << eyeX;
+  const std::vector<bool> inside = FillFrom(page, AreaW, AreaH, fit.screenX(400), fit.screenY(400));
+  EXPECT_FALSE(inside[size_t(fit.top + 2) * AreaW + fit.left + 2]) << "a fill of the face leaks out";
+}
+
 TEST(TeacherColouringPage, APhotoGivesShapesAFillStopsAt) {
   const RgbPicture photo = scene::Photo(1600, 1200);
   const ColouringPage page = makeColouringPage(photo, AreaW, AreaH, Aspect, Colours);
