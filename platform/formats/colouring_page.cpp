@@ -4,9 +4,10 @@
 // stretched, so paper turns white. A stroke is a pixel clearly darker than its neighbourhood, or
 // very dark, in a band no wider than a few pixels: the strokes are closed over gaps of a pixel or
 // two and thinned to lines of one pixel, small blots kept whole, specks dropped, the ends of a
-// broken line joined to the line ahead, and what they covered takes the colour beside them. The rest takes the nearest
-// of the colours, smoothed by its neighbours' votes; tiny patches and thin bands join a neighbour, and a black edge
-// goes between any two patches, which closes every outline whatever the picture was.
+// broken line joined to the line ahead, and what they covered takes the colour beside them. The
+// rest takes the nearest of the colours, smoothed by its neighbours' votes; tiny patches and thin
+// bands join a neighbour, and a black edge goes between any two patches, which closes every
+// outline whatever the picture was.
 #include "platform/formats/colouring_page.h"
 
 #include <algorithm>
@@ -296,11 +297,6 @@ void drawJoin(Mask& lines, int w, int x0, int y0, int x1, int y1) {
     lines[size_t(y0 + (y1 - y0) * k / std::max(steps, 1)) * w + x0 + (x1 - x0) * k / std::max(steps, 1)] = 1;
 }
 
-// A stroke broken where the pencil lifted leaves two ends, each the shorter by the part of the
-// stroke's width that thinning takes. Each end is joined to the nearest line ahead of it within
-// reach that is not its own stroke's continuation, so the outline closes with a line of one pixel.
-// A spur at a corner is no such end: it is joined to nothing, though another end may join it;
-// nor is the end of a line between two patches of different colours, which their edge closes.
 // Whether the picture is alike on both sides of a line just before its end, as the paper is on
 // both sides of a pencil line. Where the sides differ (a line round a coloured patch), the edge
 // between the patches' colours closes the outline there.
@@ -326,6 +322,11 @@ bool sidesAlike(const std::vector<Rgb>& image, int w, int h, int ex, int ey, dou
                    std::abs(sides[0].b - sides[1].b)}) <= SidesAlike;
 }
 
+// A stroke broken where the pencil lifted leaves two ends, each the shorter by the part of the
+// stroke's width that thinning takes. Each end is joined to the nearest line ahead of it within
+// reach that is not its own stroke's continuation, so the outline closes with a line of one pixel.
+// A spur at a corner is no such end: it is joined to nothing, though another end may join it;
+// nor is the end of a line between two patches of different colours, which their edge closes.
 void joinLineEnds(Mask& lines, const std::vector<Rgb>& image, int w, int h) {
   std::vector<size_t> ends;
   for (int y = 0; y < h; ++y)

@@ -46,7 +46,8 @@ int main() {
   static WebBackend browser;  // the page's callbacks hold it beyond the program's end
   chooseWebOptions();
   ChooseLanguage();
-  pageLoadPuzzles("/puzzles/browser");
+  // The maker's puzzles are the pack `browser` beside the pictures, the example pack `example`.
+  if (options().puzzles == "browser") pageLoadPuzzles("/puzzles/browser");
   choosePuzzlePack(options().puzzles, "/");
   browser.open();
   installBackend(browser);

@@ -232,30 +232,8 @@ var Maker = {
   },
 
   // The saved puzzles: {letter, png, dots} in the database the game reads.
-  openStore: function () {
-    return new Promise(function (resolve, reject) {
-      var request = indexedDB.open('zinnaby-puzzles', 1);
-      request.onupgradeneeded = function () {
-        request.result.createObjectStore('letters', {keyPath: 'letter'});
-      };
-      request.onsuccess = function () {
-        resolve(request.result);
-      };
-      request.onerror = function () {
-        reject(request.error);
-      };
-    });
-  },
-
   saved: function () {
-    return Maker.openStore().then(function (db) {
-      return new Promise(function (resolve) {
-        var request = db.transaction('letters').objectStore('letters').getAll();
-        request.onsuccess = function () {
-          resolve(request.result);
-        };
-      });
-    });
+    return Stores.puzzles().then(Stores.all);
   },
 
   // What the game would make of these files: {usable, faults}.
@@ -270,7 +248,7 @@ var Maker = {
 
   // Into the store, and the game told to play the puzzles made here.
   store: function (puzzles) {
-    return Maker.openStore().then(function (db) {
+    return Stores.puzzles().then(function (db) {
       return new Promise(function (resolve, reject) {
         var transaction = db.transaction('letters', 'readwrite');
         puzzles.forEach(function (p) {

@@ -125,18 +125,7 @@ mergeInto(LibraryManager.library, {
     // LETTER-YYYYMMDD-HHMMSS.png, a later one of the same second with -2, -3 ...
     store: null,
     openStore: function () {
-      if (!Page.store) Page.store = new Promise(function (resolve, reject) {
-        var request = indexedDB.open('zinnaby', 1);
-        request.onupgradeneeded = function () {
-          request.result.createObjectStore('pictures', {keyPath: 'name'});
-        };
-        request.onsuccess = function () {
-          resolve(request.result);
-        };
-        request.onerror = function () {
-          reject(request.error);
-        };
-      });
+      if (!Page.store) Page.store = Stores.pictures();
       return Page.store;
     },
 
@@ -812,27 +801,13 @@ mergeInto(LibraryManager.library, {
   pageLoadPuzzles: function (folder) {
     var into = UTF8ToString(folder);
     Asyncify.handleSleep(function (wakeUp) {
-      var request = indexedDB.open('zinnaby-puzzles', 1);
-      request.onupgradeneeded = function () {
-        request.result.createObjectStore('letters', {keyPath: 'letter'});
-      };
-      request.onerror = function () {
-        wakeUp();
-      };
-      request.onsuccess = function () {
-        var all = request.result.transaction('letters').objectStore('letters').getAll();
-        all.onsuccess = function () {
-          FS.mkdirTree(into);
-          all.result.forEach(function (p) {
-            FS.writeFile(into + '/' + p.letter + '.png', new Uint8Array(p.png));
-            FS.writeFile(into + '/' + p.letter + '.dots', p.dots);
-          });
-          wakeUp();
-        };
-        all.onerror = function () {
-          wakeUp();
-        };
-      };
+      Stores.puzzles().then(Stores.all).then(function (puzzles) {
+        FS.mkdirTree(into);
+        puzzles.forEach(function (p) {
+          FS.writeFile(into + '/' + p.letter + '.png', new Uint8Array(p.png));
+          FS.writeFile(into + '/' + p.letter + '.dots', p.dots);
+        });
+      }).catch(function () {}).then(wakeUp);  // a browser that keeps none plays the letters' own
     });
   },
 
