@@ -338,13 +338,16 @@ void SdlBackend::announce(const Announcement& what) {
   if (const auto word = spokenWord(what)) say(*word);
 }
 
-// A word takes well under a millisecond to make, so it is made here and then plays from the mix
+// A word takes about a millisecond to make, so it is made here and then plays from the mix
 // while the program goes on; the tune before it has ended already. With no sound device it is
-// silent, as the tunes are.
+// silent, as the tunes are; a voice given up is silent from then on.
 void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
-  const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
+  std::string problem;
+  const std::vector<int16_t> spoken = voice_.speak(word.text, problem);
+  if (!problem.empty()) return silence(word.language, problem);
+  const std::vector<int16_t> samples = resampled(spoken, voice_.rate(), SpeakerRate);
   MixLock lock(audio_);
   mix_.say(samples, word.afterWordBefore);
 }
@@ -353,7 +356,11 @@ bool SdlBackend::voiceFor(const std::string& language) {
   if (language == voiceMissing_) return false;
   std::string problem;
   if (voice_.choose(language, problem)) return true;
+  silence(language, problem);
+  return false;
+}
+
+void SdlBackend::silence(const std::string& language, const std::string& problem) {
   std::fprintf(stderr, "zinnaby: %s; the words stay silent\n", problem.c_str());
   voiceMissing_ = language;
-  return false;
 }

@@ -86,6 +86,7 @@ class SdlBackend : public Backend {
   size_t speakerQueued();                      // the speaker's samples the device has still to take
   void say(const SpokenWord& word);            // into the mix, made at once
   bool voiceFor(const std::string& language);  // false, said once, when there is none
+  void silence(const std::string& language, const std::string& problem);  // said once: no more words
   void endIfAsked();  // throws ProgramEnded once the window was closed or an end came from outside
   void holdTheScreen(Clock::time_point now);  // a kiosk without the focus takes it back
 
@@ -106,7 +107,7 @@ class SdlBackend : public Backend {
   Clock::duration audioLatency_{};
   SoundMix mix_;  // taken by the device's thread, under SDL's lock
   EspeakVoice voice_;
-  std::string voiceMissing_;         // the language that has no voice, once said
+  std::string voiceMissing_;         // the language that has no voice or lost it, once said
   std::optional<PcKey> pendingKey_;  // a press whose typed text may still follow
   TouchGesture touch_;               // the finger that counts, as the mouse driver sees it
   bool inputHeld_ = false;           // a click or key the program has not answered yet
