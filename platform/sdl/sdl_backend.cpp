@@ -45,6 +45,10 @@ bool isFullScreenKey(const SDL_Keysym& k) {
 
 // Ctrl+Shift+Q, the Q of the layout: the kiosk's exit for a grown-up.
 bool isGrownUpsExit(const SDL_Keysym& k) { return k.sym == SDLK_q && (k.mod & KMOD_CTRL) && (k.mod & KMOD_SHIFT); }
+bool isPartOfTheGrownUpsExit(const SDL_Keysym& k) {
+  return k.sym == SDLK_q || k.scancode == SDL_SCANCODE_LCTRL || k.scancode == SDL_SCANCODE_RCTRL ||
+         k.scancode == SDL_SCANCODE_LSHIFT || k.scancode == SDL_SCANCODE_RSHIFT;
+}
 
 int waitMilliseconds(std::chrono::steady_clock::duration d) {
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
@@ -95,7 +99,10 @@ void SdlBackend::service(Clock::time_point now) {
     pollEvents();
     lastEvents_ = now;
   }
-  if (options_.kiosk) holdTheScreen(now);
+  if (options_.kiosk) {
+    holdTheScreen(now);
+    if (grownUpsExit_.heldLongEnough(now)) queueEndRequest();  // the about box's key: the end
+  }
   endIfAsked();
   presentIfDue(now);
 }
@@ -103,8 +110,9 @@ void SdlBackend::service(Clock::time_point now) {
 SdlBackend::Clock::duration SdlBackend::restFor(Clock::time_point now) const {
   // The program is about to answer fresh input: no rest until it has, or a frame has passed.
   if (inputHeld_ && now - inputAt_ < frameInterval_) return Clock::duration::zero();
-  if (!stale_ && !shown_.differs(display, mouseDriver)) return IdleRest;
-  return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), IdleRest);
+  const Clock::duration rest = std::min<Clock::duration>(IdleRest, grownUpsExit_.holdLeft(now).value_or(IdleRest));
+  if (!stale_ && !shown_.differs(display, mouseDriver)) return rest;
+  return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), rest);
 }
 
 // Changed: an end from outside (an ending signal, the window system gone) unwinds as the window's
@@ -148,6 +156,7 @@ void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: ending_ = 1; break;  // the window system has gone (Wayland's way): a kiosk ends too
     case SDL_KEYDOWN: handleKey(event.key); break;
+    case SDL_KEYUP: grownUpsExit_.released(event.key.keysym.scancode); break;
     case SDL_TEXTINPUT:
       if (pendingKey_) {
         applyTypedText(*pendingKey_, event.text.text);
@@ -212,8 +221,11 @@ void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0 && !options_.kiosk) setFullScreen(!fullScreen_);
     return;
   }
-  if (options_.kiosk && isGrownUpsExit(k)) {
-    if (key.repeat == 0) queueEndRequest();  // the about box, then the end
+  if (options_.kiosk && key.repeat == 0) {
+    const auto press = grownUpsExit_.pressed(k.scancode, isGrownUpsExit(k), isPartOfTheGrownUpsExit(k), Clock::now());
+    if (press == GrownUpsExit::Press::AsksForTheEnd) queueEndRequest();  // the about box, then the end
+    if (press != GrownUpsExit::Press::Passes) return;
+  } else if (options_.kiosk && (grownUpsExit_.swallowsRepeats() || isGrownUpsExit(k))) {
     return;
   }
   const uint16_t modifiers = modifiersOf(k.mod);

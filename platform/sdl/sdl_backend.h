@@ -20,6 +20,7 @@
 #include "platform/presenting/sound_mix.h"
 #include "platform/presenting/touch.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/sdl/grown_ups_exit.h"
 #include "platform/spoken_word.h"
 #include "platform/voice/espeak_voice.h"
 
@@ -49,7 +50,7 @@ class SdlBackend : public Backend {
   // The printer and the gallery the desktop program chose (see main.cpp).
   void usePrinter(std::unique_ptr<PrinterSink> sink) { printer_ = std::move(sink); }
   void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }
-  bool endAllowed() override { return !options_.kiosk || endRequestTaken(); }
+  bool endAllowed() override { return !options_.kiosk || (endRequestTaken() && grownUpsExit_.endTaken()); }
 
   // The window, for reading back what it shows.
   SDL_Window* window() const { return window_; }
@@ -113,6 +114,7 @@ class SdlBackend : public Backend {
   bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
   Clock::time_point lastClaim_{};  // when a kiosk last asked for the focus back
+  GrownUpsExit grownUpsExit_;      // the keys of a kiosk, for the end a grown-up asks for
 
   ShownFrame shown_;   // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)
