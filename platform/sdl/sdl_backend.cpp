@@ -14,6 +14,7 @@
 #include "platform/presenting/key_map.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
+#include "platform/translation.h"
 
 // The machine's key map names keys by USB HID usage, as SDL's scan codes do.
 static_assert(int(SDL_SCANCODE_A) == KeyA && int(SDL_SCANCODE_0) == Key0 && int(SDL_SCANCODE_F12) == KeyF12 &&
@@ -373,6 +374,8 @@ bool SdlBackend::voiceFor(const std::string& language) {
 }
 
 void SdlBackend::silence(const std::string& language, const std::string& problem) {
-  std::fprintf(stderr, "zinnaby: %s; the words stay silent\n", problem.c_str());
+  // TRANSLATORS: on the terminal; %s is why the voice cannot speak, partly in espeak-ng's words.
+  const std::string line = translated("%s; the words stay silent", {problem});
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
   voiceMissing_ = language;
 }

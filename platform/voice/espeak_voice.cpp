@@ -20,6 +20,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/translation.h"
 #include "platform/voice/voice_requests.h"
 
 extern char** environ;
@@ -50,6 +51,9 @@ std::optional<std::string> after(const std::string& line, const char* word) {
   if (line.rfind(start, 0) != 0) return std::nullopt;
   return line.substr(start.size());
 }
+
+// TRANSLATORS: on the terminal; %s is the system's reason, in its own words.
+std::string cannotStart(const std::string& why) { return translated("the voice cannot start (%s)", {why}); }
 
 std::string request(const char* word, std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
@@ -123,7 +127,8 @@ bool EspeakVoice::askRunning(const std::string& line, std::string& answer, std::
 // line when it gives the voice up).
 bool EspeakVoice::startProcess(std::string& problem) {
   if (givenUp_.empty() && starts_ == MostStarts)
-    givenUp_ = "espeak-ng stopped twice while speaking; its data may be damaged (the Debian package espeak-ng-data)";
+    // TRANSLATORS: on the terminal, for a parent; espeak-ng-data is the name of a package.
+    givenUp_ = translated("espeak-ng stopped twice: its data may be damaged (reinstall espeak-ng-data)");
   if (!givenUp_.empty()) {
     problem = givenUp_;
     return false;
@@ -132,7 +137,7 @@ bool EspeakVoice::startProcess(std::string& problem) {
   const std::string program = voiceProgram();
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-    problem = std::string("the voice cannot start: ") + std::strerror(errno);
+    problem = cannotStart(std::strerror(errno));
     return false;
   }
   posix_spawn_file_actions_t actions;
@@ -158,7 +163,7 @@ bool EspeakVoice::startProcess(std::string& problem) {
   if (failed != 0) {
     close(ends[0]);
     pid_ = -1;
-    givenUp_ = "the voice's program " + program + " cannot start: " + std::strerror(failed);
+    givenUp_ = cannotStart(program + ": " + std::strerror(failed));
     problem = givenUp_;
     return false;
   }
