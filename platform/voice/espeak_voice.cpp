@@ -116,7 +116,7 @@ bool EspeakVoice::askRunning(const std::string& line, std::string& answer, std::
   const size_t bytes = std::strtoul(count->c_str(), nullptr, 10) * sizeof(int16_t);
   if (!receive(bytes)) return false;
   samples->resize(bytes / sizeof(int16_t));
-  std::memcpy(samples->data(), buffer_.data(), bytes);
+  if (bytes > 0) std::memcpy(samples->data(), buffer_.data(), bytes);
   buffer_.erase(0, bytes);
   return true;
 }

@@ -31,7 +31,7 @@ int main() {
     } else if (request == VoiceRequest::Say) {
       const std::vector<int16_t> samples = engine.speak(text);
       std::printf("%s %zu\n", VoiceAnswer::Samples, samples.size());
-      std::fwrite(samples.data(), sizeof(int16_t), samples.size(), stdout);
+      if (!samples.empty()) std::fwrite(samples.data(), sizeof(int16_t), samples.size(), stdout);
     } else if (request == VoiceRequest::Phonemes) {
       std::printf("%s %s\n", VoiceAnswer::Phonemes, engine.phonemes(text).c_str());
     } else {
