@@ -45,8 +45,8 @@ void ShowAbout() {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   printAt(5, BlockColumn, paddedText(9, "Zinnaby", BlockWidth));
   // TRANSLATORS: above the author's name in the about box; at most 25 characters a line.
-  const std::vector<std::string> credit =
-      LinesCut(translated("Version 3.0 is written by"), CreditWidth, LastNameRow - 6);
+  const std::string writtenBy = translated("Version 3.0 is written by");
+  const std::vector<std::string> credit = LinesCut(writtenBy, CreditWidth, LastNameRow - 6);
   int row = 6;
   for (const std::string& line : credit)
     printAt(row++, BlockColumn, paddedText((BlockWidth - textCells(line)) / 2, line, BlockWidth));

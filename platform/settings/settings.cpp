@@ -67,10 +67,10 @@ bool languageCode(const std::string& text, std::string& to) {
   return true;
 }
 
-// TRANSLATORS: the settings' allowed values and what each does, as --help and --settings-help
-// list them. The words a parent types (on, off, screen, picture) stay as they are.
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
+      // TRANSLATORS: the settings' allowed values and what each does, as --help and --settings-help
+      // list them. The words a parent types (on, off, screen, picture) stay as they are.
       {{"fullscreen", "", "on", translatable("on or off"),
         translatable("start full screen (the default); off starts in a window"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.fullscreen); }},
@@ -181,8 +181,8 @@ Options Settings::resolved() const {
 }
 
 std::string settingsHelp() {
-  // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
   std::string help = translated(
+      // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
       "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
       "~/.config/zinnaby/zinnaby.conf for one account, /etc/xdg/zinnaby/zinnaby.conf for every\n"
       "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"
@@ -192,4 +192,21 @@ std::string settingsHelp() {
     help += "  " + s.name + "\n      " + translated(s.help) + "\n      " +
             translated("allowed: %s; default: %s", {translated(s.allowed), translated(s.defaultText)}) + "\n";
   return help;
+}
+
+std::string settingsExample() {
+  std::string example =
+      "# Zinnaby's settings, each at its default and commented out. To change one, remove the #\n"
+      "# before it and give it another value. This file goes to ~/.config/zinnaby/zinnaby.conf\n"
+      "# for one account, or to /etc/xdg/zinnaby/zinnaby.conf for every account of the computer;\n"
+      "# zinnaby --settings-help lists the same settings.\n";
+  const Options nobody = Settings().resolved();
+  for (const SettingInfo& s : settingTable()) {
+    // The default itself where a line of it changes nothing; else what the value is, such as DIR.
+    Settings written;
+    const bool isValue = written.set(s.name, s.defaultText).empty() && written.resolved() == nobody;
+    example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
+               (isValue ? s.defaultText : s.valueName) + "\n";
+  }
+  return example;
 }
