@@ -263,15 +263,16 @@ void SdlBackend::present(Clock::time_point now) {
   lastPresent_ = now;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after the window's size changed
   if (surface == nullptr) return;
-  composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_);
+  const int x = mouseDriver.x, y = mouseDriver.y;
+  const auto rows = [&](int row, uint32_t* out) { composeRow(display, pointer, x, y, row, out); };
   const Uint32 format = surface->format->format;
   const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (sameLayout) {
-    scaleFrame(frame_, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    scaleFrame(rows, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
   } else {
     scaled_.resize(size_t(surface->w) * surface->h);
-    scaleFrame(frame_, surface->w, surface->h, scaled_.data(), surface->w);
+    scaleFrame(rows, surface->w, surface->h, scaled_.data(), surface->w);
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), surface->w * 4, format,
                       surface->pixels, surface->pitch);
   }

@@ -94,7 +94,6 @@ class SdlBackend : public Backend {
   FullScreenWay fullScreenWay_ = FullScreenWay::System;
   SDL_AudioDeviceID audio_ = 0;
   bool speakerTried_ = false;
-  std::vector<uint32_t> frame_;   // the screen through the palette, 640 x 350
   std::vector<uint32_t> scaled_;  // the window's pixels, for a surface of another pixel format
 
   std::optional<int> ending_;  // the exit status of an end that came: 0 the window closed
