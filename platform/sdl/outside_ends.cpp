@@ -6,11 +6,14 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -21,7 +24,35 @@ bool watching = false;
 volatile std::sig_atomic_t endingSignal = 0;
 volatile std::sig_atomic_t connectionLost = 0;
 
-void noteSignal(int signal) { endingSignal = signal; }
+// The wake-up's pipe: a byte written at its end comes out at the waker's, which puts an event
+// on SDL's queue; the pipe stays open until the program ends, so a late write finds it.
+int wakePipe[2] = {-1, -1};
+constexpr char WakeByte = 'w', StopByte = 's';
+std::thread waker;
+
+void wakeSdl() {
+  char byte = 0;
+  while (read(wakePipe[0], &byte, 1) == 1 && byte != StopByte) {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  }
+}
+
+void startWaking() {
+  if (wakePipe[0] < 0 || waker.joinable()) return;
+  // The waker takes no signal: they stay with the window's thread.
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  waker = std::thread(wakeSdl);
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+}
+
+void noteSignal(int signal) {
+  endingSignal = signal;
+  wakeTheWait();
+}
 
 // Xlib calls this when the connection breaks, and would end the program after it. The exit
 // handler below lets it return instead; Xlib's later calls on the dead connection do nothing.
@@ -31,6 +62,7 @@ int noteLostConnection(Display*) {
     std::fprintf(stderr, "zinnaby: the connection to the display DISPLAY=%s is lost\n", display ? display : "");
   }
   connectionLost = 1;
+  wakeTheWait();
   return 0;
 }
 
@@ -45,11 +77,13 @@ void watchEndingSignals() {
   note.sa_handler = noteSignal;
   sigemptyset(&note.sa_mask);
   note.sa_flags = SA_RESTART;
+  if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC) == 0) fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
   for (size_t i = 0; i < std::size(EndingSignals); ++i) sigaction(EndingSignals[i], &note, &before[i]);
   watching = true;
 }
 
 void watchWindowSystem(SDL_Window* window) {
+  startWaking();
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -58,9 +92,18 @@ void watchWindowSystem(SDL_Window* window) {
 }
 
 void stopWatchingEndingSignals() {
+  if (waker.joinable()) {
+    while (write(wakePipe[1], &StopByte, 1) != 1) std::this_thread::yield();  // a full pipe empties
+    waker.join();
+  }
   if (!watching) return;
   for (size_t i = 0; i < std::size(EndingSignals); ++i) sigaction(EndingSignals[i], &before[i], nullptr);
   watching = false;
+}
+
+void wakeTheWait() {
+  if (wakePipe[1] < 0) return;
+  [[maybe_unused]] const ssize_t written = write(wakePipe[1], &WakeByte, 1);  // full: a wake is on its way
 }
 
 bool windowSystemLost() { return connectionLost != 0; }

@@ -26,7 +26,13 @@ using namespace std::chrono_literals;
 
 constexpr unsigned PumpsPerClockRead = 128;
 constexpr auto EventInterval = 2ms;
-constexpr auto IdleRest = 50ms;  // input ends a rest at once: only the clock waits this long
+// Input ends a rest at once; a rest that has something timed to watch (the program's clock, a
+// kiosk's claim on the focus) lasts this long at most.
+constexpr auto TimedRest = 50ms;
+// A program that read the clock this recently is timing something (a pause, the hint, the scan).
+constexpr auto ClockWatch = 2 * TimedRest;
+// A sound device nothing has sounded on for this long rests until the next sound.
+constexpr auto SpeakerRestsAfter = 5s;
 
 uint16_t modifiersOf(Uint16 m) {
   return uint16_t((m & KMOD_SHIFT ? ModShift : 0) | (m & KMOD_CTRL ? ModCtrl : 0) | (m & KMOD_ALT ? ModAlt : 0) |
@@ -75,11 +81,11 @@ void SdlBackend::idlePoll(bool busy, Poll) {
   calls_ = 0;
   if (busy) inputHeld_ = false;  // the program has answered the input: show it
   Clock::time_point now = Clock::now();
-  // Nothing happened since the last empty poll: rest until an event or the next frame.
-  const int rest = busy ? 0 : waitMilliseconds(restFor(now));
-  if (rest > 0) {
+  // Nothing happened since the last empty poll: rest until an event, or what is timed.
+  const auto rest = busy ? std::optional(Clock::duration::zero()) : restFor(now);
+  if (!rest || waitMilliseconds(*rest) > 0) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, rest) == 1) {
+    if ((rest ? SDL_WaitEventTimeout(&event, waitMilliseconds(*rest)) : SDL_WaitEvent(&event)) == 1) {
       handle(event);
       takeQueuedEvents();
     }
@@ -88,6 +94,7 @@ void SdlBackend::idlePoll(bool busy, Poll) {
   }
   service(now);
   if (!speakerTried_ && lastPresent_ != Clock::time_point{}) openSpeaker();
+  if (audio_ != 0 && !speakerResting_ && now - quietFrom_ >= SpeakerRestsAfter) restSpeaker();
 }
 
 void SdlBackend::service(Clock::time_point now) {
@@ -100,11 +107,20 @@ void SdlBackend::service(Clock::time_point now) {
   presentIfDue(now);
 }
 
-SdlBackend::Clock::duration SdlBackend::restFor(Clock::time_point now) const {
+std::optional<SdlBackend::Clock::duration> SdlBackend::restFor(Clock::time_point now) const {
   // The program is about to answer fresh input: no rest until it has, or a frame has passed.
   if (inputHeld_ && now - inputAt_ < frameInterval_) return Clock::duration::zero();
-  if (!stale_ && !shown_.differs(display, mouseDriver)) return IdleRest;
-  return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), IdleRest);
+  if (stale_ || shown_.differs(display, mouseDriver))
+    return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), TimedRest);
+  std::optional<Clock::duration> rest;
+  // A kiosk without the focus asks for it again. (A print's verdict wakes the wait itself: main.cpp.)
+  const bool timed =
+      now - clockRead_ < ClockWatch || (options_.kiosk && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS));
+  if (timed) rest = TimedRest;
+  if (audio_ != 0 && !speakerResting_)
+    rest = std::clamp<Clock::duration>(quietFrom_ + SpeakerRestsAfter - now, Clock::duration::zero(),
+                                       rest.value_or(SpeakerRestsAfter));
+  return rest;
 }
 
 // Changed: an end from outside (an ending signal, the window system gone) unwinds as the window's
@@ -120,6 +136,7 @@ void SdlBackend::endIfAsked() {
 }
 
 double SdlBackend::timeOfDay() {
+  clockRead_ = Clock::now();
   const auto now = std::chrono::system_clock::now();
   const auto whole = std::chrono::floor<std::chrono::seconds>(now);
   const std::time_t t = std::chrono::system_clock::to_time_t(whole);
@@ -289,6 +306,7 @@ void SdlBackend::queueSamples(const std::vector<int16_t>& samples, double second
   }
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   soundsEnd_ = std::max(soundsEnd_, Clock::now()) + length;
+  quietFrom_ = std::max(quietFrom_, soundsEnd_);
 }
 
 void SdlBackend::playNotes(const std::vector<Note>& notes, const std::string&) {
@@ -346,6 +364,7 @@ void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
   const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
+  quietFrom_ = std::max(quietFrom_, Clock::now() + std::chrono::milliseconds(samples.size() * 1000 / SpeakerRate));
   MixLock lock(audio_);
   mix_.say(samples, word.afterWordBefore);
 }

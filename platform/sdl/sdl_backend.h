@@ -64,8 +64,10 @@ class SdlBackend : public Backend {
   bool startVideo(std::string& error);
   bool createWindow(std::string& error);
   void setFullScreen(bool on);
-  void fitToDisplay();  // the window at its display's bounds
-  void openSpeaker();   // once: after the first frame, or at the first sound
+  void fitToDisplay();             // the window at its display's bounds
+  void openSpeaker();              // after the first frame, or at the first sound; again after a rest
+  SDL_AudioDeviceID openDevice();  // the device taking the mix; 0 when there is none
+  void restSpeaker();              // closed or paused once nothing has sounded for a while
 
   void service(Clock::time_point now);  // reads events when due, ends or presents
   void pollEvents();                    // asks the window system, then takes the queue
@@ -80,8 +82,10 @@ class SdlBackend : public Backend {
   void movePointer(int windowX, int windowY);    // the driver's pointer under a window position
   void presentIfDue(Clock::time_point now);      // at most once a refresh, and only after a change
   void present(Clock::time_point now);
-  Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
-  void waitUntilSounded();                               // until the queued sounds have played
+  // An idle rest that misses nothing: none while an answer is due; until the next frame, or a
+  // short while when something is timed; else until the next event (none).
+  std::optional<Clock::duration> restFor(Clock::time_point now) const;
+  void waitUntilSounded();  // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
   void say(const SpokenWord& word);            // into the mix, made at once
@@ -94,6 +98,8 @@ class SdlBackend : public Backend {
   FullScreenWay fullScreenWay_ = FullScreenWay::System;
   SDL_AudioDeviceID audio_ = 0;
   bool speakerTried_ = false;
+  bool speakerResting_ = false;   // closed (audio_ 0) or paused until the next sound
+  Clock::duration openCost_{};    // how long opening the device took: closing it is cheap to undo
   std::vector<uint32_t> scaled_;  // the window's pixels, for a surface of another pixel format
 
   std::optional<int> ending_;  // the exit status of an end that came: 0 the window closed
@@ -102,6 +108,8 @@ class SdlBackend : public Backend {
   Clock::time_point lastEvents_{}, lastPresent_{};
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   Clock::time_point soundsEnd_{};  // when the tones and tunes queued so far have sounded
+  Clock::time_point quietFrom_{};  // when everything queued so far, words too, has sounded
+  Clock::time_point clockRead_{};  // when the program last read the time of day
   Clock::duration audioLatency_{};
   SoundMix mix_;  // taken by the device's thread, under SDL's lock
   EspeakVoice voice_;
