@@ -68,3 +68,4 @@ row "a word made and mixed (English)" "$(spread ms <<<"$words")" "(none)" "every
   "$(holds "$(sort -n <<<"$words" | tail -1) < 5")"
 
 bench/desktop.sh "$build"
+bench/floor.sh "$build"
