@@ -77,10 +77,11 @@ void SdlBackend::pump() {
   service(Clock::now());
 }
 
-void SdlBackend::idlePoll(bool busy, Poll) {
+void SdlBackend::idlePoll(bool busy, Poll poll) {
   calls_ = 0;
   if (busy) inputHeld_ = false;  // the program has answered the input: show it
   Clock::time_point now = Clock::now();
+  if (poll == Poll::PrinterVerdict) clockRead_ = now;  // a print's verdict is awaited on a clock
   // Nothing happened since the last empty poll: rest until an event, or what is timed.
   const auto rest = busy ? std::optional(Clock::duration::zero()) : restFor(now);
   if (!rest || waitMilliseconds(*rest) > 0) {
