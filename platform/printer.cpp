@@ -37,7 +37,7 @@ struct Channel {
   bool inHeader = false;  // no escape code yet: the bytes are the page header's text
   std::string headerText;
   std::unique_ptr<PrintJob> job;  // a whole screen: made only when a print starts
-  std::deque<double> started;  // when the prints of the last hour started, on the steady clock
+  std::deque<double> started;     // when the prints of the last hour started, on the steady clock
 };
 
 Channel channel;

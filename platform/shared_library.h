@@ -47,6 +47,13 @@ const Functions* loadedFunctions(std::string& problem) {
   return library.usable() ? &functions : nullptr;
 }
 
+// The table of a library that loadedFunctions has found usable already.
+template <typename Functions>
+const Functions& usableFunctions() {
+  std::string unused;
+  return *loadedFunctions<Functions>(unused);
+}
+
 // A member of such a table, typed as the function it points at: LIBRARY_FUNCTION(cairo_create).
 #define LIBRARY_FUNCTION(name) decltype(&::name) name = nullptr;
 // Its line of findIn: FIND_FUNCTION(cairo_create).

@@ -32,11 +32,7 @@ struct Cups {
   void findIn(SharedLibrary& library) { CUPS_FUNCTIONS(FIND_FUNCTION) }
 };
 
-// libcups's functions, once printThroughCups has found them loaded.
-const Cups& cups() {
-  std::string problem;
-  return *loadedFunctions<Cups>(problem);
-}
+const Cups& cups() { return usableFunctions<Cups>(); }  // once printThroughCups has found them loaded
 
 constexpr int ConnectMilliseconds = 3000;
 constexpr double PollSeconds = 0.2;  // how often a wait for the scheduler asks whether to go on

@@ -26,11 +26,7 @@ struct Espeak {
   void findIn(SharedLibrary& library) { ESPEAK_FUNCTIONS(FIND_FUNCTION) }
 };
 
-// espeak-ng's functions, once startedRate has found them loaded.
-const Espeak& espeak() {
-  std::string problem;
-  return *loadedFunctions<Espeak>(problem);
-}
+const Espeak& espeak() { return usableFunctions<Espeak>(); }  // once startedRate has found them loaded
 
 constexpr int WordsPerMinute = 150;  // a little slower than espeak-ng's own 175, for young ears
 constexpr int SilenceLevel = 64;     // quieter samples at a word's ends are cut away
