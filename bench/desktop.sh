@@ -9,17 +9,8 @@
 # draws nothing, and windows, which openbox would frame before they draw).
 # usage: bench/desktop.sh BUILD_DIR
 set -u
-here=$(dirname "$(realpath "$0")")
-source "$here/rows.sh"
-source "$here/../tests/support/within.sh"
-source "$here/x_programs.sh"
-build=$(realpath "${1:-build}")
-program=$build/zinnaby
-timer=$build/bench/frame_timer
-for tool in Xvfb openbox xdotool tuxpaint lpadmin "$program" "$timer"; do
-  command -v "$tool" >/dev/null ||
-    { echo "desktop figures: $tool is missing (scripts/install-deps.sh bench installs it)" >&2; exit 1; }
-done
+source "$(dirname "$(realpath "$0")")/x_programs.sh" "${1:-build}"
+need_tools "desktop figures" Xvfb openbox xdotool tuxpaint lpadmin "$program" "$timer"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-bench.XXXXXX")
 cups=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-bench-cups.XXXXXX")  # beside $work, which lp cannot enter
 export HOME=$work  # Tux Paint keeps its settings there

@@ -1,8 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the desktop benchmarks (bench/desktop.sh, bench/floor.sh) share: X servers, the program
-# played to its puzzle, first frames and peak memory. For the scripts to source; they set work,
-# program and timer, and the pids here are theirs to end.
+# What the desktop benchmarks (bench/desktop.sh, bench/floor.sh) share: the build's program and
+# frame timer, the tools they need, X servers, the program played to its puzzle, first frames and
+# peak memory. For the scripts to source with the build folder: source x_programs.sh BUILD_DIR;
+# they set work, and the pids here are theirs to end.
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$here/rows.sh"
+source "$here/../tests/support/within.sh"
+build=$(realpath "${1:-build}")
+program=$build/zinnaby
+timer=$build/bench/frame_timer
 xvfb_pid='' wm_pid='' program_pid=''
+
+# need_tools WHAT TOOL...: each tool is there, or one line says which is not and the script ends.
+need_tools() {
+  local what=$1 tool
+  shift
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null ||
+      { echo "$what: $tool is missing (scripts/install-deps.sh bench installs it)" >&2; exit 1; }
+  done
+}
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <thread>
 
 namespace {
 
@@ -24,30 +23,9 @@ bool watching = false;
 volatile std::sig_atomic_t endingSignal = 0;
 volatile std::sig_atomic_t connectionLost = 0;
 
-// The wake-up's pipe: a byte written at its end comes out at the waker's, which puts an event
-// on SDL's queue; the pipe stays open until the program ends, so a late write finds it.
+// The wake-up's pipe: a byte written at one end makes the other readable, which ends the
+// backend's rest. It stays open until the program ends, so a late write finds it.
 int wakePipe[2] = {-1, -1};
-constexpr char WakeByte = 'w', StopByte = 's';
-std::thread waker;
-
-void wakeSdl() {
-  char byte = 0;
-  while (read(wakePipe[0], &byte, 1) == 1 && byte != StopByte) {
-    SDL_Event wake{};
-    wake.type = SDL_USEREVENT;
-    SDL_PushEvent(&wake);
-  }
-}
-
-void startWaking() {
-  if (wakePipe[0] < 0 || waker.joinable()) return;
-  // The waker takes no signal: they stay with the window's thread.
-  sigset_t all, old;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &old);
-  waker = std::thread(wakeSdl);
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
-}
 
 void noteSignal(int signal) {
   endingSignal = signal;
@@ -62,7 +40,6 @@ int noteLostConnection(Display*) {
     std::fprintf(stderr, "zinnaby: the connection to the display DISPLAY=%s is lost\n", display ? display : "");
   }
   connectionLost = 1;
-  wakeTheWait();
   return 0;
 }
 
@@ -77,25 +54,21 @@ void watchEndingSignals() {
   note.sa_handler = noteSignal;
   sigemptyset(&note.sa_mask);
   note.sa_flags = SA_RESTART;
-  if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC) == 0) fcntl(wakePipe[1], F_SETFL, O_NONBLOCK);
+  if (wakePipe[0] < 0) pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK);
   for (size_t i = 0; i < std::size(EndingSignals); ++i) sigaction(EndingSignals[i], &note, &before[i]);
   watching = true;
 }
 
-void watchWindowSystem(SDL_Window* window) {
-  startWaking();
+int watchWindowSystem(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return -1;
   XSetIOErrorHandler(noteLostConnection);
   XSetIOErrorExitHandler(info.info.x11.display, carryOnToTheEnd, nullptr);
+  return ConnectionNumber(info.info.x11.display);
 }
 
 void stopWatchingEndingSignals() {
-  if (waker.joinable()) {
-    while (write(wakePipe[1], &StopByte, 1) != 1) std::this_thread::yield();  // a full pipe empties
-    waker.join();
-  }
   if (!watching) return;
   for (size_t i = 0; i < std::size(EndingSignals); ++i) sigaction(EndingSignals[i], &before[i], nullptr);
   watching = false;
@@ -103,7 +76,16 @@ void stopWatchingEndingSignals() {
 
 void wakeTheWait() {
   if (wakePipe[1] < 0) return;
-  [[maybe_unused]] const ssize_t written = write(wakePipe[1], &WakeByte, 1);  // full: a wake is on its way
+  const char wake = 0;
+  [[maybe_unused]] const ssize_t written = write(wakePipe[1], &wake, 1);  // a full pipe wakes already
+}
+
+int wakeDescriptor() { return wakePipe[0]; }
+
+void takeWakes() {
+  char bytes[64];
+  while (wakePipe[0] >= 0 && read(wakePipe[0], bytes, sizeof bytes) > 0) {
+  }
 }
 
 bool windowSystemLost() { return connectionLost != 0; }

@@ -12,14 +12,17 @@
 // From now on the ending signals are noted instead of ending the program at once.
 void watchEndingSignals();
 // The window system's connection of this window: losing it is noted instead of ending at once.
-// From now on an end from outside also wakes a rest in SDL's event wait.
-void watchWindowSystem(SDL_Window* window);
+// Its descriptor, for a rest to wait on (-1 for a window system other than X).
+int watchWindowSystem(SDL_Window* window);
 // The signals end the program at once again, as before watchEndingSignals.
 void stopWatchingEndingSignals();
 
-// Ends a rest in SDL's event wait, from any thread and from a signal handler: a thread of its
-// own puts an event on SDL's queue, as a handler may not.
+// Ends the backend's rest, from any thread and from a signal handler: a byte down a pipe that
+// the rest waits on beside the window system's connection. An ending signal calls it itself.
 void wakeTheWait();
+// The pipe's end that a rest waits on, and taking what came down it.
+int wakeDescriptor();
+void takeWakes();
 
 // Whether the connection to the window system broke: nothing may wait for its answer then.
 bool windowSystemLost();

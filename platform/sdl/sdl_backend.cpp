@@ -4,6 +4,8 @@
 // is presented at most once a display refresh, and only after a change.
 #include "platform/sdl/sdl_backend.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -85,13 +87,10 @@ void SdlBackend::idlePoll(bool busy, Poll poll) {
   // Nothing happened since the last empty poll: rest until an event, or what is timed.
   const auto rest = busy ? std::optional(Clock::duration::zero()) : restFor(now);
   if (!rest || waitMilliseconds(*rest) > 0) {
-    SDL_Event event;
-    if ((rest ? SDL_WaitEventTimeout(&event, waitMilliseconds(*rest)) : SDL_WaitEvent(&event)) == 1) {
-      handle(event);
-      takeQueuedEvents();
-    }
+    restUntilEvent(rest);
+    takeQueuedEvents();
     now = Clock::now();
-    lastEvents_ = now;  // the wait has read the window system's events
+    lastEvents_ = now;  // the rest has read the window system's events
   }
   service(now);
   if (!speakerTried_ && lastPresent_ != Clock::time_point{}) openSpeaker();
@@ -106,6 +105,22 @@ void SdlBackend::service(Clock::time_point now) {
   if (options_.kiosk) holdTheScreen(now);
   endIfAsked();
   presentIfDue(now);
+}
+
+// The rest waits on the window system's connection and the wake-up pipe itself: SDL's own wait
+// would wake for an event put on its queue from another thread by writing to the window system,
+// which is gone when the connection is. Without a connection to wait on it rests a while at most.
+void SdlBackend::restUntilEvent(std::optional<Clock::duration> rest) {
+  SDL_PumpEvents();  // what the window system has sent, also what Xlib has read already
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+  if (windowConnection_ < 0) {
+    SDL_Delay(Uint32(waitMilliseconds(std::min(rest.value_or(TimedRest), Clock::duration(TimedRest)))));
+    return SDL_PumpEvents();
+  }
+  pollfd ready[2] = {{windowConnection_, POLLIN, 0}, {wakeDescriptor(), POLLIN, 0}};
+  poll(ready, 2, rest ? waitMilliseconds(*rest) : -1);
+  takeWakes();
+  SDL_PumpEvents();
 }
 
 std::optional<SdlBackend::Clock::duration> SdlBackend::restFor(Clock::time_point now) const {

@@ -69,10 +69,11 @@ class SdlBackend : public Backend {
   SDL_AudioDeviceID openDevice();  // the device taking the mix; 0 when there is none
   void restSpeaker();              // closed or paused once nothing has sounded for a while
 
-  void service(Clock::time_point now);  // reads events when due, ends or presents
-  void pollEvents();                    // asks the window system, then takes the queue
-  void takeQueuedEvents();              // handles what is queued already
-  void handle(const SDL_Event& event);  // one event to the machine or the window
+  void restUntilEvent(std::optional<Clock::duration> rest);  // or until the rest is over, if it ends
+  void service(Clock::time_point now);                       // reads events when due, ends or presents
+  void pollEvents();                                         // asks the window system, then takes the queue
+  void takeQueuedEvents();                                   // handles what is queued already
+  void handle(const SDL_Event& event);                       // one event to the machine or the window
   void handleWindowEvent(const SDL_WindowEvent& event);
   void handleButton(const SDL_MouseButtonEvent& button);
   void handleFinger(const SDL_TouchFingerEvent& finger);
@@ -95,6 +96,7 @@ class SdlBackend : public Backend {
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
+  int windowConnection_ = -1;  // the window system's descriptor, which a rest waits on
   FullScreenWay fullScreenWay_ = FullScreenWay::System;
   SDL_AudioDeviceID audio_ = 0;
   bool speakerTried_ = false;

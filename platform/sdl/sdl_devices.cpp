@@ -79,7 +79,7 @@ bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
     if (error.empty()) error = SDL_GetError();
     return false;
   }
-  watchWindowSystem(window_);
+  windowConnection_ = watchWindowSystem(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
   SDL_StartTextInput();
   SDL_DisplayMode mode;
