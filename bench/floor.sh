@@ -7,17 +7,9 @@
 # SDL's dummy audio driver, a device that takes its buffers as a real one does; each on the
 # machine as it is and again with every core kept busy.   usage: bench/floor.sh BUILD_DIR
 set -u
-here=$(dirname "$(realpath "$0")")
-source "$here/rows.sh"
-source "$here/../tests/support/within.sh"
-source "$here/x_programs.sh"
-build=$(realpath "${1:-build}")
-program=$build/zinnaby
-timer=$build/bench/frame_timer
-for tool in Xvfb xdotool "$program" "$timer" "$build/bench/floor" "$build/bench/floor-audio" "$build/bench/floor-espeak"; do
-  command -v "$tool" >/dev/null ||
-    { echo "floor figures: $tool is missing (scripts/install-deps.sh bench installs it)" >&2; exit 1; }
-done
+source "$(dirname "$(realpath "$0")")/x_programs.sh" "${1:-build}"
+need_tools "floor figures" Xvfb xdotool "$program" "$timer" "$build/bench/floor" "$build/bench/floor-audio" \
+  "$build/bench/floor-espeak"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-floor.XXXXXX")
 export HOME=$work
 floor_pid='' load_pids=()
