@@ -77,7 +77,8 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
 constexpr double DeliveredSeconds = 2;  // the line of a print that reached its printer stays so long
 
 // Changed: a print that reached its printer says so in a line over the picture, gone after two
-// seconds or at a key.
+// seconds, at a key, or at a click, which is left for the main loop: a print asked for meanwhile
+// opens its menu at once, and the key that chooses its printer reaches the menu.
 void ShowPrintDelivered(const std::string& line) {
   int row = 11;
   for (const std::string& part : textLines(line, FaultWidth)) {
@@ -86,7 +87,7 @@ void ShowPrintDelivered(const std::string& line) {
   }
   const double start = secondsSinceMidnight();
   for (;;) {
-    if (!readKey().empty()) break;
+    if (!readKey().empty() || clickWaiting()) break;
     if (secondsBetween(start, secondsSinceMidnight()) >= DeliveredSeconds) break;
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
