@@ -39,8 +39,8 @@ int collect(short* samples, int count, espeak_EVENT*) {
   return 0;
 }
 
-// Started once; 0 when the library cannot be loaded (`problem` says why), -1 when espeak-ng's
-// data cannot be found.
+// Started once; 0 when the library cannot be loaded (`problem` says why), and 0 or -1 when
+// espeak-ng's data cannot be read.
 int startedRate(std::string& problem) {
   static const int rate = [] {
     std::string unused;
@@ -71,11 +71,11 @@ bool EspeakEngine::choose(const std::string& language, std::string& problem) {
   if (rate_ > 0 && language == chosen_) return true;
   std::string missing;
   const int rate = startedRate(missing);
-  if (rate == 0) {
+  if (!missing.empty()) {
     problem = "espeak-ng cannot start: " + missing + " (the Debian package libespeak-ng1)";
     return false;
   }
-  if (rate < 0) {
+  if (rate <= 0) {  // espeak-ng says 0 for data of another version, as an emptied file reads
     problem = "espeak-ng cannot start: its data is missing or damaged (the Debian package espeak-ng-data)";
     return false;
   }
