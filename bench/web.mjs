@@ -12,6 +12,8 @@ import zlib from 'node:zlib';
 
 import {config, launch, screenPoint} from '../tests/web/support.mjs';
 
+const floorPage = path.join(path.dirname(new URL(import.meta.url).pathname), 'floor');
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sorted = (values) => [...values].sort((a, b) => a - b);
 const median = (values) => sorted(values)[Math.floor((values.length - 1) / 2)];
@@ -75,8 +77,8 @@ async function voiceGaps(url, dots) {
 }
 
 // python3 -m http.server on a free port, as the README serves the site.
-async function pythonServer() {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '-d', config.site, '0'],
+async function pythonServer(folder = config.site) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '-d', folder, '0'],
                        {stdio: ['ignore', 'pipe', 'ignore']});
   const port = await new Promise((resolve, reject) => {
     server.stdout.on('data', (d) => {
@@ -88,17 +90,56 @@ async function pythonServer() {
   return {url: `http://127.0.0.1:${port}`, close: () => server.kill()};
 }
 
-async function firstFrames(url, loads) {
-  const browser = await launch(), times = [];
-  for (let i = 0; i < loads; ++i) {
+// The first paint of a page, cold: a server started for it and a browser with a profile of its
+// own (no cache, no service worker, no compiled code kept), at 1280 x 960. The figure is the
+// first-contentful-paint entry of the page's paint timing, in ms from the navigation's start.
+// Zinnaby's canvas and buttons become visible with its first frame, so that paint is the first
+// frame's; its page records when the program presented the frame (Module.firstFrame), which must
+// come first.
+async function firstPaint(folder) {
+  const server = await pythonServer(folder), browser = await launch();
+  try {
     const page = await browser.newPage();
-    await page.goto(`${url}/index.html`);
-    await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
-    times.push(await page.evaluate(() => Module.firstFrame));
-    await page.close();
+    await page.setViewport({width: 1280, height: 960});
+    await page.goto(`${server.url}/index.html`);
+    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+    const [paint, frame] = await page.evaluate(() => [performance.getEntriesByName('first-contentful-paint')[0].startTime,
+                                                      window.Module && Module.firstFrame]);
+    if (frame > paint) throw new Error(`the first paint (${paint} ms) came before the program's first frame (${frame} ms)`);
+    return paint;
+  } finally {
+    await browser.close();
+    server.close();
   }
-  await browser.close();
-  return times.sort((a, b) => a - b);
+}
+
+// Zinnaby's first paint and the floor's (bench/floor: one canvas, one fillRect) in turn, so that
+// whatever else the machine does falls on both alike.
+async function firstPaints(runs) {
+  const zinnaby = [], floor = [];
+  for (let run = 0; run < runs; ++run) {
+    floor.push(await firstPaint(floorPage));
+    zinnaby.push(await firstPaint(config.site));
+  }
+  return {zinnaby, floor};
+}
+
+// While `work` runs, stress-ng keeps every core busy.
+async function withEveryCoreBusy(work) {
+  const stress = spawn('stress-ng', ['--cpu', String(os.cpus().length), '--timeout', '600s'], {stdio: 'ignore'});
+  try {
+    await sleep(1000);
+    return await work();
+  } finally {
+    stress.kill();
+  }
+}
+
+function paintRows(paints, how) {
+  const ratio = median(paints.zinnaby) / median(paints.floor);
+  row(`the browser version's first paint after navigation, cold, ${how}`, spread(paints.zinnaby, 'ms'),
+      `one canvas with one fillRect ${spread(paints.floor, 'ms')}; ${ratio.toFixed(2)} x`,
+      'within 1.5 x the one-canvas page', ratio <= 1.5);
 }
 
 // CPU seconds (user and system) of a process and all its descendants.
@@ -192,9 +233,8 @@ if (languages.length) {
 
 const server = await pythonServer();
 try {
-  const times = await firstFrames(server.url, 10);
-  row('the browser version\'s first frame after navigation, local server', spread(times, 'ms'), '(none)',
-      'under 100 ms', median(times) < 100);
+  paintRows(await firstPaints(7), 'the machine otherwise idle');
+  paintRows(await withEveryCoreBusy(() => firstPaints(7)), `with stress-ng on all ${os.cpus().length} cores`);
 
   if (languages.includes('fr')) {
     const gaps = await voiceGaps(server.url, 5);

@@ -576,6 +576,7 @@ mergeInto(LibraryManager.library, {
     }).join(':'));
   },
 
+  pageLoadLanguage__deps: ['$FS'],
   pageLoadLanguage: function (language, folder) {
     var code = UTF8ToString(language), into = UTF8ToString(folder);
     document.documentElement.lang = code.replace('_', '-');
@@ -590,6 +591,20 @@ mergeInto(LibraryManager.library, {
       }).catch(function (error) {
         console.warn('zinnaby: languages/' + code + '.mo: ' + error);
       }).finally(wakeUp);
+    });
+  },
+
+  pageAwaitFile__deps: ['$FS'],
+  pageAwaitFile: function (file) {
+    var name = UTF8ToString(file);
+    Asyncify.handleSleep(function (wakeUp) {
+      var coming = Module.pictures[name];
+      delete Module.pictures[name];
+      if (!coming) return wakeUp();  // at once, without a rest
+      coming.then(function (bytes) {
+        if (bytes) FS.writeFile(name, new Uint8Array(bytes));
+        wakeUp();
+      });
     });
   },
 
@@ -619,7 +634,6 @@ mergeInto(LibraryManager.library, {
     document.querySelectorAll('.settings-close').forEach(function (button) {
       button.textContent = Page.translated('Cancel');
     });
-    document.getElementById('tools').hidden = false;
   },
 
   pageNow: function () {
@@ -688,7 +702,9 @@ mergeInto(LibraryManager.library, {
     Page.context.drawImage(Page.source, 0, 0, Page.canvas.width, Page.canvas.height);
     if (!Module.firstFrame) {
       Module.firstFrame = performance.now();
-      Page.canvas.style.visibility = 'visible';
+      Page.canvas.style.visibility = 'visible';  // with the page's buttons: the page comes whole
+      document.getElementById('tools').hidden = false;
+      Module.firstFrameShown();  // the other pictures may come now
     }
   },
 
