@@ -91,20 +91,26 @@ async function pythonServer(folder = config.site) {
 }
 
 // The first paint of a page, cold: a server started for it and a browser with a profile of its
-// own (no cache, no service worker, no compiled code kept), at 1280 x 960. The figure is the
-// first-contentful-paint entry of the page's paint timing, in ms from the navigation's start.
+// own (no cache, no service worker, no compiled code kept), a tab of 1280 x 960 that navigates to
+// the page as a user's would, with none of DevTools' reporting on (which slows a script's errors
+// and calls); only once the page has painted is it asked. The figure is the page's
+// first-contentful-paint entry of its paint timing, in ms from the navigation's start.
 // Zinnaby's canvas and buttons become visible with its first frame, so that paint is the first
 // frame's; its page records when the program presented the frame (Module.firstFrame), which must
 // come first.
 async function firstPaint(folder) {
-  const server = await pythonServer(folder), browser = await launch();
+  const server = await pythonServer(folder), browser = await launch({window: [1280, 960]});
   try {
-    const page = await browser.newPage();
-    await page.setViewport({width: 1280, height: 960});
-    await page.goto(`${server.url}/index.html`);
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
-    const [paint, frame] = await page.evaluate(() => [performance.getEntriesByName('first-contentful-paint')[0].startTime,
-                                                      window.Module && Module.firstFrame]);
+    const session = await browser.target().createCDPSession();
+    const {targetId} = await session.send('Target.createTarget', {url: 'about:blank'});
+    const {sessionId} = await session.send('Target.attachToTarget', {targetId, flatten: true});
+    const tab = session.connection().session(sessionId);
+    await tab.send('Page.navigate', {url: `${server.url}/index.html`});
+    const ask = async (expression) => (await tab.send('Runtime.evaluate', {expression, returnByValue: true})).result.value;
+    const painted = "performance.getEntriesByName('first-contentful-paint').map((e) => e.startTime)[0]";
+    let paint;
+    while (!(paint = await ask(painted))) await sleep(100);
+    const frame = await ask('window.Module && Module.firstFrame');
     if (frame > paint) throw new Error(`the first paint (${paint} ms) came before the program's first frame (${frame} ms)`);
     return paint;
   } finally {

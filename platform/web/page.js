@@ -292,14 +292,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // The room the screen may take, in CSS pixels: the window less a strip for the page's buttons,
-    // along the right when that leaves the screen larger, else along the bottom.
+    // along the right when that leaves the screen larger, else along the bottom. The buttons are
+    // measured in a row, in one layout: a column of them is as wide as the widest.
     screenRoom: function () {
       var tools = document.getElementById('tools'), width = window.innerWidth, height = window.innerHeight;
       var rim = 12;  // the buttons' distance from the window's edge, and from the screen
-      tools.className = 'down';
-      var across = tools.offsetWidth + rim;
       tools.className = '';
-      var high = tools.offsetHeight + rim;
+      var high = tools.offsetHeight + rim, across = rim;
+      for (var i = 0; i < tools.children.length; ++i) across = Math.max(across, tools.children[i].offsetWidth + rim);
       var besideHeight = Math.min((width - across) * 3 / 4, height), belowHeight = Math.min(width * 3 / 4, height - high);
       if (besideHeight > belowHeight) {
         tools.className = 'down';
