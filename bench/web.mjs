@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures as rows of docs/performance.md's table (bench/rows.sh has the
-// shell's): the site's size gzipped without its voices and with one language's, the first frame
-// after navigation from a local server (the README's python3 -m http.server), a dot's word after
-// its tune, the time from each printer's key to the print dialog, and the CPU of an idle tab, the
-// puzzle waiting, above a blank page. Run by make bench and make bench-web.
+// shell's): the site's size gzipped without its voices and with one language's, the first paint
+// after navigation from a local server (the README's python3 -m http.server), cold, beside a
+// one-canvas page's (bench/floor), with the machine idle and with every core busy, a dot's word
+// after its tune, the time from each printer's key to the print dialog, and the CPU of an idle
+// tab, the puzzle waiting, above a blank page. Run by make bench and make bench-web.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -239,7 +240,7 @@ if (languages.length) {
 
 const server = await pythonServer();
 try {
-  paintRows(await firstPaints(7), 'the machine otherwise idle');
+  paintRows(await firstPaints(7), 'no load added');
   paintRows(await withEveryCoreBusy(() => firstPaints(7)), `with stress-ng on all ${os.cpus().length} cores`);
 
   if (languages.includes('fr')) {

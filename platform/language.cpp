@@ -5,11 +5,11 @@
 // language without a change here.
 #include "platform/language.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #include "platform/options.h"
 
@@ -21,6 +21,18 @@ std::string languageOfLocale(std::string name) {
   if (name == "C" || name == "POSIX") return "";
   if (name.size() > 2 && name[2] == '-') name[2] = '_';
   return name;
+}
+
+// The parts of a list between separators, empty ones left out. No string stream: the first
+// one sets up the C++ locale, a cost the browser's first frame would wait for.
+std::vector<std::string> partsOf(const std::string& list, char separator) {
+  std::vector<std::string> parts;
+  for (size_t start = 0; start <= list.size();) {
+    const size_t end = std::min(list.find(separator, start), list.size());
+    if (end > start) parts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
 }
 
 std::string environment(const char* name) {
@@ -37,8 +49,7 @@ std::vector<std::string> environmentLanguages() {
   locale = languageOfLocale(locale);
   if (locale.empty()) return {};  // gettext reads no LANGUAGE in the C locale
   std::vector<std::string> asked;
-  std::istringstream list(environment("LANGUAGE"));
-  for (std::string code; std::getline(list, code, ':');)
+  for (const std::string& code : partsOf(environment("LANGUAGE"), ':'))
     if (!languageOfLocale(code).empty()) asked.push_back(languageOfLocale(code));
   if (asked.empty()) asked.push_back(locale);
   return asked;
@@ -61,8 +72,7 @@ void sayEnglishInstead(const std::string& asked) {
 const std::vector<std::string>& programLanguages() {
   static const std::vector<std::string> languages = [] {
     std::vector<std::string> all{"en"};
-    std::istringstream built(ZINNABY_LANGUAGES);
-    for (std::string code; built >> code;) all.push_back(code);
+    for (const std::string& code : partsOf(ZINNABY_LANGUAGES, ' ')) all.push_back(code);
     return all;
   }();
   return languages;

@@ -594,8 +594,8 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  pageAwaitFile__deps: ['$FS'],
-  pageAwaitFile: function (file) {
+  pageAwaitPicture__deps: ['$FS'],
+  pageAwaitPicture: function (file) {
     var name = UTF8ToString(file);
     Asyncify.handleSleep(function (wakeUp) {
       var coming = Module.pictures[name];
