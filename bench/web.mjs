@@ -23,8 +23,9 @@ const spread = (values, unit, digits = 0) => {
   return `${f(v[0])} / ${f(median(v))} / ${f(v[v.length - 1])} ${unit} (${v.length} runs)`;
 };
 const load = () => `${fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} of ${os.cpus().length} cores`;
+// `met`: whether the target is met, or '-' for a row with none.
 const row = (what, value, peer, target, met) =>
-  console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met ? 'yes' : 'NO'} |`);
+  console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met === '-' ? met : met ? 'yes' : 'NO'} |`);
 
 // The files of a folder and of its folders, raw and gzipped; `only` picks the names to count,
 // a folder's among them.
@@ -98,14 +99,19 @@ async function pythonServer(folder = config.site) {
 // first-contentful-paint entry of its paint timing, in ms from the navigation's start.
 // Zinnaby's canvas and buttons become visible with its first frame, so that paint is the first
 // frame's; its page records when the program presented the frame (Module.firstFrame), which must
-// come first.
-async function firstPaint(folder) {
+// come first. With `network` ({latency in ms, bits a second}) the tab's network is that slow.
+async function firstPaint(folder, network = null) {
   const server = await pythonServer(folder), browser = await launch({window: [1280, 960]});
   try {
     const session = await browser.target().createCDPSession();
     const {targetId} = await session.send('Target.createTarget', {url: 'about:blank'});
     const {sessionId} = await session.send('Target.attachToTarget', {targetId, flatten: true});
     const tab = session.connection().session(sessionId);
+    if (network) {
+      await tab.send('Network.enable');
+      await tab.send('Network.emulateNetworkConditions', {offline: false, latency: network.latency,
+                                                          downloadThroughput: network.bits / 8, uploadThroughput: network.bits / 8});
+    }
     await tab.send('Page.navigate', {url: `${server.url}/index.html`});
     const ask = async (expression) => (await tab.send('Runtime.evaluate', {expression, returnByValue: true})).result.value;
     const painted = "performance.getEntriesByName('first-contentful-paint').map((e) => e.startTime)[0]";
@@ -122,11 +128,11 @@ async function firstPaint(folder) {
 
 // Zinnaby's first paint and the floor's (bench/floor: one canvas, one fillRect) in turn, so that
 // whatever else the machine does falls on both alike.
-async function firstPaints(runs) {
+async function firstPaints(runs, network = null) {
   const zinnaby = [], floor = [];
   for (let run = 0; run < runs; ++run) {
-    floor.push(await firstPaint(floorPage));
-    zinnaby.push(await firstPaint(config.site));
+    floor.push(await firstPaint(floorPage, network));
+    zinnaby.push(await firstPaint(config.site, network));
   }
   return {zinnaby, floor};
 }
@@ -142,11 +148,11 @@ async function withEveryCoreBusy(work) {
   }
 }
 
-function paintRows(paints, how) {
+function paintRows(paints, how, target = 'within 1.5 x the one-canvas page') {
   const ratio = median(paints.zinnaby) / median(paints.floor);
   row(`the browser version's first paint after navigation, cold, ${how}`, spread(paints.zinnaby, 'ms'),
-      `one canvas with one fillRect ${spread(paints.floor, 'ms')}; ${ratio.toFixed(2)} x`,
-      'within 1.5 x the one-canvas page', ratio <= 1.5);
+      `one canvas with one fillRect ${spread(paints.floor, 'ms')}; ${ratio.toFixed(2)} x`, target,
+      target === '-' ? '-' : ratio <= 1.5);
 }
 
 // CPU seconds (user and system) of a process and all its descendants.
@@ -242,6 +248,8 @@ const server = await pythonServer();
 try {
   paintRows(await firstPaints(7), 'no load added');
   paintRows(await withEveryCoreBusy(() => firstPaints(7)), `with stress-ng on all ${os.cpus().length} cores`);
+  // On a slow network the bytes the first frame waits for count most.
+  paintRows(await firstPaints(5, {latency: 150, bits: 1.6e6}), 'on a network of 1.6 Mbit/s with 150 ms latency', '-');
 
   if (languages.includes('fr')) {
     const gaps = await voiceGaps(server.url, 5);
