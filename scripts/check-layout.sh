@@ -25,10 +25,11 @@ allowed() {
     app) echo "platform state puzzle colouring screens printing" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
     tools) echo "platform platform/formats platform/headless platform/settings platform/desktop platform/voice state puzzle app" ;;
+    packaging) echo "platform platform/settings" ;;
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web state puzzle colouring screens printing app art tools; do
+for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web state puzzle colouring screens printing app art tools packaging; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
