@@ -67,10 +67,10 @@ bool languageCode(const std::string& text, std::string& to) {
   return true;
 }
 
-// TRANSLATORS: the settings' allowed values and what each does, as --help and --settings-help
-// list them. The words a parent types (on, off, screen, picture) stay as they are.
 const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
+      // TRANSLATORS: the settings' allowed values and what each does, as --help and --settings-help
+      // list them. The words a parent types (on, off, screen, picture) stay as they are.
       {{"fullscreen", "", "on", translatable("on or off"),
         translatable("start full screen (the default); off starts in a window"), true},
        [](Options& o, const std::string& v) { return onOff(v, o.fullscreen); }},
@@ -181,8 +181,8 @@ Options Settings::resolved() const {
 }
 
 std::string settingsHelp() {
-  // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
   std::string help = translated(
+      // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
       "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
       "~/.config/zinnaby/zinnaby.conf for one account, /etc/xdg/zinnaby/zinnaby.conf for every\n"
       "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"
