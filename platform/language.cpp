@@ -5,12 +5,12 @@
 // language without a change here.
 #include "platform/language.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <set>
 
+#include "platform/formats/text_parts.h"
 #include "platform/options.h"
 
 namespace {
@@ -21,18 +21,6 @@ std::string languageOfLocale(std::string name) {
   if (name == "C" || name == "POSIX") return "";
   if (name.size() > 2 && name[2] == '-') name[2] = '_';
   return name;
-}
-
-// The parts of a list between separators, empty ones left out. No string stream: the first
-// one sets up the C++ locale, a cost the browser's first frame would wait for.
-std::vector<std::string> partsOf(const std::string& list, char separator) {
-  std::vector<std::string> parts;
-  for (size_t start = 0; start <= list.size();) {
-    const size_t end = std::min(list.find(separator, start), list.size());
-    if (end > start) parts.push_back(list.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
 }
 
 std::string environment(const char* name) {
