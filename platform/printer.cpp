@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <thread>
 
 #include "platform/display.h"
@@ -35,8 +36,8 @@ struct Channel {
   bool stopped = false;   // Esc stopped the print under way
   bool inHeader = false;  // no escape code yet: the bytes are the page header's text
   std::string headerText;
-  PrintJob job;
-  std::deque<double> started;  // when the prints of the last hour started, on the steady clock
+  std::unique_ptr<PrintJob> job;  // a whole screen: made only when a print starts
+  std::deque<double> started;     // when the prints of the last hour started, on the steady clock
 };
 
 Channel channel;
@@ -49,8 +50,8 @@ void noteJobBytes() {
     channel.stopped = false;
     channel.inHeader = true;
     channel.headerText.clear();
-    channel.job = PrintJob{shownScreen(), {}, false};
-    channel.job.colouringSheet = options().printPage == Options::PrintPage::Picture;
+    channel.job = std::make_unique<PrintJob>(PrintJob{shownScreen(), {}, false});
+    channel.job->colouringSheet = options().printPage == Options::PrintPage::Picture;
     if (options().printsPerHour > 0) channel.started.push_back(backend().steadySeconds());
   }
   if (!channel.inHeader) return;
@@ -73,13 +74,13 @@ std::vector<std::string> headerLines(const std::string& text) {
 }
 
 PrintJob takeJob(char letter) {
-  PrintJob job = std::move(channel.job);
+  PrintJob job = channel.job ? std::move(*channel.job) : PrintJob{};
   job.header = headerLines(channel.headerText);
   job.finished = !channel.stopped;
   job.letter = letter;
   channel.jobOpen = false;
   channel.stopped = false;
-  channel.job = PrintJob{};
+  channel.job.reset();
   return job;
 }
 

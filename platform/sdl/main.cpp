@@ -18,6 +18,7 @@
 #include "platform/options.h"
 #include "platform/picture_folder.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/sdl/outside_ends.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings/settings.h"
 #include "platform/translation.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     if (!enterPictureFolder(chosen.pictures)) return 2;
     DesktopPrinterSettings printing;
     printing.gallery = keeping;  // where a page that reaches no printer is saved
+    printing.verdictReady = wakeTheWait;
     desktop.usePrinter(makeDesktopPrinter(printing));
     desktop.useGallery(keeping);
     installBackend(desktop);
