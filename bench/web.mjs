@@ -2,9 +2,10 @@
 // The browser version's figures as rows of docs/performance.md's table (bench/rows.sh has the
 // shell's): the site's size gzipped without its voices and with one language's, the first paint
 // after navigation from a local server (the README's python3 -m http.server), cold, beside a
-// one-canvas page's (bench/floor), with the machine idle and with every core busy, a dot's word
-// after its tune, the time from each printer's key to the print dialog, and the CPU of an idle
-// tab, the puzzle waiting, above a blank page. Run by make bench and make bench-web.
+// one-canvas page's (bench/floor-page), as the machine is, with every core busy and on a slow
+// network, a dot's word after its tune, the time from each printer's key to the print dialog,
+// and the CPU of an idle tab, the puzzle waiting, above a blank page. Run by make bench and make
+// bench-web.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -13,7 +14,7 @@ import zlib from 'node:zlib';
 
 import {config, launch, screenPoint} from '../tests/web/support.mjs';
 
-const floorPage = path.join(path.dirname(new URL(import.meta.url).pathname), 'floor');
+const floorPage = path.join(path.dirname(new URL(import.meta.url).pathname), 'floor-page');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sorted = (values) => [...values].sort((a, b) => a - b);
@@ -126,7 +127,7 @@ async function firstPaint(folder, network = null) {
   }
 }
 
-// Zinnaby's first paint and the floor's (bench/floor: one canvas, one fillRect) in turn, so that
+// Zinnaby's first paint and the floor's (bench/floor-page: one canvas, one fillRect) in turn, so that
 // whatever else the machine does falls on both alike.
 async function firstPaints(runs, network = null) {
   const zinnaby = [], floor = [];
