@@ -33,6 +33,7 @@ class WebBackend : public Backend {
   // gallery = off keeps no pictures.
   PictureKeeper& gallery() override { return options().galleryOff ? Backend::gallery() : gallery_; }
   void announce(const Announcement& what) override;
+  void awaitPicture(const std::string& name) override;
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
   void inputArrived();
