@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
   writeDiskSoundTo(file.c_str());
   Options chosen;
   chosen.voice = true;
-  chosen.lang = language;
   setOptions(chosen);
+  useLanguage(language, "");
   std::vector<double> words;
   {
     SdlBackend desktop;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's language from the option, else from the environment's locale names, which
+// The program's language from the setting, else from the environment's locale names, which
 // look like ll_CC.CHARSET@MODIFIER; C and POSIX name no language. The languages themselves are
 // the translations the build found in po/ (ZINNABY_LANGUAGES), so a new .po file is a new
 // language without a change here.
@@ -10,8 +10,6 @@
 #include <mutex>
 #include <set>
 #include <sstream>
-
-#include "platform/options.h"
 
 namespace {
 
@@ -81,11 +79,10 @@ std::string languageFor(const std::string& code) {
   return "";
 }
 
-// Changed: the texts come in the language of the option or the environment; English, the
+// Changed: the texts come in the language of the setting or the environment; English, the
 // source, shows as it always did.
-std::string programLanguage() {
-  const std::vector<std::string> asked =
-      options().lang.empty() ? environmentLanguages() : std::vector<std::string>{options().lang};
+std::string chooseLanguage(const std::string& setting) {
+  const std::vector<std::string> asked = setting.empty() ? environmentLanguages() : std::vector<std::string>{setting};
   for (const std::string& code : asked)
     if (const std::string language = languageFor(code); !language.empty()) return language;
   if (!asked.empty()) sayEnglishInstead(asked.front());

@@ -13,7 +13,8 @@ const std::vector<std::string>& programLanguages();
 // "pt-BR" give "pt_BR"; "" when it has none.
 std::string languageFor(const std::string& code);
 
-// "en", "fr", "pt_BR": the lang option if set, else the environment as gettext reads it
-// (LANGUAGE, a list, unless LC_ALL, LC_MESSAGES or LANG names the C locale), else English. A
-// code the program does not have gives English and, once, a line on standard error.
-std::string programLanguage();
+// The language to put in force, "en", "fr", "pt_BR": the one the lang setting asks for if it is
+// set, else the environment's as gettext reads it (LANGUAGE, a list, unless LC_ALL, LC_MESSAGES
+// or LANG names the C locale), else English. A code the program does not have gives English
+// and, once, a line on standard error.
+std::string chooseLanguage(const std::string& setting);

@@ -7,13 +7,14 @@
 
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/pointer_play_machine.h"
 
 MouseRegisters Mouse;
 MouseDriver mouseDriver;
 
 namespace {
+
+bool keepingReleases = false;
 
 void clampPointer() {
   mouseDriver.x = std::clamp(mouseDriver.x, mouseDriver.minX, mouseDriver.maxX);
@@ -39,7 +40,10 @@ void resetMouse(bool driverPresent) {
   mouseDriver = MouseDriver{};
   mouseDriver.present = driverPresent;
   Mouse = MouseRegisters{};
+  keepingReleases = false;
 }
+
+void keepEachRelease(bool keep) { keepingReleases = keep; }
 
 void pointerMoved(int x, int y) {
   mouseDriver.x = x;
@@ -57,7 +61,7 @@ void buttonReleased(int button) {
   ++mouseDriver.releases[button];
   mouseDriver.releaseX[button] = mouseDriver.x;
   mouseDriver.releaseY[button] = mouseDriver.y;
-  if (button == 0 && options().keepClicks) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
+  if (button == 0 && keepingReleases) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
 }
 
 void mouseCall() {

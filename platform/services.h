@@ -14,7 +14,6 @@
 #include "platform/clock.h"
 #include "platform/gallery.h"
 #include "platform/keyboard.h"
-#include "platform/language.h"
 #include "platform/mouse.h"
 #include "platform/options.h"
 #include "platform/pictures.h"

@@ -12,10 +12,12 @@
 #include "platform/desktop/gallery_folder.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/language.h"
 #include "platform/mouse.h"
 #include "platform/mouse_machine.h"
 #include "platform/options.h"
 #include "platform/picture_folder.h"
+#include "platform/printer_machine.h"
 #include "platform/settings/command_line.h"
 #include "platform/settings/settings_files.h"
 #include "platform/translation.h"
@@ -143,7 +145,7 @@ bool ChooseOptions(const CommandLine& line) {
   // A script shows the same screens whoever runs it: English unless --lang says otherwise.
   if (chosen.lang.empty()) chosen.lang = "en";
   setOptions(chosen);
-  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));
+  useLanguage(chooseLanguage(chosen.lang), findLanguageFolder(placesOfThisProgram("")));
   return true;
 }
 
@@ -186,6 +188,9 @@ int main(int argc, char** argv) {
   HeadlessBackend headless(script->clock);
   installBackend(headless);
   resetMachine();
+  keepEachRelease(options().keepClicks);
+  choosePrintedPage(options().printPage == Options::PrintPage::Picture ? PrintedPage::ColouringSheet
+                                                                       : PrintedPage::Screen);
   if (printer) headless.usePrinter(*printer);
   GalleryFolder gallery(galleryFolder);
   if (!galleryFolder.empty()) headless.useGallery(&gallery);

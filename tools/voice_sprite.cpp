@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/formats/json_text.h"
-#include "platform/options.h"
 #include "platform/picture_folder.h"
 #include "platform/spoken_word.h"
 #include "platform/translation.h"
@@ -66,10 +65,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string language = argv[1];
-  Options chosen;
-  chosen.lang = language;
-  setOptions(chosen);
-  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));  // the colours' names in the language
+  useLanguage(language, findLanguageFolder(placesOfThisProgram("")));  // the colours' names in the language
   EspeakVoice voice;
   std::string problem;
   if (!voice.choose(language, problem)) {

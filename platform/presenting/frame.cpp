@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/options.h"
-
 Letterbox fitLetterbox(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 1);
   windowHeight = std::max(windowHeight, 1);
@@ -63,14 +61,15 @@ void drawBigArrow(int size, int pointerX, int pointerY, std::vector<uint32_t>& f
 
 }  // namespace
 
-void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame) {
+void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame,
+                  int pointerScale) {
   frame.resize(size_t(ScreenWidth) * ScreenHeight);
   uint32_t rgb[16];
   for (int c = 0; c < 16; ++c) rgb[c] = 0xFF000000u | registerToRgb(d.paletteRegisters[c]);
   const auto& page = d.pages[d.visiblePage & 1];
   for (size_t i = 0; i < page.size(); ++i) frame[i] = rgb[page[i] & 15];
   if (!pointerShown) return;
-  if (options().pointerSize > 1) return drawBigArrow(options().pointerSize, pointerX, pointerY, frame);
+  if (pointerScale > 1) return drawBigArrow(pointerScale, pointerX, pointerY, frame);
   for (int row = 0; row < ArrowHeight; ++row)
     for (int column = 0; column < ArrowWidth; ++column) {
       const char p = ArrowShape[row][column];

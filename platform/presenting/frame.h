@@ -26,9 +26,10 @@ constexpr int ArrowWidth = 11;
 constexpr int ArrowHeight = 16;
 extern const char* const ArrowShape[ArrowHeight];
 
-// The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown (with
-// pointer-size 2 or 3, that many times as large, with a white edge).
-void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame);
+// The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown (scaled
+// 2 or 3 times, that many times as large, with a white edge).
+void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame,
+                  int pointerScale = 1);
 
 // Scales the frame into the letterbox of a window of width x height pixels (0xAARRGGBB, `pitch`
 // pixels a row), with black bars. Every screen pixel covers the same share of the window, and a

@@ -8,11 +8,13 @@
 
 #include "platform/options.h"
 
-// The window the desktop backend opens.
+// What the desktop backend is handed: the window it opens, the pointer it draws, the voice it readies.
 struct DesktopOptions {
   bool fullScreen = true;
   bool kiosk = false;                         // full screen, locked for a child alone
   int windowWidth = 960, windowHeight = 720;  // the window when not full screen
+  int pointerScale = 1;                       // the arrow 1, 2 or 3 times as large
+  std::string voiceLanguage;                  // the voice made ready at the start; empty: none
 };
 
 struct DesktopCommand {

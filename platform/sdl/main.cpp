@@ -14,9 +14,12 @@
 #include "app/program.h"
 #include "platform/desktop/desktop_printer.h"
 #include "platform/desktop/gallery_folder.h"
+#include "platform/language.h"
 #include "platform/machine.h"
+#include "platform/mouse_machine.h"
 #include "platform/options.h"
 #include "platform/picture_folder.h"
+#include "platform/printer_machine.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings/settings.h"
@@ -54,8 +57,9 @@ void makeMessagesHarmless() {
 int main(int argc, char** argv) {
   makeMessagesHarmless();
   const DesktopCommand command = parseDesktopCommand({argv + 1, argv + argc}, environmentVariable);
-  setOptions(command.options);  // the language of what follows, also of --help
-  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));
+  setOptions(command.options);
+  const std::string language = chooseLanguage(command.options.lang);  // the language of what follows, also of --help
+  useLanguage(language, findLanguageFolder(placesOfThisProgram("")));
   switch (command.action) {
     case DesktopCommand::Help: std::fputs(desktopUsage(environmentVariable).c_str(), stdout); return 0;
     case DesktopCommand::Version: std::puts("zinnaby 3.0"); return 0;
@@ -69,11 +73,14 @@ int main(int argc, char** argv) {
   const Options& chosen = command.options;
   GalleryFolder gallery(chosen.gallery.empty() ? GalleryFolder::fromEnvironment() : chosen.gallery);
   GalleryFolder* keeping = chosen.galleryOff ? nullptr : &gallery;  // gallery = off: none
+  DesktopOptions window = command.window;
+  window.pointerScale = chosen.pointerSize;
+  window.voiceLanguage = chosen.voice ? language : "";
   int exitCode = 0;
   {
     SdlBackend desktop;
     std::string error;
-    if (!desktop.open(command.window, error)) {
+    if (!desktop.open(window, error)) {
       std::fprintf(stderr, "zinnaby: %s\n", error.c_str());
       return 1;
     }
@@ -84,6 +91,9 @@ int main(int argc, char** argv) {
     desktop.useGallery(keeping);
     installBackend(desktop);
     resetMachine();
+    keepEachRelease(chosen.keepClicks);
+    choosePrintedPage(chosen.printPage == Options::PrintPage::Picture ? PrintedPage::ColouringSheet
+                                                                      : PrintedPage::Screen);
     exitCode = RunProgram();
   }  // the backend closes the window and the speaker, ends its printer's deliveries, shuts SDL down
   return exitCode;

@@ -263,7 +263,7 @@ void SdlBackend::present(Clock::time_point now) {
   lastPresent_ = now;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after the window's size changed
   if (surface == nullptr) return;
-  composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_);
+  composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_, options_.pointerScale);
   const Uint32 format = surface->format->format;
   const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);

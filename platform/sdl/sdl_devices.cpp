@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/language.h"
-#include "platform/options.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
@@ -209,7 +207,8 @@ void SdlBackend::openSpeaker() {
     SDL_PauseAudioDevice(audio_, 0);
     // The last samples taken from the queue still sound for about one device buffer.
     audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
-    if (options().voice) voiceFor(programLanguage());  // ready before the first word, or said at once
+    // The voice ready before the first word, or its lack said at once.
+    if (!options_.voiceLanguage.empty()) voiceFor(options_.voiceLanguage);
     return;
   }
   // TRANSLATORS: %s is what the sound system said.

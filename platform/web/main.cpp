@@ -10,6 +10,9 @@
 #include "app/program.h"
 #include "platform/language.h"
 #include "platform/machine.h"
+#include "platform/mouse_machine.h"
+#include "platform/options.h"
+#include "platform/printer_machine.h"
 #include "platform/translation.h"
 #include "platform/web/page.h"
 #include "platform/web/web_backend.h"
@@ -19,19 +22,35 @@ namespace {
 
 constexpr const char* LanguageFolder = "/languages";
 
+WebBackend browser;  // the page's callbacks hold it beyond the program's end
+
+// The settings the program reads as it goes, which a change in the Settings window puts in force
+// at once.
+void HandLiveSettings() {
+  choosePrintedPage(options().printPage == Options::PrintPage::Picture ? PrintedPage::ColouringSheet
+                                                                       : PrintedPage::Screen);
+  browser.keepPictures(!options().galleryOff);
+}
+
 // The texts of the program's language, the browser's own languages standing where a desktop
 // has its environment's: only that language's catalogue is fetched.
 void ChooseLanguage() {
   char* languages = pageLanguages();
   setenv("LANGUAGE", languages, 1);
   std::free(languages);
-  const std::string language = programLanguage();
+  const std::string language = chooseLanguage(options().lang);
   pageLoadLanguage(language.c_str(), LanguageFolder);
-  useLanguageFolder(LanguageFolder);
+  useLanguage(language, LanguageFolder);
   pageShowTexts();
 }
 
 }  // namespace
+
+// Puts the kept settings and the address's in force again, at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void zinnabyApplySettings() {
+  chooseWebOptions();
+  HandLiveSettings();
+}
 
 // The page's texts are looked up where the program's are.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webTranslated(const char* english) {
@@ -41,12 +60,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webTranslated(const char* english) {
 }
 
 int main() {
-  static WebBackend browser;  // the page's callbacks hold it beyond the program's end
   chooseWebOptions();
   ChooseLanguage();
-  browser.open();
+  browser.open(options().pointerSize, options().voice ? programLanguage() : "");
   installBackend(browser);
   resetMachine();
+  keepEachRelease(options().keepClicks);
+  HandLiveSettings();
   const int exitCode = RunProgram();
   browser.ended(exitCode);
   return exitCode;

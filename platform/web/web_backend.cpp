@@ -10,9 +10,7 @@
 #include <cstdio>
 
 #include "platform/display.h"
-#include "platform/language.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/presenting/speaker.h"
 #include "platform/web/live_region.h"
 #include "platform/web/page.h"
@@ -38,12 +36,13 @@ void tellScreenReader(const Announcement& what) { pageTell(liveRegionText(what).
 
 }  // namespace
 
-void WebBackend::open() {
+void WebBackend::open(int pointerScale, const std::string& voiceLanguage) {
+  pointerScale_ = pointerScale;
   pageStart();
   replay_ = WebReplay::fromPage();
   printer_.collectForTest(replay_ != nullptr);
   listenForInput(*this);
-  if (options().voice) pageVoiceLoad(programLanguage().c_str());  // the words only when they are to be said
+  if (!voiceLanguage.empty()) pageVoiceLoad(voiceLanguage.c_str());  // the words only when they are to be said
   windowChanged();
   opened_ = lastYield_ = pageNow();
 }
@@ -96,7 +95,7 @@ double WebBackend::timeOfDay() {
 void WebBackend::present() {
   shown_.take(display, mouseDriver);
   stale_ = false;
-  composeFrame(display, shown_.pointer, mouseDriver.x, mouseDriver.y, frame_);
+  composeFrame(display, shown_.pointer, mouseDriver.x, mouseDriver.y, frame_, pointerScale_);
   toCanvasOrder(frame_);
   pagePresent(frame_.data());
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/options.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/poll_round.h"
 #include "platform/spoken_word.h"
@@ -19,8 +18,10 @@
 
 class WebBackend : public Backend {
  public:
-  // Sets up the page, its canvas and its input; reads the test mode's script if it has one.
-  void open();
+  // Sets up the page, its canvas and its input; reads the test mode's script if it has one. The
+  // arrow is drawn `pointerScale` times as large; the words of `voiceLanguage` are fetched, none
+  // when it is empty.
+  void open(int pointerScale, const std::string& voiceLanguage);
   // Tells the page how the program ended.
   void ended(int exitCode);
 
@@ -30,8 +31,9 @@ class WebBackend : public Backend {
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   PrinterSink& printer() override { return printer_; }
-  // gallery = off keeps no pictures.
-  PictureKeeper& gallery() override { return options().galleryOff ? Backend::gallery() : gallery_; }
+  PictureKeeper& gallery() override { return keepPictures_ ? gallery_ : Backend::gallery(); }
+  // Whether the gallery keeps the pictures (gallery = off: not); a change counts at once.
+  void keepPictures(bool keep) { keepPictures_ = keep; }
   void announce(const Announcement& what) override;
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
@@ -57,6 +59,8 @@ class WebBackend : public Backend {
   ShownFrame shown_;
   bool stale_ = true;  // the canvas lost its contents (resized)
   std::vector<uint32_t> frame_;
+  int pointerScale_ = 1;
+  bool keepPictures_ = true;
   WebPrinter printer_;
   WebGallery gallery_;
   std::unique_ptr<WebReplay> replay_;  // the test mode's script, when the page has one

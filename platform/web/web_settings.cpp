@@ -94,7 +94,5 @@ EMSCRIPTEN_KEEPALIVE const char* zinnabyCheckSettings() {
   return said.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void zinnabyApplySettings() { chooseWebOptions(); }
-
 EMSCRIPTEN_KEEPALIVE void zinnabyKeepPicture() { keepPicture(); }
 }

@@ -15,8 +15,6 @@ const char* zinnabySettingTable();
 // What cannot be used in the Settings window's lines (pageDialogSettingsText), one problem a
 // line; empty when every line can be.
 const char* zinnabyCheckSettings();
-// Puts the kept settings and the address's in force again, at once.
-void zinnabyApplySettings();
 // Keeps the picture the child is colouring in the gallery, before the page starts the program anew.
 void zinnabyKeepPicture();
 }

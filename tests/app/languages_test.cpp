@@ -11,6 +11,7 @@
 
 #include "platform/desktop/delivery.h"
 #include "platform/formats/message_catalogue.h"
+#include "platform/language.h"
 #include "printing/printing.h"
 #include "screens/screens.h"
 #include "tests/support/program_fixture.h"
@@ -99,10 +100,7 @@ class EveryLanguage : public ProgramTest, public ::testing::WithParamInterface<s
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    Options chosen;
-    chosen.lang = GetParam();
-    setOptions(chosen);
-    useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+    useLanguage(GetParam(), ZINNABY_LANGUAGE_DIR);
     catalogue = CatalogueOf(GetParam());
     PaintPattern();
   }
@@ -219,10 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EveryLanguage, ::testing::ValuesIn(Languages()),
 class StartInEveryLanguage : public ScenarioTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(StartInEveryLanguage, TheMoosesLinesFitTheTopOfTheScreen) {
-  Options chosen;
-  chosen.lang = GetParam();
-  setOptions(chosen);
-  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+  useLanguage(GetParam(), ZINNABY_LANGUAGE_DIR);
   const MessageCatalogue catalogue = CatalogueOf(GetParam());
   auto text = [&](const std::string& words) { return TextWith(catalogue, GetParam(), words); };
   std::string top, name, author;

@@ -15,6 +15,7 @@
 #include "colouring/colouring.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/options.h"
@@ -341,13 +342,13 @@ TEST_P(DesktopBackendTest, ALanguageWithoutTextsIsSaidOnceAndSpeaksEnglish) {
   const std::string code = "q" + std::string(1, GetParam()[0]);  // one of its own: said once a run
   Options chosen;
   chosen.voice = true;
-  chosen.lang = code;
   setOptions(chosen);
   ::testing::internal::CaptureStderr();
+  const std::string language = chooseLanguage(code);
+  useLanguage(language, "");
   desktop.announce({Announcement::LetterChosen, "B"});
   desktop.announce({Announcement::CrayonChosen, "", 9});
   const std::string said = ::testing::internal::GetCapturedStderr();
-  const std::string language = programLanguage();
   setOptions(Options{});
   const std::string named = "\"" + code + "\"";
   size_t lines = 0;

@@ -139,12 +139,9 @@ TEST(DesktopOptions, HelpComesInTheLanguageAsked) {
   EXPECT_EQ(parseDesktopCommand({"--help"}, lookUp).options.lang, "pl");
   EXPECT_EQ(parseDesktopCommand({"--lang", "de", "--help", "--bogus"}, lookUp).options.lang, "de");
   EXPECT_EQ(parseDesktopCommand({"--settings-help", "--lang=fr"}, lookUp).options.lang, "fr");
-  Options chosen;
-  chosen.lang = "de";
-  setOptions(chosen);
-  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+  useLanguage("de", ZINNABY_LANGUAGE_DIR);
   const std::string usage = desktopUsage(lookUp);
-  setOptions(Options{});
+  useLanguage("en", "");
   EXPECT_EQ(usage.rfind("Aufruf: zinnaby [OPTION]...", 0), 0u) << usage;
   EXPECT_NE(usage.find("  --kiosk               den ganzen Bildschirm"), std::string::npos) << usage;
 }

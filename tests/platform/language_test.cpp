@@ -8,19 +8,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/options.h"
-
 namespace {
 
 class ProgramLanguageTest : public ::testing::Test {
  protected:
-  void TearDown() override { setOptions(Options{}); }
-
-  static void Choose(const char* option, const char* language, const char* all, const char* messages,
-                     const char* lang) {
-    Options chosen;
-    chosen.lang = option;
-    setOptions(chosen);
+  static void SetEnvironment(const char* language, const char* all, const char* messages, const char* lang) {
     setenv("LANGUAGE", language, 1);
     setenv("LC_ALL", all, 1);
     setenv("LC_MESSAGES", messages, 1);
@@ -74,17 +66,17 @@ TEST_F(ProgramLanguageTest, TheOptionThenTheEnvironmentThenEnglish) {
       {"pt_BR", "", "", "", "de_DE.UTF-8", "pt_BR"},
   };
   for (const auto& c : cases) {
-    Choose(c.option, c.language, c.all, c.messages, c.lang);
-    EXPECT_EQ(programLanguage(), c.want) << c.option << "|" << c.language << "|" << c.all << "|" << c.lang;
+    SetEnvironment(c.language, c.all, c.messages, c.lang);
+    EXPECT_EQ(chooseLanguage(c.option), c.want) << c.option << "|" << c.language << "|" << c.all << "|" << c.lang;
   }
 }
 
 TEST_F(ProgramLanguageTest, ACodeTheProgramHasNotGivesEnglishAndOneLine) {
-  Choose("xx", "", "", "", "C.UTF-8");
+  SetEnvironment("", "", "", "C.UTF-8");
   ::testing::internal::CaptureStderr();
-  const std::string first = programLanguage(), second = programLanguage();
-  Choose("", "", "", "", "ja_JP.UTF-8");
-  const std::string fromTheEnvironment = programLanguage();
+  const std::string first = chooseLanguage("xx"), second = chooseLanguage("xx");
+  SetEnvironment("", "", "", "ja_JP.UTF-8");
+  const std::string fromTheEnvironment = chooseLanguage("");
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(first, "en");
   EXPECT_EQ(second, "en");

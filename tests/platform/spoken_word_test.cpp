@@ -20,13 +20,12 @@ class SpokenWordTest : public ::testing::Test {
   void SetUp() override {
     Options chosen;
     chosen.voice = true;
-    chosen.lang = "fr";
     setOptions(chosen);
-    useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+    useLanguage("fr", ZINNABY_LANGUAGE_DIR);
   }
   void TearDown() override {
     setOptions(Options{});
-    useLanguageFolder("");
+    useLanguage("en", "");
   }
 };
 

@@ -224,11 +224,7 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
   std::filesystem::remove(sounds);
   ASSERT_EQ(Replay(script, "--voice --lang " + language), 3);
 
-  Options chosen;
-  chosen.voice = true;
-  chosen.lang = language;
-  setOptions(chosen);  // the colours' and the pencil's names in that language
-  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+  useLanguage(language, ZINNABY_LANGUAGE_DIR);  // the colours' and the pencil's names in that language
   std::vector<std::string> expected;
   const int dots = int(DotList(1).size() / 2);
   for (int k = 1; k <= dots; ++k) expected.push_back(std::to_string(k));
@@ -241,8 +237,7 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
   expected.push_back(spokenPencilName());
   expected.push_back("B");
   expected.push_back("D");  // C came while F2 had silenced the sound, and so did its crayon
-  setOptions(Options{});
-  useLanguageFolder("");
+  useLanguage("en", "");
 
   std::vector<std::string> said;
   const std::vector<std::string> lines = Lines(Slurp(sounds));

@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 
-#include "platform/options.h"
 #include "platform/spoken_word.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -23,11 +23,9 @@ class EspeakVoiceTest : public ::testing::TestWithParam<const char*> {
 TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
   ASSERT_TRUE(voice.choose(GetParam(), problem)) << problem;
   ASSERT_GT(voice.rate(), 8000);
-  Options chosen;
-  chosen.lang = GetParam();
-  setOptions(chosen);
+  useLanguage(GetParam(), "");
   const std::vector<std::string> texts = spokenTexts(26, {2, 8, 9, 15});
-  setOptions(Options{});
+  useLanguage("en", "");
   for (const std::string& text : texts) {
     const std::vector<int16_t> word = voice.speak(text);
     ASSERT_GT(word.size(), size_t(voice.rate() / 10)) << text;  // a tenth of a second at least
