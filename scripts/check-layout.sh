@@ -21,14 +21,15 @@ allowed() {
     platform/sdl) echo "platform platform/formats platform/presenting platform/settings platform/desktop platform/voice" ;;
     platform/web) echo "platform platform/formats platform/presenting platform/settings" ;;
     state) echo "platform" ;;
-    puzzle | colouring | screens | printing) echo "platform state" ;;
-    app) echo "platform state puzzle colouring screens printing" ;;
+    telling) echo "platform" ;;
+    puzzle | colouring | screens | printing) echo "platform state telling" ;;
+    app) echo "platform state telling puzzle colouring screens printing" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
-    tools) echo "platform platform/formats platform/headless platform/settings platform/desktop platform/voice state puzzle app" ;;
+    tools) echo "platform platform/formats platform/headless platform/settings platform/desktop platform/voice state telling puzzle app" ;;
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web state puzzle colouring screens printing app art tools; do
+for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web state telling puzzle colouring screens printing app art tools; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
@@ -47,7 +48,7 @@ if grep -rIl 'SDL' --include='*.cpp' --include='*.h' . | grep -v '^\./platform/s
   echo "SDL appears outside platform/sdl/"
   bad=1
 fi
-for folder in app state puzzle colouring screens printing; do
+for folder in app state telling puzzle colouring screens printing; do
   if grep -rIlE '#include "platform/(machine|display|[a-z_]*_machine)\.h"' "$folder"; then
     echo "$folder includes the platform's machine instead of its services"
     bad=1

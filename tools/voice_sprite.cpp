@@ -12,11 +12,11 @@
 
 #include "platform/formats/json_text.h"
 #include "platform/picture_folder.h"
-#include "platform/spoken_word.h"
 #include "platform/translation.h"
 #include "platform/voice/espeak_voice.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
+#include "telling/telling.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::vector<std::string> wordsOfTheProgram() {
   std::vector<int> colours;
   for (const CrayonColumn& column : CrayonColumns)
     for (int band = 0; band < 7; ++band) colours.push_back(column.firstColour + band);
-  return spokenTexts(int(mostDots), colours);
+  return SpokenTexts(int(mostDots), colours);
 }
 
 void put16(std::ostream& out, int value) { out.put(char(value & 255)).put(char((value >> 8) & 255)); }

@@ -334,10 +334,6 @@ size_t SdlBackend::speakerQueued() {
 
 // ---- voice ----
 
-void SdlBackend::announce(const Announcement& what) {
-  if (const auto word = spokenWord(what)) say(*word);
-}
-
 // A word takes well under a millisecond to make, so it is made here and then plays from the mix
 // while the program goes on; the tune before it has ended already. With no sound device it is
 // silent, as the tunes are.

@@ -20,7 +20,6 @@
 #include "platform/presenting/sound_mix.h"
 #include "platform/presenting/touch.h"
 #include "platform/sdl/desktop_options.h"
-#include "platform/spoken_word.h"
 #include "platform/voice/espeak_voice.h"
 
 // Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
@@ -43,7 +42,8 @@ class SdlBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  void announce(const Announcement& what) override;
+  // Made at once and mixed with the speaker's sound.
+  void say(const SpokenWord& word) override;
   PrinterSink& printer() override { return *printer_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
   // The printer and the gallery the desktop program chose (see main.cpp).
@@ -84,7 +84,6 @@ class SdlBackend : public Backend {
   void waitUntilSounded();                               // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
-  void say(const SpokenWord& word);            // into the mix, made at once
   bool voiceFor(const std::string& language);  // false, said once, when there is none
   void endIfAsked();  // throws ProgramEnded once the window was closed or an end came from outside
   void holdTheScreen(Clock::time_point now);  // a kiosk without the focus takes it back

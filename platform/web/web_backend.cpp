@@ -12,7 +12,6 @@
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
 #include "platform/presenting/speaker.h"
-#include "platform/web/live_region.h"
 #include "platform/web/page.h"
 #include "platform/web/web_input.h"
 
@@ -30,9 +29,6 @@ constexpr double FrameMs = 16;  // a rest while a tune sounds
 void toCanvasOrder(std::vector<uint32_t>& frame) {
   for (uint32_t& p : frame) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
 }
-
-// The page's live region says it for a screen reader, whether or not F2 silenced the tunes.
-void tellScreenReader(const Announcement& what) { pageTell(liveRegionText(what).c_str()); }
 
 }  // namespace
 
@@ -162,10 +158,8 @@ void WebBackend::beep(int hz, int ticks) {
 
 // ---- voice ----
 
-void WebBackend::announce(const Announcement& what) {
-  tellScreenReader(what);
-  if (const auto word = spokenWord(what)) say(*word);
-}
+// The page's live region says it for a screen reader.
+void WebBackend::tellScreenReader(const std::string& sentence) { pageTell(sentence.c_str()); }
 
 void WebBackend::say(const SpokenWord& word) {
   noteSound("say " + word.language + " " + word.text);

@@ -12,7 +12,6 @@
 #include "platform/machine.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/poll_round.h"
-#include "platform/spoken_word.h"
 #include "platform/web/web_print_keep.h"
 #include "platform/web/web_replay.h"
 
@@ -34,7 +33,8 @@ class WebBackend : public Backend {
   PictureKeeper& gallery() override { return keepPictures_ ? gallery_ : Backend::gallery(); }
   // Whether the gallery keeps the pictures (gallery = off: not); a change counts at once.
   void keepPictures(bool keep) { keepPictures_ = keep; }
-  void announce(const Announcement& what) override;
+  void say(const SpokenWord& word) override;
+  void tellScreenReader(const std::string& sentence) override;
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
   void inputArrived();
@@ -46,7 +46,6 @@ class WebBackend : public Backend {
   void present();
   void queueSound(const std::vector<int16_t>& samples, int rate, double seconds);
   void noteSound(const std::string& sound);
-  void say(const SpokenWord& word);
 
   double opened_ = 0;       // pageNow() when the program started
   double lastYield_ = 0;    // when the browser last had the thread

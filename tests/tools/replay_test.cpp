@@ -8,11 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/options.h"
-#include "platform/spoken_word.h"
 #include "platform/translation.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
+#include "telling/telling.h"
 #include "tests/tools/replay_runner.h"
 #include "tools/replay_script.h"
 
@@ -233,8 +232,8 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
   for (int k = 1; k <= dots; ++k) expected.push_back(std::string(1, char('a' + k - 1)));
   expected.push_back("A");
   for (int column = 0; column < 2; ++column)
-    for (int band = 0; band < 7; ++band) expected.push_back(spokenColourName(CrayonColumns[column].firstColour + band));
-  expected.push_back(spokenPencilName());
+    for (int band = 0; band < 7; ++band) expected.push_back(ColourName(CrayonColumns[column].firstColour + band));
+  expected.push_back(PencilName());
   expected.push_back("B");
   expected.push_back("D");  // C came while F2 had silenced the sound, and so did its crayon
   useLanguage("en", "");

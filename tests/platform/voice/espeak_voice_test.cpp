@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 
-#include "platform/spoken_word.h"
 #include "platform/translation.h"
+#include "telling/telling.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
   ASSERT_TRUE(voice.choose(GetParam(), problem)) << problem;
   ASSERT_GT(voice.rate(), 8000);
   useLanguage(GetParam(), "");
-  const std::vector<std::string> texts = spokenTexts(26, {2, 8, 9, 15});
+  const std::vector<std::string> texts = SpokenTexts(26, {2, 8, 9, 15});
   useLanguage("en", "");
   for (const std::string& text : texts) {
     const std::vector<int16_t> word = voice.speak(text);
