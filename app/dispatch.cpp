@@ -7,6 +7,7 @@
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 #include "telling/telling.h"
 

@@ -9,6 +9,7 @@
 
 #include "app/shell.h"
 #include "platform/services.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "platform/gallery.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "platform/options.h"
 #include "platform/pictures.h"
 #include "platform/pointer_play.h"
 #include "platform/printer.h"

@@ -14,22 +14,23 @@ allowed() {
     platform/formats) echo "" ;;
     platform) echo "platform/formats" ;;
     platform/presenting) echo "platform platform/formats" ;;
-    platform/settings) echo "platform" ;;
     platform/desktop) echo "platform platform/formats" ;;
     platform/headless) echo "platform platform/formats platform/desktop" ;;
     platform/voice) echo "platform" ;;
-    platform/sdl) echo "platform platform/formats platform/presenting platform/settings platform/desktop platform/voice" ;;
-    platform/web) echo "platform platform/formats platform/presenting platform/settings" ;;
+    platform/sdl) echo "platform platform/formats platform/presenting platform/desktop platform/voice" ;;
+    platform/web) echo "platform platform/formats platform/presenting" ;;
+    settings) echo "platform" ;;
     state) echo "platform" ;;
-    telling) echo "platform" ;;
-    puzzle | colouring | screens | printing) echo "platform state telling" ;;
-    app) echo "platform state telling puzzle colouring screens printing" ;;
+    telling) echo "platform settings" ;;
+    puzzle | colouring | screens | printing) echo "platform settings state telling" ;;
+    app) echo "platform settings state telling puzzle colouring screens printing" ;;
+    start) echo "platform platform/formats platform/desktop platform/sdl platform/web settings app" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
-    tools) echo "platform platform/formats platform/headless platform/settings platform/desktop platform/voice state telling puzzle app" ;;
+    tools) echo "platform platform/formats platform/headless platform/desktop platform/voice settings state telling puzzle app" ;;
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web state telling puzzle colouring screens printing app art tools; do
+for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app start art tools; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
@@ -37,7 +38,9 @@ for folder in platform/formats platform platform/presenting platform/settings pl
     target=$(dirname "$include")
     [ "$(dirname "$file")" = "$folder" ] || continue  # a subfolder is checked on its own
     case "$ok" in *" $target "*) continue ;; esac
-    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ] && [ "$include" = app/program.h ]; then continue; fi
+    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ]; then
+      case $include in app/program.h | settings/* | start/*) continue ;; esac
+    fi
     echo "$file:$line includes $include: $folder does not link $target"
     bad=1
   done < <(grep -rnoE '#include "[a-z0-9_/]+\.h"' "$folder" --include='*.cpp' --include='*.h' |

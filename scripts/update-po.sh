@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 # The program's own folders; the picture generator, the tools' internals and the tests show
 # nobody a text.
-sources=$(find app colouring platform printing puzzle screens state telling tools -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+sources=$(find app colouring platform printing puzzle screens settings start state telling tools -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS --keyword=translated:1 --keyword=translatable:1
   --add-location=file --package-name=Zinnaby --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
 xgettext "${common[@]}" --language=C++ --output="$work/zinnaby.pot" $sources

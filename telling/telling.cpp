@@ -4,8 +4,8 @@
 // letter go to the voice as they are shown: the voice reads them in its language.
 #include "telling/telling.h"
 
-#include "platform/options.h"
 #include "platform/translation.h"
+#include "settings/options.h"
 
 namespace {
 

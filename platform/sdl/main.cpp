@@ -14,16 +14,16 @@
 #include "app/program.h"
 #include "platform/desktop/desktop_printer.h"
 #include "platform/desktop/gallery_folder.h"
-#include "platform/language.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/picture_folder.h"
 #include "platform/printer_machine.h"
-#include "platform/sdl/desktop_options.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/settings/settings.h"
 #include "platform/translation.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "settings/settings.h"
+#include "start/desktop_command.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/language.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/printer_machine.h"
 #include "platform/translation.h"
 #include "platform/web/page.h"
 #include "platform/web/web_backend.h"
-#include "platform/web/web_settings.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "start/page_settings.h"
 
 namespace {
 

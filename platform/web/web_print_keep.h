@@ -20,3 +20,8 @@ class WebGallery : public PictureKeeper {
  public:
   void keep(const GalleryPicture& picture) override;
 };
+
+extern "C" {
+// Keeps the picture the child is colouring in the gallery, before the page starts the program anew.
+void zinnabyKeepPicture();
+}

@@ -11,9 +11,9 @@
 
 #include "platform/desktop/delivery.h"
 #include "platform/formats/message_catalogue.h"
-#include "platform/language.h"
 #include "printing/printing.h"
 #include "screens/screens.h"
+#include "settings/language.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"

@@ -15,12 +15,12 @@
 #include "colouring/colouring.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
-#include "platform/language.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
+#include "settings/language.h"
 #include "state/program_state.h"
 #include "tests/support/wait.h"
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line and environment, and which video drivers it may use, as
 // tables of cases.
-#include "platform/sdl/desktop_options.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,9 +8,10 @@
 #include <fstream>
 #include <map>
 
-#include "platform/options.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/translation.h"
+#include "settings/options.h"
+#include "start/desktop_command.h"
 
 namespace {
 

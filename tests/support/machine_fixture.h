@@ -27,8 +27,6 @@ class MachineTest : public ::testing::Test {
     backend_->stopAt(backend_->now() + 3600);  // a test that waits forever stops instead
   }
 
-  void TearDown() override { setOptions(Options{}); }  // a test may set options: the next starts without
-
   HeadlessBackend& headless() { return *backend_; }
 
   static void press(uint8_t scan, uint8_t character = 0, bool extended = false, uint8_t flags = 0) {

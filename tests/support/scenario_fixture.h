@@ -15,6 +15,7 @@
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/services.h"
+#include "settings/options.h"
 #include "state/panel_layout.h"
 #include "state/program_state.h"
 #include "tests/support/pixels.h"

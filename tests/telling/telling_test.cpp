@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "platform/options.h"
 #include "platform/translation.h"
+#include "settings/options.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of settings: each kind of value and what it refuses, the preset for the youngest,
 // settings files line by line and where they are, and command lines with every spelling.
-#include "platform/settings/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "platform/settings/command_line.h"
-#include "platform/settings/settings_files.h"
+#include "settings/command_line.h"
+#include "settings/settings_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/options.h"
+#include "settings/options.h"
 
 // One row of the table, as the help and the settings window show it. Its texts for a parent are
 // English; translated() gives them in the program's language where they are shown.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings/settings.h"
+#include "settings/settings.h"
 
 // Reads the settings in `text` (from the file `fileName`) into `settings`; each line that cannot
 // be used adds one message "FILE:LINE: what is allowed" to `problems`.

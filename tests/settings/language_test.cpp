@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's language: the option first, then the environment in gettext's order, each code
 // taken to a language the program has, and English with one line for a code it has not.
-#include "platform/language.h"
+#include "settings/language.h"
 
 #include <gtest/gtest.h>
 

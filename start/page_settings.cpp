@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's settings through the one table of settings: the browser's kept lines and the
 // address's are read as settings files, the kept ones first, so the address wins for that visit.
-#include "platform/web/web_settings.h"
+#include "start/page_settings.h"
 
 #include <emscripten/emscripten.h>
 
@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "platform/formats/json_text.h"
-#include "platform/gallery.h"
-#include "platform/settings/settings_files.h"
 #include "platform/translation.h"
 #include "platform/web/page.h"
+#include "settings/settings_files.h"
 
 namespace {
 
@@ -93,6 +92,4 @@ EMSCRIPTEN_KEEPALIVE const char* zinnabyCheckSettings() {
   for (const std::string& problem : problems) said += problem + "\n";
   return said.c_str();
 }
-
-EMSCRIPTEN_KEEPALIVE void zinnabyKeepPicture() { keepPicture(); }
 }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's options: the table of settings read from its files, the environment and
 // the command line, in that order, plus the options only the desktop program has.
-#include "platform/sdl/desktop_options.h"
+#include "start/desktop_command.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "platform/desktop/gallery_folder.h"
-#include "platform/settings/command_line.h"
-#include "platform/settings/settings_files.h"
 #include "platform/translation.h"
+#include "settings/command_line.h"
+#include "settings/settings_files.h"
 
 namespace {
 

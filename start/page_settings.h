@@ -15,6 +15,4 @@ const char* zinnabySettingTable();
 // What cannot be used in the Settings window's lines (pageDialogSettingsText), one problem a
 // line; empty when every line can be.
 const char* zinnabyCheckSettings();
-// Keeps the picture the child is colouring in the gallery, before the page starts the program anew.
-void zinnabyKeepPicture();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading settings files line by line, and where they are.
-#include "platform/settings/settings_files.h"
+#include "settings/settings_files.h"
 
 #include <sys/stat.h>
 

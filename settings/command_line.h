@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/settings/settings.h"
+#include "settings/settings.h"
 
 // An option of one program that is no setting (--help, --printer FILE).
 struct ProgramOption {

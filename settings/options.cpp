@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options in force, one set for the whole run.
-#include "platform/options.h"
+#include "settings/options.h"
 
 namespace {
 Options current;

@@ -3,7 +3,7 @@
 // look like ll_CC.CHARSET@MODIFIER; C and POSIX name no language. The languages themselves are
 // the translations the build found in po/ (ZINNABY_LANGUAGES), so a new .po file is a new
 // language without a change here.
-#include "platform/language.h"
+#include "settings/language.h"
 
 #include <cstdio>
 #include <cstdlib>

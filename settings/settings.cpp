@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of settings: how each option's text is read, what is allowed, and the preset for
 // the youngest, which fills in the options it names unless they were set on their own.
-#include "platform/settings/settings.h"
+#include "settings/settings.h"
 
 #include <cctype>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the command line against the table of settings and a program's own options.
-#include "platform/settings/command_line.h"
+#include "settings/command_line.h"
 
 #include <algorithm>
 
