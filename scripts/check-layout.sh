@@ -7,8 +7,8 @@ set -eu
 cd "$(dirname "$0")/.."
 bad=0
 
-# Folders a folder's code may include from, besides its own. The program's entry points
-# (a backend's main.cpp) start the program and so may include app/program.h.
+# Folders a folder's code may include from, besides its own. A backend's main.cpp is its
+# program's entry: it only starts it, and so may include the start's header (start/).
 allowed() {
   case $1 in
     platform/formats) echo "" ;;
@@ -26,7 +26,7 @@ allowed() {
     app) echo "platform settings state telling puzzle colouring screens printing" ;;
     start) echo "platform platform/formats platform/desktop platform/sdl platform/web settings app" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
-    tools) echo "platform platform/formats platform/headless platform/desktop platform/voice settings state telling puzzle app" ;;
+    tools) echo "platform platform/formats platform/headless platform/desktop platform/voice settings state telling puzzle app start" ;;
   esac
 }
 
@@ -38,9 +38,7 @@ for folder in platform/formats platform platform/presenting platform/settings pl
     target=$(dirname "$include")
     [ "$(dirname "$file")" = "$folder" ] || continue  # a subfolder is checked on its own
     case "$ok" in *" $target "*) continue ;; esac
-    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ]; then
-      case $include in app/program.h | settings/* | start/*) continue ;; esac
-    fi
+    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ] && [ "${include#start/}" != "$include" ]; then continue; fi
     echo "$file:$line includes $include: $folder does not link $target"
     bad=1
   done < <(grep -rnoE '#include "[a-z0-9_/]+\.h"' "$folder" --include='*.cpp' --include='*.h' |

@@ -6,7 +6,6 @@
 #include "settings/language.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -21,21 +20,16 @@ std::string languageOfLocale(std::string name) {
   return name;
 }
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
 // The codes the environment asks for, in gettext's order of preference: the LANGUAGE list if
 // there is one, else the locale's language.
-std::vector<std::string> environmentLanguages() {
+std::vector<std::string> environmentLanguages(const Environment& environment) {
   std::string locale;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (locale = environment(variable); !locale.empty()) break;
+    if (locale = environment[variable]; !locale.empty()) break;
   locale = languageOfLocale(locale);
   if (locale.empty()) return {};  // gettext reads no LANGUAGE in the C locale
   std::vector<std::string> asked;
-  std::istringstream list(environment("LANGUAGE"));
+  std::istringstream list(environment["LANGUAGE"]);
   for (std::string code; std::getline(list, code, ':');)
     if (!languageOfLocale(code).empty()) asked.push_back(languageOfLocale(code));
   if (asked.empty()) asked.push_back(locale);
@@ -81,8 +75,9 @@ std::string languageFor(const std::string& code) {
 
 // Changed: the texts come in the language of the setting or the environment; English, the
 // source, shows as it always did.
-std::string chooseLanguage(const std::string& setting) {
-  const std::vector<std::string> asked = setting.empty() ? environmentLanguages() : std::vector<std::string>{setting};
+std::string chooseLanguage(const std::string& setting, const Environment& environment) {
+  const std::vector<std::string> asked =
+      setting.empty() ? environmentLanguages(environment) : std::vector<std::string>{setting};
   for (const std::string& code : asked)
     if (const std::string language = languageFor(code); !language.empty()) return language;
   if (!asked.empty()) sayEnglishInstead(asked.front());

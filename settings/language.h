@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.h"
+
 // The languages the program has: "en", the source, and one for each translation in po/ when
 // the program was built ("de", "pt_BR" ...).
 const std::vector<std::string>& programLanguages();
@@ -17,4 +19,4 @@ std::string languageFor(const std::string& code);
 // set, else the environment's as gettext reads it (LANGUAGE, a list, unless LC_ALL, LC_MESSAGES
 // or LANG names the C locale), else English. A code the program does not have gives English
 // and, once, a line on standard error.
-std::string chooseLanguage(const std::string& setting);
+std::string chooseLanguage(const std::string& setting, const Environment& environment = Environment());

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/environment.h"
 #include "platform/translation.h"
 
 namespace {
@@ -46,8 +47,7 @@ bool whole(const std::string& text, int low, int high, int& to) {
 // A folder; ~/ at its start is the home folder.
 bool folder(const std::string& text, std::string& to) {
   if (text.empty()) return false;
-  const char* home = std::getenv("HOME");
-  to = text.rfind("~/", 0) == 0 && home != nullptr ? home + text.substr(1) : text;
+  to = text.rfind("~/", 0) == 0 ? Environment().home() + text.substr(1) : text;
   return true;
 }
 

@@ -17,11 +17,6 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
 }
 
-std::string lookUp(const char* (*environment)(const char*), const char* name) {
-  const char* value = environment(name);
-  return value != nullptr ? value : "";
-}
-
 const char* const FileInFolder = "/zinnaby/zinnaby.conf";
 
 }  // namespace
@@ -60,19 +55,11 @@ void readSettingsFile(const std::string& path, Settings& settings, std::vector<s
   readSettingsText(text.str(), path, settings, problems);
 }
 
-std::vector<std::string> settingsFiles(const char* (*environment)(const char*)) {
-  std::string systemDirs = lookUp(environment, "XDG_CONFIG_DIRS");
-  if (systemDirs.empty()) systemDirs = "/etc/xdg";
-  std::vector<std::string> systemFiles;
-  std::istringstream dirs(systemDirs);
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty()) systemFiles.insert(systemFiles.begin(), dir + FileInFolder);
-  systemFiles.push_back(userSettingsFile(environment));
-  return systemFiles;
+std::vector<std::string> settingsFiles(const Environment& environment) {
+  std::vector<std::string> files;
+  for (const std::string& folder : environment.configDirs()) files.insert(files.begin(), folder + FileInFolder);
+  files.push_back(userSettingsFile(environment));
+  return files;
 }
 
-std::string userSettingsFile(const char* (*environment)(const char*)) {
-  const std::string configHome = lookUp(environment, "XDG_CONFIG_HOME");
-  if (!configHome.empty()) return configHome + FileInFolder;
-  return lookUp(environment, "HOME") + "/.config" + FileInFolder;
-}
+std::string userSettingsFile(const Environment& environment) { return environment.configHome() + FileInFolder; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.h"
 #include "settings/settings.h"
 
 // Reads the settings in `text` (from the file `fileName`) into `settings`; each line that cannot
@@ -20,7 +21,7 @@ void readSettingsFile(const std::string& path, Settings& settings, std::vector<s
 
 // The settings files in the order they are read: each folder of XDG_CONFIG_DIRS (default
 // /etc/xdg), least important first, then XDG_CONFIG_HOME (default ~/.config); each + zinnaby/zinnaby.conf.
-std::vector<std::string> settingsFiles(const char* (*environment)(const char* name));
+std::vector<std::string> settingsFiles(const Environment& environment);
 
 // The user's settings file, as --help names it.
-std::string userSettingsFile(const char* (*environment)(const char* name));
+std::string userSettingsFile(const Environment& environment);

@@ -4,7 +4,6 @@
 #include "start/desktop_command.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "platform/desktop/gallery_folder.h"
 #include "platform/translation.h"
@@ -21,21 +20,21 @@ const std::vector<ProgramOption> Own = {
     {"--version", "", translatable("show the version and exit")},
 };
 
-bool isSet(const char* value) { return value != nullptr && *value != 0 && std::strcmp(value, "0") != 0; }
+bool isSet(const std::string& value) { return !value.empty() && value != "0"; }
 
 // ZINNABY_WINDOWED and ZINNABY_KIOSK, older than the settings: a layer between the files and
 // the command line.
-void applyEnvironment(Settings& settings, DesktopOptions& window, const char* (*environment)(const char*)) {
-  const char* windowed = environment("ZINNABY_WINDOWED");
+void applyEnvironment(Settings& settings, DesktopOptions& window, const Environment& environment) {
+  const std::string windowed = environment["ZINNABY_WINDOWED"];
   if (isSet(windowed)) {
     settings.set("fullscreen", "off");
     int width = 0, height = 0;
-    if (std::sscanf(windowed, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
+    if (std::sscanf(windowed.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
       window.windowWidth = width;
       window.windowHeight = height;
     }
   }
-  if (isSet(environment("ZINNABY_KIOSK"))) settings.set("kiosk", "on");
+  if (isSet(environment["ZINNABY_KIOSK"])) settings.set("kiosk", "on");
 }
 
 DesktopCommand badUsage(const std::string& problem) {
@@ -47,8 +46,7 @@ DesktopCommand badUsage(const std::string& problem) {
 
 }  // namespace
 
-DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
-                                   const char* (*environment)(const char* name)) {
+DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, const Environment& environment) {
   const CommandLine line = readCommandLine(arguments, Own);
   DesktopCommand command;
   Settings settings;
@@ -83,7 +81,7 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
 
 // TRANSLATORS: the usage text of zinnaby --help, lines of at most 79 characters; the names in
 // capitals and the options stay as they are.
-std::string desktopUsage(const char* (*environment)(const char* name)) {
+std::string desktopUsage(const Environment& environment) {
   std::string usage =
       translated("usage: zinnaby [OPTION]...\nConnect the dots and colour, for young children.\n") + "\n";
   usage += optionLines(Own);

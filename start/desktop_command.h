@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.h"
 #include "platform/sdl/desktop_options.h"
 #include "settings/options.h"
 
@@ -19,10 +20,9 @@ struct DesktopCommand {
 
 // Reads the settings files (or the one --settings FILE names), then the environment
 // (ZINNABY_WINDOWED=1 or WIDTHxHEIGHT, ZINNABY_KIOSK=1), then the options after the program's
-// name, each later one winning; `environment` looks a variable up (null: unset).
-DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
-                                   const char* (*environment)(const char* name));
+// name, each later one winning.
+DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, const Environment& environment);
 
 // The usage text, as --help prints it: every option, the settings file, the printer, the
 // language and the gallery.
-std::string desktopUsage(const char* (*environment)(const char* name));
+std::string desktopUsage(const Environment& environment);

@@ -61,11 +61,11 @@ std::string row(SettingInfo s) {
 
 }  // namespace
 
-void chooseWebOptions() {
+Options pageOptions() {
   std::vector<std::string> problems;
   const Settings settings = pageSettings(problems);
   for (const std::string& problem : problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
-  setOptions(settings.resolved());
+  return settings.resolved();
 }
 
 extern "C" {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's settings: those the browser keeps for the site, then those of the page's address,
-// put in force at the start; and what the page's Settings window asks of the program (the
-// table of settings it offers, whether its lines can be used, and putting them in force).
+// The page's settings: those the browser keeps for the site, then those of the page's address;
+// and what the page's Settings window asks of the program (the table of settings it offers, and
+// whether its lines can be used).
 #pragma once
 
-// Reads the kept settings (none in the test mode), then the address's, and puts them in force;
+#include "settings/options.h"
+
+// Reads the kept settings (none in the test mode), then the address's, which win for the visit;
 // a line that cannot be used is told on the console and ignored.
-void chooseWebOptions();
+Options pageOptions();
 
 extern "C" {
 // The settings a browser can use, as JSON: [{name, help, allowed, default, onOff, choices, live}],

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/desktop/pdf_page.h"
+#include "platform/environment.h"
 
 namespace {
 
@@ -35,16 +36,12 @@ std::string option(const cups_dest_t* dest, const char* name) {
   return value != nullptr ? value : "";
 }
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
 // The printer the user named, if any: the program's setting, else PRINTER, else LPDEST.
 std::string namedPrinter(const std::string& destination) {
   if (!destination.empty()) return destination;
-  const std::string printer = environment("PRINTER");
-  return printer.empty() || printer == "lp" ? environment("LPDEST") : printer;
+  const Environment environment;
+  const std::string printer = environment["PRINTER"];
+  return printer.empty() || printer == "lp" ? environment["LPDEST"] : printer;
 }
 
 Verdict failure(Cause cause, const std::string& printer, Patience& patience) {

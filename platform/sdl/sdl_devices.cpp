@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/environment.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
@@ -15,11 +15,6 @@
 #include "platform/translation.h"
 
 namespace {
-
-bool environmentSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != 0;
-}
 
 // The device's thread takes the mix's next samples.
 void playMix(void* mix, Uint8* stream, int bytes) {
@@ -93,8 +88,9 @@ bool SdlBackend::startVideo(std::string& error) {
   // Before the window library starts: it keeps the handler it finds and puts it back before it
   // closes its connections, which is when a late wake-up message reports its gone window.
   x11ForgiveMessagesToGoneWindows();
-  if (environmentSet("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  const bool x11 = environmentSet("DISPLAY"), wayland = environmentSet("WAYLAND_DISPLAY");
+  const Environment environment;
+  if (!environment["SDL_VIDEODRIVER"].empty()) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool x11 = !environment["DISPLAY"].empty(), wayland = !environment["WAYLAND_DISPLAY"].empty();
   std::string failure;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* driver = SDL_GetVideoDriver(i);
@@ -109,7 +105,7 @@ bool SdlBackend::startVideo(std::string& error) {
     const char* variable = x11 ? "DISPLAY" : "WAYLAND_DISPLAY";
     // TRANSLATORS: %s is DISPLAY=:0 or the like, then what the window system said.
     error =
-        translated("cannot open the display %s: %s", {std::string(variable) + "=" + std::getenv(variable), failure});
+        translated("cannot open the display %s: %s", {std::string(variable) + "=" + environment[variable], failure});
   }
   return false;
 }

@@ -140,13 +140,14 @@ const char* lookUp(const char* name) {
   const auto found = environment.find(name);
   return found == environment.end() ? nullptr : found->second.c_str();
 }
+const Environment testEnvironment(lookUp);
 
 TEST(SettingsFiles, TheSystemsFilesFirstThenTheUsers) {
   environment = {{"HOME", "/home/mia"}};
-  EXPECT_EQ(settingsFiles(lookUp),
+  EXPECT_EQ(settingsFiles(testEnvironment),
             (std::vector<std::string>{"/etc/xdg/zinnaby/zinnaby.conf", "/home/mia/.config/zinnaby/zinnaby.conf"}));
   environment = {{"HOME", "/home/mia"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/first:/second"}};
-  EXPECT_EQ(settingsFiles(lookUp),
+  EXPECT_EQ(settingsFiles(testEnvironment),
             (std::vector<std::string>{"/second/zinnaby/zinnaby.conf", "/first/zinnaby/zinnaby.conf",
                                       "/cfg/zinnaby/zinnaby.conf"}));
 }
