@@ -8,17 +8,6 @@
 
 namespace {
 
-// The spellings of today's options that are older than the table.
-struct Alias {
-  const char* option;
-  const char* setting;
-  const char* value;
-  const char* help;
-};
-const Alias Aliases[] = {
-    {"--windowed", "fullscreen", "off", translatable("start in a window (--no-fullscreen)")},
-    {"--no-gallery", "gallery", "off", translatable("keep no pictures, and save no page that cannot be printed")}};
-
 const SettingInfo* settingNamed(const std::string& name) {
   for (const SettingInfo& s : settingTable())
     if (s.name == name) return &s;
@@ -39,6 +28,14 @@ std::string line(const std::string& left, const std::string& help) {
 }
 
 }  // namespace
+
+// The spellings of today's options that are older than the table.
+const std::vector<OptionAlias>& optionAliases() {
+  static const std::vector<OptionAlias> aliases = {
+      {"--windowed", "fullscreen", "off", translatable("start in a window (--no-fullscreen)")},
+      {"--no-gallery", "gallery", "off", translatable("keep no pictures, and save no page that cannot be printed")}};
+  return aliases;
+}
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments, const std::vector<ProgramOption>& own) {
   CommandLine result;
@@ -61,8 +58,9 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, const std
       if (!joined && i + 1 < arguments.size()) value = arguments[++i];
       return value.empty() ? option + " needs " + valueName : "";
     };
+    const auto& aliases = optionAliases();
     const auto alias =
-        std::find_if(std::begin(Aliases), std::end(Aliases), [&](const Alias& a) { return option == a.option; });
+        std::find_if(aliases.begin(), aliases.end(), [&](const OptionAlias& a) { return option == a.option; });
     const bool negated = option.rfind("--no-", 0) == 0;
     const SettingInfo* setting = settingNamed(option.substr(negated ? 5 : 2));
     if (option.rfind("--", 0) != 0) setting = nullptr;
@@ -71,7 +69,7 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, const std
       if (!mine->valueName.empty())
         if (const std::string problem = takeValue(mine->valueName); !problem.empty()) return fail(problem);
       result.own[mine->name] = value;
-    } else if (alias != std::end(Aliases)) {
+    } else if (alias != aliases.end()) {
       if (joined) return fail(option + " takes no value");
       result.settings.emplace_back(alias->setting, alias->value);
     } else if (setting != nullptr && setting->onOff) {
@@ -96,7 +94,7 @@ std::string applyCommandLine(const CommandLine& line, Settings& settings) {
 std::string optionLines(const std::vector<ProgramOption>& own) {
   std::string lines;
   for (const SettingInfo& s : settingTable()) lines += line("--" + s.name + (s.onOff ? "" : " " + s.valueName), s.help);
-  for (const Alias& a : Aliases) lines += line(a.option, a.help);
+  for (const OptionAlias& a : optionAliases()) lines += line(a.option, a.help);
   for (const ProgramOption& o : own) lines += line(o.name + (o.valueName.empty() ? "" : " " + o.valueName), o.help);
   return lines + translated("Each option that switches something on has a --no-... that switches it off.") + "\n";
 }

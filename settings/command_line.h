@@ -24,6 +24,15 @@ struct CommandLine {
   std::string problem;                                        // the first fault; then nothing else counts
 };
 
+// An older spelling of one value of a setting: --windowed is --no-fullscreen.
+struct OptionAlias {
+  std::string option;   // "--windowed"
+  std::string setting;  // "fullscreen"
+  std::string value;    // "off"
+  std::string help;
+};
+const std::vector<OptionAlias>& optionAliases();
+
 // Reads the arguments after the program's name.
 CommandLine readCommandLine(const std::vector<std::string>& arguments, const std::vector<ProgramOption>& own);
 

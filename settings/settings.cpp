@@ -1,139 +1,145 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of settings: how each option's text is read, what is allowed, and the preset for
-// the youngest, which fills in the options it names unless they were set on their own.
+// The table of settings, a row each: its name, default, allowed values and help, where it counts
+// (live in the browser, or the desktop's alone), the notes of the documents, and the kind of value
+// it is read as into which option. Then the preset for the youngest, which fills in the options it
+// names unless they were set on their own.
 #include "settings/settings.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <functional>
-
-#include "platform/environment.h"
 #include "platform/translation.h"
+#include "settings/setting_values.h"
 
 namespace {
 
-using Setter = std::function<bool(Options&, const std::string&)>;
-
 struct Row {
   SettingInfo info;
-  Setter set;
+  SettingValue value;
 };
-
-bool onOff(const std::string& text, bool& to) {
-  if (text != "on" && text != "off") return false;
-  to = text == "on";
-  return true;
-}
-
-// A decimal number of seconds from `low` to `high`, or 0.
-bool seconds(const std::string& text, double low, double high, double& to) {
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != 0 || !(value == 0 || (value >= low && value <= high))) return false;
-  to = value;
-  return true;
-}
-
-bool whole(const std::string& text, int low, int high, int& to) {
-  if (text.empty() || text.size() > 6) return false;
-  for (char c : text)
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  const int value = std::atoi(text.c_str());
-  if (value < low || value > high) return false;
-  to = value;
-  return true;
-}
-
-// A folder; ~/ at its start is the home folder.
-bool folder(const std::string& text, std::string& to) {
-  if (text.empty()) return false;
-  to = text.rfind("~/", 0) == 0 ? Environment().home() + text.substr(1) : text;
-  return true;
-}
-
-// ll or ll_CC (also ll-CC): a language, perhaps with its country.
-bool languageCode(const std::string& text, std::string& to) {
-  auto letters = [&](size_t from, size_t count, int (*kind)(int)) {
-    for (size_t i = from; i < from + count; ++i)
-      if (i >= text.size() || !kind(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-  };
-  const bool language = (text.size() == 2 && letters(0, 2, islower)) || (text.size() == 3 && letters(0, 3, islower));
-  const bool withCountry =
-      text.size() == 5 && letters(0, 2, islower) && (text[2] == '_' || text[2] == '-') && letters(3, 2, isupper);
-  if (!language && !withCountry) return false;
-  to = text;
-  if (withCountry) to[2] = '_';
-  return true;
-}
 
 // TRANSLATORS: the settings' allowed values and what each does, as --help and --settings-help
 // list them. The words a parent types (on, off, screen, picture) stay as they are.
 const std::vector<Row>& rows() {
+  using O = Options;
   static const std::vector<Row> table = {
-      {{"fullscreen", "", "on", translatable("on or off"),
-        translatable("start full screen (the default); off starts in a window"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.fullscreen); }},
-      {{"kiosk", "", "off", translatable("on or off"),
-        translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.kiosk); }},
-      {{"pictures", "DIR", translatable("found by itself"), translatable("a folder"),
-        translatable("read the pictures from this folder")},
-       [](Options& o, const std::string& v) { return folder(v, o.pictures); }},
-      {{"gallery", "DIR", "Pictures/Zinnaby", translatable("a folder, or off"),
-        translatable("keep the coloured pictures in this folder; off keeps none")},
-       [](Options& o, const std::string& v) {
-         o.galleryOff = v == "off";
-         if (o.galleryOff) return o.gallery.clear(), true;
-         return folder(v, o.gallery);
-       }},
-      {{"lang", "CODE", translatable("the system's language"), translatable("a language code such as de or pt_BR"),
-        translatable("show the texts and speak in this language")},
-       [](Options& o, const std::string& v) { return languageCode(v, o.lang); }},
-      {{"voice", "", "off", translatable("on or off"),
-        translatable("say each dot's number, the letter and the colours"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.voice); }},
-      {{"keep-clicks", "", "off", translatable("on or off"),
-        translatable("a click counts where it was made, also while a tune plays"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.keepClicks); }},
-      {{"big-targets", "", "off", translatable("on or off"), translatable("larger squares to hit around the dots"),
-        true},
-       [](Options& o, const std::string& v) { return onOff(v, o.bigTargets); }},
-      {{"hint", "S", "0", translatable("seconds from 1 to 600, or 0 for never"),
-        translatable("after S seconds without a hit, show the dot that comes next")},
-       [](Options& o, const std::string& v) { return seconds(v, 1, 600, o.hint); }},
-      {{"keyboard-play", "", "off", translatable("on or off"),
-        translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.keyboardPlay); }},
-      {{"scan", "S", "0", translatable("seconds from 0.5 to 60, or 0 for off"),
-        translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
-       [](Options& o, const std::string& v) { return seconds(v, 0.5, 60, o.scan); }},
-      {{"pointer-size", "N", "1", translatable("1, 2 or 3"), translatable("the pointer N times as large")},
-       [](Options& o, const std::string& v) { return whole(v, 1, 3, o.pointerSize); }},
-      {{"smooth-pencil", "", "off", translatable("on or off"),
-        translatable("the pencil draws a line however fast the hand moves"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.smoothPencil); }},
-      {{"print", "", "on", translatable("on or off"),
-        translatable("the print control prints (the default); off: it only beeps"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.print); }},
-      {{"print-page",
-        "PAGE",
-        "screen",
-        translatable("screen or picture"),
-        translatable("what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet"),
-        false,
-        {"screen", "picture"}},
-       [](Options& o, const std::string& v) {
-         if (v != "screen" && v != "picture") return false;
-         o.printPage = v == "screen" ? Options::PrintPage::Screen : Options::PrintPage::Picture;
-         return true;
-       }},
-      {{"prints-per-hour", "N", "0", translatable("a whole number from 0 to 1000, 0 for no limit"),
-        translatable("let at most N prints through in any hour")},
-       [](Options& o, const std::string& v) { return whole(v, 0, 1000, o.printsPerHour); }},
-      {{"young", "", "off", translatable("on or off"),
-        translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"), true},
-       [](Options& o, const std::string& v) { return onOff(v, o.young); }},
+      {{.name = "fullscreen",
+        .defaultText = "on",
+        .allowed = translatable("on or off"),
+        .help = translatable("start full screen (the default); off starts in a window"),
+        .desktopOnly = "the page's Full screen button does it",
+        .note = "`fullscreen`: F11 or Alt+Enter switch between full screen and a window at any time (not in the "
+                "kiosk)."},
+       onOff(&O::fullscreen)},
+      {{.name = "kiosk",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"),
+        .desktopOnly = "a browser has kiosk modes of its own"},
+       onOff(&O::kiosk)},
+      {{.name = "pictures",
+        .valueName = "DIR",
+        .defaultText = translatable("found by itself"),
+        .allowed = translatable("a folder"),
+        .help = translatable("read the pictures from this folder"),
+        .desktopOnly = "they come with the page",
+        .note = "Without `pictures` Zinnaby uses the current folder if it holds the pictures, else those "
+                "installed beside the program."},
+       folder(&O::pictures)},
+      {{.name = "gallery",
+        .valueName = "DIR",
+        .defaultText = "Pictures/Zinnaby",
+        .allowed = translatable("a folder, or off"),
+        .help = translatable("keep the coloured pictures in this folder; off keeps none"),
+        .live = true,
+        .inBrowser =
+            BrowserForm{translatable("keep the coloured pictures in this browser"), translatable("on or off"), "on"},
+        .note = "`gallery = off` (also `--no-gallery`) keeps no pictures, and a page that reaches no printer is "
+                "not saved either."},
+       folderOrOff(&O::gallery, &O::galleryOff)},
+      {{.name = "lang",
+        .valueName = "CODE",
+        .defaultText = translatable("the system's language"),
+        .allowed = translatable("a language code such as de or pt_BR"),
+        .help = translatable("show the texts and speak in this language")},
+       languageCode(&O::lang)},
+      {{.name = "voice",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("say each dot's number, the letter and the colours")},
+       onOff(&O::voice)},
+      {{.name = "keep-clicks",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("a click counts where it was made, also while a tune plays")},
+       onOff(&O::keepClicks)},
+      {{.name = "big-targets",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("larger squares to hit around the dots")},
+       onOff(&O::bigTargets)},
+      {{.name = "hint",
+        .valueName = "S",
+        .defaultText = "0",
+        .allowed = translatable("seconds from 1 to 600, or 0 for never"),
+        .help = translatable("after S seconds without a hit, show the dot that comes next")},
+       seconds(&O::hint, 1, 600)},
+      {{.name = "keyboard-play",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click")},
+       onOff(&O::keyboardPlay)},
+      {{.name = "scan",
+        .valueName = "S",
+        .defaultText = "0",
+        .allowed = translatable("seconds from 0.5 to 60, or 0 for off"),
+        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
+       seconds(&O::scan, 0.5, 60)},
+      {{.name = "pointer-size",
+        .valueName = "N",
+        .defaultText = "1",
+        .allowed = translatable("1, 2 or 3"),
+        .help = translatable("the pointer N times as large")},
+       whole(&O::pointerSize, 1, 3)},
+      {{.name = "smooth-pencil",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("the pencil draws a line however fast the hand moves")},
+       onOff(&O::smoothPencil)},
+      {{.name = "print",
+        .defaultText = "on",
+        .allowed = translatable("on or off"),
+        .help = translatable("the print control prints (the default); off: it only beeps"),
+        .live = true,
+        .note = "`print = off`: a click on Print gives one beep, nothing else."},
+       onOff(&O::print)},
+      {{.name = "print-page",
+        .valueName = "PAGE",
+        .defaultText = "screen",
+        .allowed = translatable("screen or picture"),
+        .help = translatable(
+            "what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet"),
+        .live = true,
+        .note = "`print-page = picture` changes only what a printer with a driver (almost every printer today) "
+                "and the saved PDF get: the picture alone, upright, as large as the page allows, in a thin frame "
+                "with its letter above it. A printer that takes the printer language itself (a raw queue, a "
+                "printer device) gets the same bytes either way."},
+       oneOf(&O::printPage, {{"screen", O::PrintPage::Screen}, {"picture", O::PrintPage::Picture}})},
+      {{.name = "prints-per-hour",
+        .valueName = "N",
+        .defaultText = "0",
+        .allowed = translatable("a whole number from 0 to 1000, 0 for no limit"),
+        .help = translatable("let at most N prints through in any hour"),
+        .live = true,
+        .note = "`prints-per-hour`: each print counts when it starts, also one stopped with Esc. Once that many have "
+                "started "
+                "within an hour, a click on Print shows a box saying that printing is resting and at what time "
+                "it is back; a key gives the picture back."},
+       whole(&O::printsPerHour, 0, 1000)},
+      {{.name = "young",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"),
+        .note = "`young` turns on the four settings it names, unless the file or the command line sets one of them "
+                "itself: `young = on` with `hint = 20` waits 20 seconds."},
+       onOff(&O::young)},
   };
   return table;
 }
@@ -149,7 +155,11 @@ const Row* rowNamed(const std::string& name) {
 const std::vector<SettingInfo>& settingTable() {
   static const std::vector<SettingInfo> infos = [] {
     std::vector<SettingInfo> all;
-    for (const Row& row : rows()) all.push_back(row.info);
+    for (const Row& row : rows()) {
+      all.push_back(row.info);
+      all.back().onOff = row.value.onOff;
+      all.back().choices = row.value.choices;
+    }
     return all;
   }();
   return infos;
@@ -159,7 +169,7 @@ std::string Settings::set(const std::string& name, const std::string& value) {
   const Row* row = rowNamed(name);
   if (row == nullptr) return "there is no setting called \"" + name + "\" (zinnaby --settings-help lists them)";
   Options changed = values_;
-  if (!row->set(changed, value)) return name + " = " + value + ": allowed is " + row->info.allowed;
+  if (!row->value.read(changed, value)) return name + " = " + value + ": allowed is " + row->info.allowed;
   values_ = changed;
   given_.insert(name);
   return "";

@@ -12,14 +12,6 @@
 
 namespace {
 
-const std::vector<ProgramOption> Own = {
-    {"--settings", "FILE", translatable("read the settings from FILE instead of the settings files")},
-    {"--settings-help", "", translatable("list every setting with its default and allowed values, and exit")},
-    {"--help", "", translatable("show this help and exit")},
-    {"-h", "", translatable("the same as --help")},
-    {"--version", "", translatable("show the version and exit")},
-};
-
 bool isSet(const std::string& value) { return !value.empty() && value != "0"; }
 
 // ZINNABY_WINDOWED and ZINNABY_KIOSK, older than the settings: a layer between the files and
@@ -46,8 +38,19 @@ DesktopCommand badUsage(const std::string& problem) {
 
 }  // namespace
 
+const std::vector<ProgramOption>& desktopProgramOptions() {
+  static const std::vector<ProgramOption> own = {
+      {"--settings", "FILE", translatable("read the settings from FILE instead of the settings files")},
+      {"--settings-help", "", translatable("list every setting with its default and allowed values, and exit")},
+      {"--help", "", translatable("show this help and exit")},
+      {"-h", "", translatable("the same as --help")},
+      {"--version", "", translatable("show the version and exit")},
+  };
+  return own;
+}
+
 DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, const Environment& environment) {
-  const CommandLine line = readCommandLine(arguments, Own);
+  const CommandLine line = readCommandLine(arguments, desktopProgramOptions());
   DesktopCommand command;
   Settings settings;
   const auto given = line.own.find("--settings");
@@ -84,7 +87,7 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, co
 std::string desktopUsage(const Environment& environment) {
   std::string usage =
       translated("usage: zinnaby [OPTION]...\nConnect the dots and colour, for young children.\n") + "\n";
-  usage += optionLines(Own);
+  usage += optionLines(desktopProgramOptions());
   std::vector<std::string> files = settingsFiles(environment);
   std::string machineFiles;
   for (size_t i = 0; i + 1 < files.size(); ++i) machineFiles += (i ? ", " : "") + files[i];

@@ -8,6 +8,7 @@
 
 #include "platform/environment.h"
 #include "platform/sdl/desktop_options.h"
+#include "settings/command_line.h"
 #include "settings/options.h"
 
 struct DesktopCommand {
@@ -17,6 +18,9 @@ struct DesktopCommand {
   std::vector<std::string> problems;  // lines of the settings files that could not be used
   std::string problem;                // for BadUsage: what was wrong
 };
+
+// The desktop program's own options, which are no settings: --help, --settings FILE ...
+const std::vector<ProgramOption>& desktopProgramOptions();
 
 // Reads the settings files (or the one --settings FILE names), then the environment
 // (ZINNABY_WINDOWED=1 or WIDTHxHEIGHT, ZINNABY_KIOSK=1), then the options after the program's

@@ -17,13 +17,6 @@
 
 namespace {
 
-// The desktop's own settings, which a browser does its own way: the page's full-screen button,
-// the browser's kiosk modes, the pictures that come with the page.
-const char* const DesktopOnly[] = {"fullscreen", "kiosk", "pictures"};
-// The settings the program reads each time it uses them: a change counts at once. A change of
-// any other starts the program anew.
-const char* const ReadAsUsed[] = {"print", "print-page", "prints-per-hour", "gallery"};
-
 // Reads text the page allocated, and frees it.
 void readPageText(char* text, const std::string& from, Settings& settings, std::vector<std::string>& problems) {
   readSettingsText(text, from, settings, problems);
@@ -43,20 +36,20 @@ std::string list(const std::vector<std::string>& words) {
   return json + "]";
 }
 
-// A row as the Settings window shows it. The gallery is the browser's storage: on, or off.
+// A row as the Settings window shows it, in the form the browser has it (the gallery is the
+// browser's storage: on, or off). A live one counts at once; a change of any other starts the
+// program anew.
 std::string row(SettingInfo s) {
-  if (s.name == "gallery") {
-    s.help = translatable("keep the coloured pictures in this browser");
-    s.allowed = "on or off";
+  if (s.inBrowser) {
+    s.help = s.inBrowser->help;
+    s.allowed = s.inBrowser->allowed;
+    s.defaultText = s.inBrowser->defaultText;
     s.onOff = true;
-    s.defaultText = "on";
   }
-  bool live = false;
-  for (const char* name : ReadAsUsed) live = live || s.name == name;
   return "{\"name\":" + jsonQuoted(s.name) + ",\"help\":" + jsonQuoted(translated(s.help)) +
          ",\"allowed\":" + jsonQuoted(translated(s.allowed)) + ",\"default\":" + jsonQuoted(translated(s.defaultText)) +
          ",\"onOff\":" + (s.onOff ? "true" : "false") + ",\"choices\":" + list(s.choices) +
-         ",\"live\":" + (live ? "true" : "false") + "}";
+         ",\"live\":" + (s.live ? "true" : "false") + "}";
 }
 
 }  // namespace
@@ -74,11 +67,8 @@ EMSCRIPTEN_KEEPALIVE const char* zinnabySettingTable() {
   static std::string json;
   if (!json.empty()) return json.c_str();
   json = "[";
-  for (const SettingInfo& s : settingTable()) {
-    bool offered = true;
-    for (const char* desktop : DesktopOnly) offered = offered && s.name != desktop;
-    if (offered) json += (json.size() > 1 ? "," : "") + row(s);
-  }
+  for (const SettingInfo& s : settingTable())
+    if (s.desktopOnly.empty()) json += (json.size() > 1 ? "," : "") + row(s);
   json += "]";
   return json.c_str();
 }
