@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/picture_folder.h"
+#include "platform/desktop/picture_folder.h"
 #include "platform/translation.h"
 
 bool enterPictureFolder(const std::string& given, const char* program) {

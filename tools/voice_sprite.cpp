@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/picture_folder.h"
 #include "platform/formats/json_text.h"
-#include "platform/picture_folder.h"
 #include "platform/translation.h"
 #include "platform/voice/espeak_voice.h"
 #include "puzzle/dot_lists.h"

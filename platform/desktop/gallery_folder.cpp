@@ -5,35 +5,19 @@
 #include "platform/desktop/gallery_folder.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/desktop/png_file.h"
 #include "platform/environment.h"
 #include "platform/translation.h"
 
 namespace {
-
-bool makeFolders(const std::string& path, std::string& error) {
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
-      error = "cannot create " + part + ": " + std::strerror(errno);
-      return false;
-    }
-    if (slash == std::string::npos) break;
-  }
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    error = path + " is not a folder";
-    return false;
-  }
-  return true;
-}
 
 std::string localStamp(std::time_t now) {
   std::tm local{};
@@ -60,7 +44,12 @@ std::string GalleryFolder::shownName() const {
 
 std::string GalleryFolder::save(const std::string& stem, const std::string& ending,
                                 const std::function<bool(FILE*)>& write, std::string& error) {
-  if (!makeFolders(folder_, error)) return "";
+  std::error_code failed, none;
+  if (!std::filesystem::create_directories(folder_, failed) && !std::filesystem::is_directory(folder_, none)) {
+    const bool aFile = std::filesystem::exists(folder_, none);
+    error = aFile ? folder_ + " is not a folder" : "cannot create " + folder_ + ": " + failed.message();
+    return "";
+  }
   const std::string base = folder_ + "/" + stem + "-" + localStamp(now_());
   for (int n = 1; n < 1000; ++n) {
     const std::string path = base + (n > 1 ? "-" + std::to_string(n) : "") + ending;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search for the pictures folder over a small tree of folders: the one given, the current
 // one, the installed one beside the program (also after the prefix was moved), the build's.
-#include "platform/picture_folder.h"
+#include "platform/desktop/picture_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

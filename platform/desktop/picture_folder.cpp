@@ -2,7 +2,7 @@
 // The search for the pictures folder. A folder holds the pictures when its title screen is a
 // regular file; the installed folder is found from the program's own path, so a prefix that was
 // moved elsewhere still works.
-#include "platform/picture_folder.h"
+#include "platform/desktop/picture_folder.h"
 
 #include <sys/stat.h>
 
