@@ -23,6 +23,8 @@
 #include "platform/sdl/scripted_input.h"
 #include "platform/sdl/sdl_backend.h"
 
+using namespace platform;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -8,6 +8,8 @@
 
 #include "platform/machine.h"
 
+using namespace platform;
+
 double secondsSinceMidnight() {
   stepBoundary();
   const double now = backend().timeOfDay();

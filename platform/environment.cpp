@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace platform {
+
 namespace {
 
 std::string withoutEndSlashes(std::string folder) {
@@ -61,3 +63,5 @@ std::string Environment::userFolder(const std::string& name) const {
   }
   return "";
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class Environment {
  public:
   // Looks a variable up: its value, or null when it is unset.
@@ -32,3 +34,5 @@ class Environment {
  private:
   LookUp lookUp_;
 };
+
+}  // namespace platform

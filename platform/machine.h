@@ -19,6 +19,8 @@
 #include "platform/speech.h"
 #include "platform/translation.h"
 
+namespace platform {
+
 // What a print was besides its bytes, as the printer channel saw it go out.
 struct PrintJob {
   ShownScreen screen;               // the screen when its first byte went out
@@ -107,3 +109,5 @@ void noteEmptyPoll(Poll poll);
 
 // Rounds a real value to the nearest integer, halves to even, held to a sane range.
 int roundHalfEven(double value);
+
+}  // namespace platform

@@ -9,8 +9,10 @@
 #include "platform/mouse_machine.h"
 #include "platform/pointer_play_machine.h"
 
+using namespace platform;
+
 MouseRegisters Mouse;
-MouseDriver mouseDriver;
+MouseDriver platform::mouseDriver;
 
 namespace {
 
@@ -36,25 +38,25 @@ void answer(int function, int buttons, int x, int y) {
 
 }  // namespace
 
-void resetMouse(bool driverPresent) {
+void platform::resetMouse(bool driverPresent) {
   mouseDriver = MouseDriver{};
   mouseDriver.present = driverPresent;
   Mouse = MouseRegisters{};
   keepingReleases = false;
 }
 
-void keepEachRelease(bool keep) { keepingReleases = keep; }
+void platform::keepEachRelease(bool keep) { keepingReleases = keep; }
 
-void pointerMoved(int x, int y) {
+void platform::pointerMoved(int x, int y) {
   mouseDriver.x = x;
   mouseDriver.y = y;
   clampPointer();
 }
 
 // Added (scan): every button is the switch, a left click.
-void buttonPressed(int button) { mouseDriver.buttons |= 1 << switchButton(button); }
+void platform::buttonPressed(int button) { mouseDriver.buttons |= 1 << switchButton(button); }
 
-void buttonReleased(int button) {
+void platform::buttonReleased(int button) {
   button = switchButton(button);
   if (!(mouseDriver.buttons & (1 << button))) return;
   mouseDriver.buttons &= ~(1 << button);

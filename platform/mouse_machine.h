@@ -4,6 +4,8 @@
 
 #include <deque>
 
+namespace platform {
+
 struct MouseDriver {
   bool present = true;
   int level = -1;  // 0 = pointer drawn, below 0 = hidden
@@ -27,3 +29,5 @@ void keepEachRelease(bool keep);
 void pointerMoved(int x, int y);  // screen pixels, held to the driver's ranges
 void buttonPressed(int button);   // 0 left, 1 right, 2 middle
 void buttonReleased(int button);
+
+}  // namespace platform

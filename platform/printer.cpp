@@ -15,6 +15,8 @@
 #include "platform/mouse_machine.h"
 #include "platform/printer_machine.h"
 
+using namespace platform;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -118,15 +120,15 @@ void awaitVerdict(PrinterSink& sink) {
 
 }  // namespace
 
-PageDocument printedPage(const PrintJob& job, const Paper& paper) {
+PageDocument platform::printedPage(const PrintJob& job, const Paper& paper) {
   if (!job.colouringSheet) return makePageDocument(job.screen, job.header, paper);
   return makeColouringSheet(job.screen, {GalleryLeft, GalleryTop, GalleryRight, GalleryBottom}, job.letter, paper);
 }
 
-void resetPrinter() { channel = Channel{}; }
+void platform::resetPrinter() { channel = Channel{}; }
 
 // Changed: a print under way is work, so the polls of its Esc tests never let the machine rest.
-bool printJobOpen() { return channel.jobOpen; }
+bool platform::printJobOpen() { return channel.jobOpen; }
 
 void printerWrite(const std::string& bytes) {
   stepBoundary();
@@ -196,4 +198,4 @@ PrintStarts printsStartedWithin(double seconds) {
   return {started, now};
 }
 
-void choosePrintedPage(PrintedPage page) { channel.page = page; }
+void platform::choosePrintedPage(PrintedPage page) { channel.page = page; }

@@ -4,6 +4,8 @@
 
 #include "platform/machine.h"
 
+using namespace platform;
+
 void say(const SpokenWord& word) { backend().say(word); }
 
 void tellScreenReader(const std::string& sentence) { backend().tellScreenReader(sentence); }

@@ -11,6 +11,8 @@
 #include "platform/formats/message_catalogue.h"
 #include "platform/regular_file.h"
 
+using namespace platform;
+
 namespace {
 
 struct Translations {

@@ -22,7 +22,7 @@ std::string languageOfLocale(std::string name) {
 
 // The codes the environment asks for, in gettext's order of preference: the LANGUAGE list if
 // there is one, else the locale's language.
-std::vector<std::string> environmentLanguages(const Environment& environment) {
+std::vector<std::string> environmentLanguages(const platform::Environment& environment) {
   std::string locale;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (locale = environment[variable]; !locale.empty()) break;
@@ -75,7 +75,7 @@ std::string languageFor(const std::string& code) {
 
 // Changed: the texts come in the language of the setting or the environment; English, the
 // source, shows as it always did.
-std::string chooseLanguage(const std::string& setting, const Environment& environment) {
+std::string chooseLanguage(const std::string& setting, const platform::Environment& environment) {
   const std::vector<std::string> asked =
       setting.empty() ? environmentLanguages(environment) : std::vector<std::string>{setting};
   for (const std::string& code : asked)

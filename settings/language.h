@@ -19,4 +19,5 @@ std::string languageFor(const std::string& code);
 // set, else the environment's as gettext reads it (LANGUAGE, a list, unless LC_ALL, LC_MESSAGES
 // or LANG names the C locale), else English. A code the program does not have gives English
 // and, once, a line on standard error.
-std::string chooseLanguage(const std::string& setting, const Environment& environment = Environment());
+std::string chooseLanguage(const std::string& setting,
+                           const platform::Environment& environment = platform::Environment());

@@ -35,7 +35,7 @@ bool wholeText(const std::string& text, int low, int high, int& to) {
 
 bool folderText(const std::string& text, std::string& to) {
   if (text.empty()) return false;
-  to = text.rfind("~/", 0) == 0 ? Environment().home() + text.substr(1) : text;
+  to = text.rfind("~/", 0) == 0 ? platform::Environment().home() + text.substr(1) : text;
   return true;
 }
 

@@ -55,11 +55,13 @@ void readSettingsFile(const std::string& path, Settings& settings, std::vector<s
   readSettingsText(text.str(), path, settings, problems);
 }
 
-std::vector<std::string> settingsFiles(const Environment& environment) {
+std::vector<std::string> settingsFiles(const platform::Environment& environment) {
   std::vector<std::string> files;
   for (const std::string& folder : environment.configDirs()) files.insert(files.begin(), folder + FileInFolder);
   files.push_back(userSettingsFile(environment));
   return files;
 }
 
-std::string userSettingsFile(const Environment& environment) { return environment.configHome() + FileInFolder; }
+std::string userSettingsFile(const platform::Environment& environment) {
+  return environment.configHome() + FileInFolder;
+}

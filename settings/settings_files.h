@@ -21,7 +21,7 @@ void readSettingsFile(const std::string& path, Settings& settings, std::vector<s
 
 // The settings files in the order they are read: each folder of XDG_CONFIG_DIRS (default
 // /etc/xdg), least important first, then XDG_CONFIG_HOME (default ~/.config); each + zinnaby/zinnaby.conf.
-std::vector<std::string> settingsFiles(const Environment& environment);
+std::vector<std::string> settingsFiles(const platform::Environment& environment);
 
 // The user's settings file, as --help names it.
-std::string userSettingsFile(const Environment& environment);
+std::string userSettingsFile(const platform::Environment& environment);

@@ -16,6 +16,8 @@
 #include "start/page_settings.h"
 #include "start/start_up.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr const char* LanguageFolder = "/languages";

@@ -19,6 +19,8 @@
 #include "start/folders.h"
 #include "start/start_up.h"
 
+using namespace platform;
+
 namespace {
 
 // Changed: writing a message never ends the program, whatever standard error is. A pipe nobody

@@ -10,6 +10,8 @@
 #include "settings/command_line.h"
 #include "settings/settings_files.h"
 
+using namespace platform;
+
 namespace {
 
 bool isSet(const std::string& value) { return !value.empty() && value != "0"; }

@@ -14,7 +14,7 @@
 struct DesktopCommand {
   enum Action { Run, Help, Version, SettingsHelp, BadUsage } action = Run;
   Options options;                    // every option, as the settings and the command line left it
-  DesktopOptions window;              // the window those options ask for
+  platform::DesktopOptions window;    // the window those options ask for
   std::vector<std::string> problems;  // lines of the settings files that could not be used
   std::string problem;                // for BadUsage: what was wrong
 };
@@ -25,8 +25,8 @@ const std::vector<ProgramOption>& desktopProgramOptions();
 // Reads the settings files (or the one --settings FILE names), then the environment
 // (ZINNABY_WINDOWED=1 or WIDTHxHEIGHT, ZINNABY_KIOSK=1), then the options after the program's
 // name, each later one winning.
-DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, const Environment& environment);
+DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, const platform::Environment& environment);
 
 // The usage text, as --help prints it: every option, the settings file, the printer, the
 // language and the gallery.
-std::string desktopUsage(const Environment& environment);
+std::string desktopUsage(const platform::Environment& environment);

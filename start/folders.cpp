@@ -9,6 +9,8 @@
 #include "platform/desktop/picture_folder.h"
 #include "platform/translation.h"
 
+using namespace platform;
+
 bool enterPictureFolder(const std::string& given, const char* program) {
   const PictureFolder found = findPictureFolder(placesOfThisProgram(given));
   if (found.folder.empty()) {

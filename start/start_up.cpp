@@ -10,6 +10,8 @@
 #include "platform/translation.h"
 #include "settings/language.h"
 
+using namespace platform;
+
 int startProgram(ProgramStart& start) {
   const Options chosen = start.settings();
   setOptions(chosen);

@@ -18,7 +18,7 @@ class ProgramStart {
   // The settings, read where this program keeps them; each line that cannot be used is said.
   virtual Options settings() = 0;
   // Where the language comes from when no setting names it.
-  virtual Environment environment() { return Environment(); }
+  virtual platform::Environment environment() { return platform::Environment(); }
   // The folder of the message catalogues, with the chosen language's in it.
   virtual std::string languageFolder(const std::string& language) = 0;
   // An exit status instead of a run, given once the texts are in the language: --help, a bad
@@ -27,7 +27,7 @@ class ProgramStart {
   // Enters the folder of the pictures; false, said, when it cannot.
   virtual bool enterPictures(const Options& options) = 0;
   // The backend, opened with the plain values the options give; null, said, when it cannot.
-  virtual Backend* openBackend(const Options& options, const std::string& language) = 0;
+  virtual platform::Backend* openBackend(const Options& options, const std::string& language) = 0;
   // What this program's machine has besides what every machine is told: a printer, a gallery,
   // a script.
   virtual void equip(const Options&) {}

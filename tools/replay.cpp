@@ -20,6 +20,8 @@
 #include "state/program_state.h"
 #include "tools/replay_script.h"
 
+using namespace platform;
+
 namespace {
 
 // Every printer byte appended to a file.

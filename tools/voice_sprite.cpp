@@ -18,6 +18,8 @@
 #include "state/panel_layout.h"
 #include "telling/telling.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr double Gap = 0.1;  // seconds of silence around each word, so that no word's edge is lost

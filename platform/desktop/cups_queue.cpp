@@ -14,6 +14,8 @@
 #include "platform/desktop/pdf_page.h"
 #include "platform/environment.h"
 
+namespace platform {
+
 namespace {
 
 constexpr int ConnectMilliseconds = 3000;
@@ -163,3 +165,5 @@ std::optional<Verdict> printThroughCups(const std::string& destination, const st
 }
 
 std::string cupsSchedulerAddress() { return cupsServer(); }
+
+}  // namespace platform

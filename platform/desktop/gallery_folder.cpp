@@ -17,6 +17,8 @@
 #include "platform/environment.h"
 #include "platform/translation.h"
 
+namespace platform {
+
 namespace {
 
 std::string localStamp(std::time_t now) {
@@ -87,3 +89,5 @@ void GalleryFolder::keep(const GalleryPicture& picture) {
   const std::string line = translated("the gallery did not keep the picture: %s", {error});
   std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
 }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform {
+
 namespace {
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
@@ -86,3 +88,5 @@ Paper localPaper() {
   freelocale(locale);
   return widthMm == 216 ? PaperLetter : PaperA4;
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 
 #include "platform/translation.h"
 
+namespace platform {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,3 +77,5 @@ std::string findLanguageFolder(const PictureFolderPlaces& places) {
     return places.buildLanguages;
   return "";
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace platform {
+
 struct PictureFolderPlaces {
   std::string given;               // --pictures DIR, or empty
   std::string current;             // the current folder
@@ -32,3 +34,5 @@ PictureFolder findPictureFolder(const PictureFolderPlaces& places);
 // The folder of the translations (the message catalogues): installed beside the program, else,
 // for a program run from its build, the build's; empty when there is none.
 std::string findLanguageFolder(const PictureFolderPlaces& places);
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+
 namespace {
 
 // Writes the rows that `packRow` fills in turn; `header` sets the image's kind.
@@ -77,3 +79,5 @@ bool writePalettePng(FILE* file, int width, int height, const std::vector<uint8_
           row[x / 2] = uint8_t((in[x] & 15) << 4 | (x + 1 < width ? in[x + 1] & 15 : 0));
       });
 }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
 
+namespace platform {
+
 bool CapturePrinter::send(const uint8_t* data, size_t size) {
   if (!refusal_.empty()) return false;
   bytes.insert(bytes.end(), data, data + size);
@@ -103,3 +105,5 @@ void HeadlessBackend::say(const SpokenWord& word) {
 }
 
 void HeadlessBackend::tellScreenReader(const std::string& sentence) { told_.push_back({now(), sentence}); }
+
+}  // namespace platform

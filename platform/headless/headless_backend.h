@@ -11,6 +11,8 @@
 
 #include "platform/machine.h"
 
+namespace platform {
+
 // Printer bytes kept in memory, or refused with a condition.
 class CapturePrinter : public PrinterSink {
  public:
@@ -98,3 +100,5 @@ class HeadlessBackend : public Backend {
 
 // Writes the visible page through the current palette as a 640 x 350 PNG; false on failure.
 bool writeScreenshot(const std::string& path);
+
+}  // namespace platform

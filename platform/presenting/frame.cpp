@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace platform {
+
 Letterbox fitLetterbox(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 1);
   windowHeight = std::max(windowHeight, 1);
@@ -157,3 +159,5 @@ bool ShownFrame::differs(const Display& d, const MouseDriver& mouse) const {
 void ShownFrame::take(const Display& d, const MouseDriver& mouse) {
   *this = {d.visibleChanges, d.visiblePage, d.paletteRegisters, mouse.level == 0, mouse.x, mouse.y};
 }
+
+}  // namespace platform

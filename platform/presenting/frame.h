@@ -10,6 +10,8 @@
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
 
+namespace platform {
+
 // A rectangle of window (or output) pixels.
 struct Letterbox {
   int x, y, width, height;
@@ -50,3 +52,5 @@ struct ShownFrame {
   // Records the frame about to be shown.
   void take(const Display& display, const MouseDriver& mouse);
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace platform {
+
 // The window it opens, the pointer it draws, the voice it readies.
 struct DesktopOptions {
   bool fullScreen = true;
@@ -13,3 +15,5 @@ struct DesktopOptions {
   int pointerScale = 1;                       // the arrow 1, 2 or 3 times as large
   std::string voiceLanguage;                  // the voice made ready at the start; empty: none
 };
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <iterator>
 
+namespace platform {
+
 namespace {
 
 constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
@@ -70,3 +72,5 @@ std::optional<int> outsideEnd() {
   if (connectionLost != 0) return 1;
   return std::nullopt;
 }
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
 
+namespace platform {
+
 // The machine's key map names keys by USB HID usage, as SDL's scan codes do.
 static_assert(int(SDL_SCANCODE_A) == KeyA && int(SDL_SCANCODE_0) == Key0 && int(SDL_SCANCODE_F12) == KeyF12 &&
               int(SDL_SCANCODE_KP_0) == Keypad0 && int(SDL_SCANCODE_NONUSBACKSLASH) == KeyNonUsBackslash &&
@@ -353,3 +355,5 @@ bool SdlBackend::voiceFor(const std::string& language) {
   voiceMissing_ = language;
   return false;
 }
+
+}  // namespace platform

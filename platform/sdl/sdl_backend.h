@@ -22,6 +22,8 @@
 #include "platform/sdl/desktop_options.h"
 #include "platform/voice/espeak_voice.h"
 
+namespace platform {
+
 // Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
 // Wayland with WAYLAND_DISPLAY, a console driver (KMS/DRM) only when neither is set, and never a
 // window-less one unless SDL_VIDEODRIVER asks for it by name.
@@ -118,3 +120,5 @@ class SdlBackend : public Backend {
   std::unique_ptr<PrinterSink> printer_ = makeDesktopPrinter();  // the system's printers
   PictureKeeper* gallery_ = nullptr;
 };
+
+}  // namespace platform

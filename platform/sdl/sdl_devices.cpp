@@ -14,6 +14,8 @@
 #include "platform/sdl/x11_full_screen.h"
 #include "platform/translation.h"
 
+namespace platform {
+
 namespace {
 
 // The device's thread takes the mix's next samples.
@@ -212,3 +214,5 @@ void SdlBackend::openSpeaker() {
   std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
 }
+
+}  // namespace platform

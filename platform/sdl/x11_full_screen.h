@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+namespace platform {
+
 // True only where an EWMH window manager runs and supports the full-screen state; a bare X server
 // (a kiosk, an xinit session) or an older window manager leaves the window as it was.
 bool x11HonoursFullScreen();
@@ -15,3 +17,5 @@ void x11ShowOnEveryDesktop(SDL_Window* window);
 // From now on a message to a window that has gone is no X error that ends the program; called
 // before the video starts, so that the window library's own handler passes such errors on to it.
 void x11ForgiveMessagesToGoneWindows();
+
+}  // namespace platform

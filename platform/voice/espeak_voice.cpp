@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cstdlib>
 
+namespace platform {
+
 namespace {
 
 constexpr int WordsPerMinute = 150;  // a little slower than espeak-ng's own 175, for young ears
@@ -85,3 +87,5 @@ std::string EspeakVoice::phonemes(const std::string& text) const {
   read.erase(0, read.find_first_not_of(' '));
   return read;
 }
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/web/page.h"
 #include "platform/web/web_input.h"
 
+namespace platform {
+
 namespace {
 
 constexpr unsigned PumpsPerClockRead = 128;
@@ -165,3 +167,5 @@ void WebBackend::say(const SpokenWord& word) {
   noteSound("say " + word.language + " " + word.text);
   pageSay(word.text.c_str(), word.afterWordBefore ? 1 : 0);
 }
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/web/web_print_keep.h"
 #include "platform/web/web_replay.h"
 
+namespace platform {
+
 class WebBackend : public Backend {
  public:
   // Sets up the page, its canvas and its input; reads the test mode's script if it has one. The
@@ -64,3 +66,5 @@ class WebBackend : public Backend {
   WebGallery gallery_;
   std::unique_ptr<WebReplay> replay_;  // the test mode's script, when the page has one
 };
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/gallery.h"
 #include "platform/web/page.h"
 
+namespace platform {
+
 bool WebPrinter::send(const uint8_t* data, size_t size) {
   if (collect_) pageReplayPrinted(data, int(size));
   return true;
@@ -32,3 +34,5 @@ void WebGallery::keep(const GalleryPicture& picture) {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zinnabyKeepPicture() { keepPicture(); }
+
+}  // namespace platform

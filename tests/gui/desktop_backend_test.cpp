@@ -24,6 +24,8 @@
 #include "state/program_state.h"
 #include "tests/support/wait.h"
 
+using namespace platform;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -13,6 +13,8 @@
 #include "settings/options.h"
 #include "start/desktop_command.h"
 
+using namespace platform;
+
 namespace {
 
 std::map<std::string, std::string> environment;

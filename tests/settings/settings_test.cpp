@@ -13,6 +13,8 @@
 #include "settings/command_line.h"
 #include "settings/settings_files.h"
 
+using namespace platform;
+
 namespace {
 
 TEST(Settings, EachKindOfValueAndWhatItRefuses) {

@@ -14,6 +14,9 @@
 #include "platform/services.h"
 #include "tests/support/pixels.h"
 
+// The tests drive the machine: its names come without platform::.
+using namespace platform;
+
 class MachineTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -61,6 +61,9 @@ class ScenarioTest : public ::testing::Test {
 
 #include "puzzle/dot_lists.h"
 
+// The tests drive the machine: its names come without platform::.
+using namespace platform;
+
 inline void ScenarioTest::ClickDots(double from, char letter, int first, int last) {
   const auto& list = DotList(letter - 'A' + 1);
   for (int k = first; k <= last; ++k) Click(from + 2.5 * (k - first), list[2 * k - 2] + 4, list[2 * k - 1] + 4);

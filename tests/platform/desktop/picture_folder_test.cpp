@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace platform;
+
 namespace fs = std::filesystem;
 
 namespace {

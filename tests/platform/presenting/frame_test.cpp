@@ -11,6 +11,8 @@
 
 #include "platform/display.h"
 
+using namespace platform;
+
 namespace {
 
 TEST(Letterbox, LargestCentredFourByThree) {

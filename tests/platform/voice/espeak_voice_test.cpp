@@ -12,6 +12,8 @@
 #include "platform/translation.h"
 #include "telling/telling.h"
 
+using namespace platform;
+
 namespace {
 
 class EspeakVoiceTest : public ::testing::TestWithParam<const char*> {
