@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder includes a header of a library it does not link: the layers only look
-# down. Also keeps the window library inside the desktop backend and the program folders on the
-# platform's services rather than its machine.
+# down. Also keeps the settings and the words out of the machine, the window library inside the
+# desktop backend, and the program folders on the platform's services rather than its machine.
 set -eu
 cd "$(dirname "$0")/.."
 bad=0
@@ -30,7 +30,7 @@ allowed() {
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app start art tools; do
+for folder in platform/formats platform platform/presenting platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app start art tools; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
@@ -45,6 +45,12 @@ for folder in platform/formats platform platform/presenting platform/settings pl
     sed -E 's/#include "(.*)"/\1/')
 done
 
+# The machine reads no setting and decides no word: a program's start hands it plain values, and
+# the program the words.
+if grep -rnE '#include "(settings|telling)/' platform; then
+  echo "platform/ includes settings/ or telling/: hand the machine plain values and the words instead"
+  bad=1
+fi
 if grep -rIl 'SDL' --include='*.cpp' --include='*.h' . | grep -v '^\./platform/sdl/' | grep -v '^\./build'; then
   echo "SDL appears outside platform/sdl/"
   bad=1
