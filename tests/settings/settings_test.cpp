@@ -12,8 +12,7 @@
 
 #include "settings/command_line.h"
 #include "settings/settings_files.h"
-
-using namespace platform;
+#include "tests/support/environment_map.h"
 
 namespace {
 
@@ -137,19 +136,14 @@ TEST(SettingsFiles, AMissingFileIsNothingAndOneThatIsNoFileIsTold) {
   EXPECT_NE(problems[0].find("a-folder.conf"), std::string::npos);
 }
 
-std::map<std::string, std::string> environment;
-const char* lookUp(const char* name) {
-  const auto found = environment.find(name);
-  return found == environment.end() ? nullptr : found->second.c_str();
-}
-const Environment testEnvironment(lookUp);
+EnvironmentMap environment;
 
 TEST(SettingsFiles, TheSystemsFilesFirstThenTheUsers) {
   environment = {{"HOME", "/home/mia"}};
-  EXPECT_EQ(settingsFiles(testEnvironment),
+  EXPECT_EQ(settingsFiles(environment),
             (std::vector<std::string>{"/etc/xdg/zinnaby/zinnaby.conf", "/home/mia/.config/zinnaby/zinnaby.conf"}));
   environment = {{"HOME", "/home/mia"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/first:/second"}};
-  EXPECT_EQ(settingsFiles(testEnvironment),
+  EXPECT_EQ(settingsFiles(environment),
             (std::vector<std::string>{"/second/zinnaby/zinnaby.conf", "/first/zinnaby/zinnaby.conf",
                                       "/cfg/zinnaby/zinnaby.conf"}));
 }
