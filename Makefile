@@ -125,15 +125,17 @@ uninstall:
 	@[ -f $(BUILD)/uninstall.cmake ] || { echo "$(BUILD)/uninstall.cmake is not there: run make configure first" >&2; exit 1; }
 	cmake -DPREFIX=$(PREFIX) -P $(BUILD)/uninstall.cmake
 
-# The Debian package $(BUILD)/zinnaby_<version>_<arch>.deb: what `make install` installs, under /usr.
-deb: deps-deb configure
-	cmake --build $(BUILD) -j $(JOBS) --target zinnaby zinnaby-replay
-	cd $(BUILD) && cpack -G DEB
+# The Debian package $(DEB_BUILD)/zinnaby_<version>_<arch>.deb: what `make install` installs, under
+# /usr, built in a folder of its own with Debian's hardening flags.
+DEB_BUILD ?= $(BUILD)/package
+deb: deps-deb
+	packaging/build-deb.sh $(DEB_BUILD) $(JOBS)
 
-# The package in a clean Debian 12 root (debootstrap, kept in $(BUILD)/debian-12): installed with
-# apt, started from its menu entry under Xvfb, removed with apt, and nothing of it left.
-test-deb: deb deps
-	tests/packaging/debian_root_test.sh $(BUILD)
+# The package built afresh, checked by lintian, and in a clean Debian 12 root (mmdebstrap, as any
+# user): installed with apt, started from its menu entry under Xvfb, removed with apt, and nothing
+# of it left. All of it in a temporary folder, removed after.
+test-deb: deps
+	tests/packaging/debian_root_test.sh $(JOBS)
 
 # The metainfo's screenshots, made by the replay tool, in $(BUILD)/screenshots.
 screenshots: build

@@ -27,10 +27,11 @@ allowed() {
     start) echo "platform platform/formats platform/desktop platform/sdl platform/web settings app" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
     tools) echo "platform platform/formats platform/headless platform/desktop platform/voice settings state telling puzzle app start" ;;
+    packaging) echo "platform settings" ;;
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app start art tools; do
+for folder in platform/formats platform platform/presenting platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app start art tools packaging; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)

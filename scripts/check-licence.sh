@@ -12,6 +12,6 @@ while IFS= read -r f; do
     bad=1
   fi
 done < <(git ls-files '*.cpp' '*.h' '*.c' '*.js' '*.mjs' '*.sh' '*.py' '*.cmake' '*.in' '*.html' '*.po' '*.pot' \
-  '*.6' '*CMakeLists.txt' Makefile .ci/run)
+  '*.1' '*.6' '*CMakeLists.txt' Makefile .ci/run)
 [ $bad -eq 0 ] && echo "licence: every source file says GPL-3.0-or-later"
 exit $bad

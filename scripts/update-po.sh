@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's texts for translators. Without options: gathers every text marked with
-# translated() or translatable() (C++) or Page.translated() (the browser page) into
-# po/zinnaby.pot, and brings each po/<language>.po up to date with it: a new text comes in
-# untranslated, a changed one fuzzy, for a translator to finish.
+# translated() or translatable() (C++) or Page.translated() (the browser page), and the menu
+# entries' texts (packaging/*.desktop.in), into po/zinnaby.pot, and brings each
+# po/<language>.po up to date with it: a new text comes in untranslated, a changed one fuzzy, for
+# a translator to finish.
 # With --check (make test runs it): changes nothing, and fails when po/zinnaby.pot lacks a text
 # of the sources or keeps one they no longer have, or when a translation leaves a text of the
 # sources untranslated or fuzzy, or has a fault msgfmt finds.
@@ -15,10 +16,13 @@ trap 'rm -rf "$work"' EXIT
 # The program's own folders; the picture generator, the tools' internals and the tests show
 # nobody a text.
 sources=$(find app colouring platform printing puzzle screens settings start state telling tools -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
-common=(--from-code=UTF-8 --add-comments=TRANSLATORS --keyword=translated:1 --keyword=translatable:1
-  --add-location=file --package-name=Zinnaby --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
-xgettext "${common[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
-xgettext "${common[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js
+common=(--from-code=UTF-8 --add-comments=TRANSLATORS --add-location=file --package-name=Zinnaby
+  --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
+marks=(--keyword=translated:1 --keyword=translatable:1)
+xgettext "${common[@]}" "${marks[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
+xgettext "${common[@]}" "${marks[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js
+# The menu entries' names, comments and keywords.
+xgettext "${common[@]}" --language=Desktop --join-existing --output="$work/zinnaby.pot" packaging/*.desktop.in
 sed -i -e '/^"POT-Creation-Date:/d' \
   -e '1,/^#, fuzzy/{/^# /d; s|^#$|# SPDX-License-Identifier: GPL-3.0-or-later\n# The texts of Zinnaby, made from its sources by scripts/update-po.sh.|}' "$work/zinnaby.pot"
 

@@ -26,6 +26,8 @@ struct Options {
   PrintPage printPage = PrintPage::Screen;
   int printsPerHour = 0;  // 0: no limit
   bool young = false;     // the preset for the youngest (already applied to the fields above)
+
+  bool operator==(const Options&) const = default;
 };
 
 // The options in force.

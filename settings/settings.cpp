@@ -203,3 +203,20 @@ std::string settingsHelp() {
             translated("allowed: %s; default: %s", {translated(s.allowed), translated(s.defaultText)}) + "\n";
   return help;
 }
+
+std::string settingsExample() {
+  std::string example =
+      "# Zinnaby's settings, each at its default and commented out. To change one, remove the #\n"
+      "# before it and give it another value. This file goes to ~/.config/zinnaby/zinnaby.conf\n"
+      "# for one account, or to /etc/xdg/zinnaby/zinnaby.conf for every account of the computer;\n"
+      "# zinnaby --settings-help lists the same settings.\n";
+  const Options nobody = Settings().resolved();
+  for (const SettingInfo& s : settingTable()) {
+    // The default itself where a line of it changes nothing; else what the value is, such as DIR.
+    Settings written;
+    const bool isValue = written.set(s.name, s.defaultText).empty() && written.resolved() == nobody;
+    example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
+               (isValue ? s.defaultText : s.valueName) + "\n";
+  }
+  return example;
+}

@@ -55,3 +55,7 @@ class Settings {
 
 // Every setting with its default and allowed values, as --settings-help prints it.
 std::string settingsHelp();
+
+// The example settings file the package ships: every setting commented out, at its default, with
+// what it does and what is allowed; in English, as a file for any account.
+std::string settingsExample();

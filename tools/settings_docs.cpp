@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zinnaby-settings-docs [--check] SOURCE: the documents made from the table of settings, written
 // into the source tree (make docs): in docs/settings.md the table and its notes and what the
-// browser offers, in the man page the options. Each part lies between two comment lines that
-// name it; the rest of each document is written by hand. With --check nothing is written, and
-// the status is 1 when a document differs from what it would be.
+// browser offers, in zinnaby(6) the options, in zinnaby-replay(1) the options it takes as the
+// program does. Each part lies between two comment lines that name it; the rest of each document
+// is written by hand. With --check nothing is written, and the status is 1 when a document
+// differs from what it would be.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -124,6 +126,33 @@ std::string manualOptions() {
   return text;
 }
 
+// The settings the replay tool's page describes itself, for they mean more to the tool.
+const std::vector<std::string> OwnInTheReplayPage = {"pictures", "gallery", "lang"};
+
+// zinnaby-replay(1): every other option of the program, in a sentence.
+std::string replayOptions() {
+  std::vector<std::string> lines;
+  auto add = [&](const std::string& option, const std::string& valueName) {
+    std::string name;
+    for (char c : option) name += c == '-' ? std::string("\\-") : std::string(1, c);
+    lines.push_back(valueName.empty() ? ".BR " + name + " ," : ".BI " + name + " \" " + valueName + "\" ,");
+  };
+  for (const SettingInfo& s : settingTable()) {
+    if (std::find(OwnInTheReplayPage.begin(), OwnInTheReplayPage.end(), s.name) == OwnInTheReplayPage.end())
+      add("--" + s.name, s.valueName);
+    for (const OptionAlias& a : optionAliases())
+      if (a.setting == s.name) add(a.option, "");
+  }
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string line = lines[i];
+    if (i + 2 == lines.size()) line.erase(line.size() - 2);  // "... N" and
+    if (i + 1 == lines.size()) line.replace(line.size() - 1, 1, ".");
+    text += line + "\n" + (i + 2 == lines.size() ? "and\n" : "");
+  }
+  return text;
+}
+
 struct Part {
   std::string file;        // from the source's root
   std::string begin, end;  // the comment lines around it
@@ -137,7 +166,9 @@ std::vector<Part> parts() {
   };
   return {markdown("the table", settingsTable), markdown("the notes", settingsNotes),
           markdown("the browser", browserSettings),
-          Part{"packaging/zinnaby.6", ".\\\" " + made + "the options", ".\\\" end of the options", manualOptions}};
+          Part{"packaging/zinnaby.6", ".\\\" " + made + "the options", ".\\\" end of the options", manualOptions},
+          Part{"packaging/zinnaby-replay.1", ".\\\" " + made + "the other options", ".\\\" end of the other options",
+               replayOptions}};
 }
 
 std::string readFile(const std::string& path) {

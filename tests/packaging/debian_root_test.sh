@@ -1,51 +1,78 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The package on a clean Debian 12: installed with apt into a root made by debootstrap, its menu
-# entry and metainfo valid there, the program started from the entry's Exec line under Xvfb and
-# ended through its about box, then removed with apt, leaving no file of its own behind.
-# The pristine root is made once and kept in BUILD/debian-12; each run plays on a fresh copy.
-# usage: debian_root_test.sh BUILD_DIR   (as root, for debootstrap and chroot)
+# The package on a clean Debian 12, as any user can check it: built by packaging/build-deb.sh,
+# passed by lintian --pedantic with no error and no warning, installed with apt into a root made
+# by mmdebstrap in its unshare mode (which needs no root rights), its menu entry and metainfo
+# valid there, the program started from the entry's Exec line under Xvfb and ended through its
+# about box, then removed with apt, leaving no file of its own behind.
+# The package and the root live in a temporary folder of the test's own, removed at the end
+# however the test ends: nothing is written to a build folder.
+# usage: debian_root_test.sh [JOBS]
 set -u
 export LC_ALL=C  # one sort order for comm
-build=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/../gui/x_session.sh"
-need_tools debootstrap appstreamcli desktop-file-validate
-[ "$(id -u)" -eq 0 ] || { echo "FAIL: the package check needs root, for debootstrap and chroot"; exit 1; }
-packages=("$build"/zinnaby_*_*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || { echo "FAIL: not one package in $build: ${packages[*]}"; exit 1; }
-package=${packages[0]}
+here=$(dirname "$(realpath "$0")")
+source=$(realpath "$here/../..")
+jobs=${1:-$(nproc)}
+source "$here/../gui/x_session.sh"
+need_tools mmdebstrap unshare newuidmap lintian dpkg-buildflags appstreamcli desktop-file-validate
 mirror=${ZINNABY_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-cache=$build/debian-12
-pristine=$cache/pristine root=$cache/root
 
-# The root's /proc is its only mount; nothing is removed while anything is mounted below it.
-unmount_root() {
-  mountpoint -q "$root/proc" && umount "$root/proc"
-  ! grep -q " $root/" /proc/mounts
-}
-trap 'cleanup; unmount_root' EXIT
-fresh_root() {
-  unmount_root || { echo "FAIL: something is still mounted in $root"; exit 1; }
-  rm -rf "$root"
-  cp -a "$pristine" "$root"
-  mount -t proc proc "$root/proc"
-}
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
+# The root's own superuser runs the commands in it, in namespaces that end with each command, so
+# that no mount outlives it. A user who is not root has a user namespace, in which the ids that
+# /etc/subuid and /etc/subgid give the user stand for the root's: its files are theirs.
+namespaces=(--mount --pid --fork --kill-child)
+if [ "$(id -u)" -ne 0 ]; then
+  user=$(id -un)
+  grep -qE "^($user|$(id -u)):" /etc/subuid && grep -qE "^($user|$(id -g)):" /etc/subgid ||
+    { echo "FAIL: $user has no ids of its own in /etc/subuid and /etc/subgid, which the Debian root needs (usermod --add-subuids and --add-subgids give them)"; exit 1; }
+  unshare --user true 2>/dev/null ||
+    { echo "FAIL: this machine forbids user namespaces, which the Debian root needs without root rights ($(unshare --user true 2>&1))"; exit 1; }
+  namespaces=(--user --map-auto --setuid 0 --setgid 0 "${namespaces[@]}")
+fi
+in_namespace() { unshare "${namespaces[@]}" -- "$@"; }
+# Then chroot's options and command: in the root, with its /proc and the machine's /dev.
+chrooted=(sh -c 'mount -t proc proc "$0/proc" && mount --rbind /dev "$0/dev" && exec chroot "$@"')
+in_root() { in_namespace "${chrooted[@]}" "$root" "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 # Every path of the root but the system's own scratch: apt's lists and downloads, logs, /tmp.
 paths() {
-  (cd "$root" && find . -xdev \( -path ./proc -o -path ./tmp -o -path ./var/cache/apt -o -path ./var/lib/apt \
-    -o -path ./var/log \) -prune -o -print | sort)
+  in_namespace sh -c 'cd "$0" && find . -xdev \( -path ./proc -o -path ./tmp -o -path ./var/cache/apt -o -path ./var/lib/apt \
+    -o -path ./var/log \) -prune -o -print' "$root" | sort
 }
 
-if [ ! -e "$pristine/.complete" ]; then
-  echo "making a minimal Debian 12 root in $pristine (once)"
-  rm -rf "$pristine"
-  mkdir -p "$cache"
-  debootstrap --variant=minbase bookworm "$pristine" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
-    { tail -20 "$cache/debootstrap.log"; echo "FAIL: debootstrap from $mirror"; exit 1; }
-  touch "$pristine/.complete"
-fi
-fresh_root
+# The root's files belong to its ids, so only its namespace may remove what the root holds; the
+# emptied folder itself lies in the user's, and goes with it.
+work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-deb.XXXXXX")
+chmod 711 "$work"  # the root's superuser reaches the root and the package, and nothing else
+root=$work/root
+remove_work() {
+  [ -d "$root" ] && in_namespace find "$root" -xdev -mindepth 1 -delete
+  rm -rf "$work"
+}
+making_root=''
+# A test ended early stops making the root before removing it.
+stop_making_root() { [ -n "$making_root" ] && kill "$making_root" 2>/dev/null && wait "$making_root"; }
+trap 'stop_making_root; cleanup; remove_work' EXIT
+trap 'exit 1' INT TERM HUP
+
+# The root is made from the mirror while the package is built.
+mmdebstrap --mode=unshare --variant=apt --quiet bookworm "$root" "$mirror" >"$shots/mmdebstrap.log" 2>&1 &
+making_root=$!
+"$source/packaging/build-deb.sh" "$work/package" "$jobs" >"$shots/build.log" 2>&1 ||
+  { tail -30 "$shots/build.log"; echo "FAIL: the package did not build"; exit 1; }
+packages=("$work"/package/zinnaby_*_*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || { echo "FAIL: not one package: ${packages[*]}"; exit 1; }
+package=${packages[0]}
+echo "ok: built $(basename "$package")"
+
+# lintian speaks of its own use as root on stderr; its tags are on stdout.
+lintian --pedantic --display-info --fail-on error,warning "$package" >"$shots/lintian.log" 2>/dev/null
+verdict=$?
+sed 's/^/  lintian: /' "$shots/lintian.log"
+[ "$verdict" -eq 0 ] && echo "ok: lintian --pedantic finds no error and no warning" || fail "lintian finds errors or warnings"
+
+wait "$making_root" || { tail -20 "$shots/mmdebstrap.log"; echo "FAIL: mmdebstrap made no Debian 12 root from $mirror"; exit 1; }
+making_root=''
+echo "ok: mmdebstrap made a Debian 12 root ($(id -un))"
 in_root apt-get update -qq >"$shots/apt.log" 2>&1 || { cat "$shots/apt.log"; echo "FAIL: apt-get update"; exit 1; }
 # The libraries the package names first, so that what is there before it is installed and after
 # it is removed can be compared path by path.
@@ -67,19 +94,23 @@ appstreamcli validate-tree --no-net "$root" >"$shots/appstream.log" 2>&1 &&
 command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
 [ -x "$root/${command%% *}" ] || fail "the menu entry starts $command, which is not installed"
 
-# The program as a child's account would start it from the menu, on the host's display.
+# The program as a child's account would start it from the menu, on the host's display; ending
+# unshare (program_pid) ends it. Its window names the program's process in the root's own process
+# numbers, so it is found by its class.
 x_start 1024x768
-mkdir -p "$root/tmp/home" && chown nobody:nogroup "$root/tmp/home"
-program_start / chroot --userspec=nobody:nogroup "$root" env -i HOME=/tmp/home DISPLAY="$DISPLAY" \
-  PATH=/usr/bin:/bin sh -c "exec $command" || { cat "$shots/program.log"; echo "FAIL: no window from: $command"; exit 1; }
+in_root sh -c 'mkdir -p /tmp/home && chown nobody:nogroup /tmp/home'
+(exec unshare "${namespaces[@]}" -- "${chrooted[@]}" "$root" --userspec=nobody:nogroup "$root" \
+  env -i HOME=/tmp/home DISPLAY="$DISPLAY" PATH=/usr/bin:/bin sh -c "exec $command") >>"$shots/program.log" 2>&1 &
+program_pid=$!
+window=$(timeout $patience xdotool search --sync --onlyvisible --class zinnaby 2>/dev/null | head -1)
+[ -n "$window" ] || { cat "$shots/program.log"; echo "FAIL: no window from: $command"; exit 1; }
+measure_window
 expect_covers "started from the menu entry"
 open_puzzle_a "from the installed pictures"
 leave_by_esc
 
 in_root apt-get remove -y -q zinnaby >>"$shots/apt.log" 2>&1 || { cat "$shots/apt.log"; echo "FAIL: apt remove"; exit 1; }
-unmount_root
 paths >"$shots/after.txt"
 left=$(diff "$shots/before.txt" "$shots/after.txt")
 [ -z "$left" ] && echo "ok: apt remove took every file away" || fail "the root differs after apt remove: $left"
-[ "$failures" -ne 0 ] || rm -rf "$root"  # kept for a look when a check failed
 finish

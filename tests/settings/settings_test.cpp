@@ -197,6 +197,35 @@ TEST(SettingsHelp, EverySettingWithItsDefaultAndWhatIsAllowed) {
     EXPECT_TRUE(Settings::known(fixed)) << fixed;
 }
 
+// The package's example file: every setting of the table, in its order, commented out with what
+// it does. Each line shows the true default, so that removing its # changes nothing; only where
+// the default is no value to write (a folder found by itself) does it show the kind of value.
+TEST(SettingsExample, EverySettingCommentedOutAtItsTrueDefault) {
+  const std::string example = settingsExample();
+  Settings shipped;
+  std::vector<std::string> problems;
+  readSettingsText(example, "zinnaby.conf", shipped, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  std::vector<std::pair<std::string, std::string>> lines;  // name, the value shown
+  std::istringstream text(example);
+  for (std::string line; std::getline(text, line);)
+    if (const size_t equals = line.find(" = ");
+        line.rfind("#", 0) == 0 && equals != std::string::npos && Settings::known(line.substr(1, equals - 1)))
+      lines.emplace_back(line.substr(1, equals - 1), line.substr(equals + 3));
+  ASSERT_EQ(lines.size(), settingTable().size());
+  const Options nobody = Settings().resolved();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const SettingInfo& s = settingTable()[i];
+    const auto& [name, value] = lines[i];
+    EXPECT_EQ(name, s.name) << "the example's setting " << i + 1;
+    EXPECT_NE(example.find("# " + s.help + "\n"), std::string::npos) << name << " lacks what it does";
+    if (value == s.valueName && !s.onOff) continue;
+    Settings uncommented;
+    EXPECT_EQ(uncommented.set(name, value), "") << name;
+    EXPECT_TRUE(uncommented.resolved() == nobody) << name << " = " << value << " is not the default";
+  }
+}
+
 std::string SourceFile(const std::string& name) {
   std::ifstream in(std::string(ZINNABY_SOURCE_DIR) + "/" + name);
   std::stringstream text;
