@@ -54,7 +54,7 @@ format-check: deps
 test: format-check test-normal test-asan test-web test-deb
 
 # The documents made from the table of settings (settings/settings.cpp): docs/settings.md's table,
-# notes and browser paragraphs, and the man page's options; make test checks that they are so.
+# notes and browser paragraphs, and the manual pages' options; make test checks that they are so.
 docs: deps-run configure
 	cmake --build $(BUILD) -j $(JOBS) --target zinnaby-settings-docs
 	$(BUILD)/tools/zinnaby-settings-docs .
