@@ -6,16 +6,18 @@
 # po/<language>.po up to date with it: a new text comes in untranslated, a changed one fuzzy, for
 # a translator to finish.
 # With --check (make test runs it): changes nothing, and fails when po/zinnaby.pot lacks a text
-# of the sources or keeps one they no longer have, or when a translation leaves a text of the
-# sources untranslated or fuzzy, or has a fault msgfmt finds.
+# of the sources or keeps one they no longer have, or a TRANSLATORS note of the sources (xgettext
+# keeps a note only when it ends on the line above its text's first string), or when a
+# translation leaves a text of the sources untranslated or fuzzy, or has a fault msgfmt finds.
 set -eu
 cd "$(dirname "$0")/.."
 work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-po.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# The program's own folders; the picture generator, the tools' internals and the tests show
-# nobody a text.
-sources=$(find app colouring platform printing puzzle screens settings start state telling tools -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+# The program's own folders, every top folder that builds a part of it; the picture generator,
+# the benchmarks and the tests show nobody a text.
+folders=$(for f in */CMakeLists.txt; do f=${f%/CMakeLists.txt}; case $f in art | bench | packaging | po | tests) ;; *) echo "$f" ;; esac; done)
+sources=$(find $folders -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS --add-location=file --package-name=Zinnaby
   --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
 marks=(--keyword=translated:1 --keyword=translatable:1)
@@ -49,6 +51,25 @@ msgcmp --use-untranslated "$work/zinnaby.pot" po/zinnaby.pot 2>"$work/stale" || 
 if [ $missing -ne 0 ] || [ $stale -ne 0 ]; then
   echo "po/zinnaby.pot is not the sources' texts: run scripts/update-po.sh"
   cat "$work/missing" "$work/stale"
+  bad=1
+fi
+# Each note as one line, its comment marks and line breaks gone: the sources' (their comments
+# start with MARK: // in C++ and JavaScript, # in the menu entry) and the pot's.
+notes() {
+  awk -v mark="$1" 'function flush() { if (note != "") print note; note = "" }
+    { text = $0; sub(/^[[:space:]]*/, "", text); comment = index(text, mark " ") == 1
+      if (comment) { text = substr(text, length(mark) + 2); sub(/^[[:space:]]*/, "", text) } }
+    comment && index(text, "TRANSLATORS:") == 1 { flush(); note = text; next }
+    comment && note != "" { note = note " " text; next }
+    { flush() }
+    END { flush() }' "${@:2}"
+}
+{ notes // $sources platform/web/page.js; notes '#' packaging/*.desktop.in; } | LC_ALL=C sort -u >"$work/notes"
+awk '/^#\. /{sub(/^#\. /, ""); note = note == "" ? $0 : note " " $0; next} note != "" {print note; note = ""}' \
+  po/zinnaby.pot | LC_ALL=C sort -u >"$work/kept"
+if lost=$(LC_ALL=C comm -23 "$work/notes" "$work/kept") && [ -n "$lost" ]; then
+  echo "po/zinnaby.pot lacks these notes for translators: move each to the line above its text's first string, then run scripts/update-po.sh"
+  echo "$lost"
   bad=1
 fi
 for po in po/*.po; do

@@ -15,13 +15,14 @@ struct Row {
   SettingValue value;
 };
 
-// TRANSLATORS: the settings' allowed values and what each does, as --help and --settings-help
-// list them. The words a parent types (on, off, screen, picture) stay as they are.
 const std::vector<Row>& rows() {
   using O = Options;
   static const std::vector<Row> table = {
       {{.name = "fullscreen",
         .defaultText = "on",
+        // TRANSLATORS: the settings' allowed values and what each does, as --help and
+        // --settings-help list them. The words a parent types (on, off, screen, picture) stay as
+        // they are.
         .allowed = translatable("on or off"),
         .help = translatable("start full screen (the default); off starts in a window"),
         .desktopOnly = "the page's Full screen button does it",
@@ -191,8 +192,8 @@ Options Settings::resolved() const {
 }
 
 std::string settingsHelp() {
-  // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
   std::string help = translated(
+      // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
       "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
       "~/.config/zinnaby/zinnaby.conf for one account, /etc/xdg/zinnaby/zinnaby.conf for every\n"
       "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"

@@ -42,6 +42,7 @@ DesktopCommand badUsage(const std::string& problem) {
 
 const std::vector<ProgramOption>& desktopProgramOptions() {
   static const std::vector<ProgramOption> own = {
+      // TRANSLATORS: FILE stays as it is: the option shows it so.
       {"--settings", "FILE", translatable("read the settings from FILE instead of the settings files")},
       {"--settings-help", "", translatable("list every setting with its default and allowed values, and exit")},
       {"--help", "", translatable("show this help and exit")},
@@ -84,17 +85,18 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, co
   return command;
 }
 
-// TRANSLATORS: the usage text of zinnaby --help, lines of at most 79 characters; the names in
-// capitals and the options stay as they are.
 std::string desktopUsage(const Environment& environment) {
   std::string usage =
+      // TRANSLATORS: the usage text of zinnaby --help, lines of at most 79 characters; the names in
+      // capitals and the options stay as they are.
       translated("usage: zinnaby [OPTION]...\nConnect the dots and colour, for young children.\n") + "\n";
   usage += optionLines(desktopProgramOptions());
   std::vector<std::string> files = settingsFiles(environment);
   std::string machineFiles;
   for (size_t i = 0; i + 1 < files.size(); ++i) machineFiles += (i ? ", " : "") + files[i];
-  // TRANSLATORS: the settings file of this account, those of every account, the gallery folder.
   usage += "\n" + translated(
+                      // TRANSLATORS: %s are the settings file of this account, those of every account, the
+                      // gallery folder.
                       "Every option is a setting too (zinnaby --settings-help lists them): a line "
                       "\"name = value\"\n"
                       "in %s for this account, or in %s\n"

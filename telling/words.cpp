@@ -6,8 +6,9 @@
 
 namespace {
 
-// TRANSLATORS: the sixteen colours of the crayons, as a child names them; the voice says them.
 const char* const ColourNames[16] = {
+    // TRANSLATORS: this and the next fifteen: the sixteen colours of the crayons, as a child
+    // names them; the voice says them.
     translatable("black"),     translatable("blue"),       translatable("green"),       translatable("turquoise"),
     translatable("red"),       translatable("purple"),     translatable("brown"),       translatable("light grey"),
     translatable("dark grey"), translatable("light blue"), translatable("light green"), translatable("light turquoise"),

@@ -179,9 +179,11 @@ PrinterFault DesktopPrinter::refusal(const Verdict& verdict, const Job& job) con
 }
 
 // The printer as a sentence names it.
-// TRANSLATORS: the start of a sentence that says what is wrong with the printer.
 std::string thePrinter(const Verdict& verdict) {
-  return verdict.printer.empty() ? translated("The printer") : translated("The printer \"%s\"", {verdict.printer});
+  // TRANSLATORS: the start of a sentence that says what is wrong with the printer.
+  if (verdict.printer.empty()) return translated("The printer");
+  // TRANSLATORS: the same, with the printer's name for %s.
+  return translated("The printer \"%s\"", {verdict.printer});
 }
 
 }  // namespace

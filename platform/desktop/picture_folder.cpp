@@ -57,10 +57,13 @@ PictureFolder findPictureFolder(const PictureFolderPlaces& places) {
     if (holdsPictures(candidates[i])) return {candidates[i].string(), ""};
     const std::string folder =
         i == 0 ? translated("%s (the current folder)", {candidates[i].string()}) : candidates[i].string();
-    // TRANSLATORS: the last two of the folders looked in.
-    looked = i == 0                       ? folder
-             : i + 1 == candidates.size() ? translated("%s or %s", {looked, folder})
-                                          : looked + ", " + folder;
+    if (i == 0)
+      looked = folder;
+    else if (i + 1 < candidates.size())
+      looked += ", " + folder;
+    else
+      // TRANSLATORS: the last two of the folders looked in.
+      looked = translated("%s or %s", {looked, folder});
   }
   // TRANSLATORS: %s names the folders looked in.
   return {"", translated("no pictures (startup.pcx) in %s; name their folder with --pictures DIR", {looked})};

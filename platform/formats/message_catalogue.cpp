@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The .mo layout: a magic number that also tells the byte order, a count, and two tables of
 // (length, offset) pairs into the file, one for the English texts and one for their
-// translations. The header entry (the empty English text) describes the file and is skipped.
+// translations. The header entry (the empty English text) describes the file; of it only the line
+// saying that the English texts are digests counts.
 #include "platform/formats/message_catalogue.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -56,12 +58,23 @@ std::optional<MessageCatalogue> MessageCatalogue::read(const std::string& bytes,
       problem = "a message catalogue cut short";
       return std::nullopt;
     }
-    if (!english.empty() && !translated.empty()) catalogue.messages_[english] = translated;
+    if (english.empty())
+      catalogue.digests_ = ("\n" + translated).find("\nX-Zinnaby-Keys: digest\n") != std::string::npos;
+    else if (!translated.empty())
+      catalogue.messages_[english] = translated;
   }
   return catalogue;
 }
 
 const std::string* MessageCatalogue::find(const std::string& english) const {
-  const auto found = messages_.find(english);
+  const auto found = messages_.find(digests_ ? digest(english) : english);
   return found == messages_.end() ? nullptr : &found->second;
+}
+
+std::string MessageCatalogue::digest(const std::string& english) {
+  uint32_t hash = 2166136261u;
+  for (char c : english) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", unsigned(hash));
+  return hex;
 }

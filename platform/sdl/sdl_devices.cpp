@@ -105,9 +105,9 @@ bool SdlBackend::startVideo(std::string& error) {
     error = translated("no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
   } else {
     const char* variable = x11 ? "DISPLAY" : "WAYLAND_DISPLAY";
+    const std::string which = std::string(variable) + "=" + environment[variable];
     // TRANSLATORS: %s is DISPLAY=:0 or the like, then what the window system said.
-    error =
-        translated("cannot open the display %s: %s", {std::string(variable) + "=" + environment[variable], failure});
+    error = translated("cannot open the display %s: %s", {which, failure});
   }
   return false;
 }

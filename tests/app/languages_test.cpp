@@ -65,9 +65,10 @@ std::vector<std::string> ShownWords(const std::string& shown) {
   return words;
 }
 
-// Whether every word of the text shows, in order, among the words shown.
+// Whether every word of the text shows, in order, among the words shown (a letter read back as
+// another the font draws alike).
 ::testing::AssertionResult ShowsWhole(const std::string& shown, const std::string& text) {
-  const std::vector<std::string> want = Words(text), have = ShownWords(shown);
+  const std::vector<std::string> want = Words(AsShown(text)), have = ShownWords(shown);
   size_t at = 0;
   for (const std::string& word : want) {
     while (at < have.size() && have[at] != word) ++at;

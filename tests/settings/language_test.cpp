@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -24,8 +25,13 @@ TEST_F(ProgramLanguageTest, TheLanguagesAreEnglishAndTheTranslations) {
   const std::vector<std::string>& languages = programLanguages();
   ASSERT_FALSE(languages.empty());
   EXPECT_EQ(languages.front(), "en");
-  for (const char* translated : {"cs", "de", "es", "fr", "it", "nl", "pl", "pt_BR", "sv", "tr"})
-    EXPECT_NE(std::find(languages.begin(), languages.end(), translated), languages.end()) << translated;
+  size_t translations = 0;
+  for (const auto& po : std::filesystem::directory_iterator(std::string(ZINNABY_SOURCE_DIR) + "/po")) {
+    if (po.path().extension() != ".po") continue;
+    ++translations;
+    EXPECT_NE(std::find(languages.begin(), languages.end(), po.path().stem()), languages.end()) << po.path();
+  }
+  EXPECT_EQ(languages.size(), translations + 1);
 }
 
 TEST_F(ProgramLanguageTest, ACodeGivesTheLanguageItAsksFor) {

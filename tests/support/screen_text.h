@@ -32,3 +32,20 @@ inline std::string CellText(int row, int column, int length, int page = 0) {
   for (int i = 0; i < length; ++i) text += CellCharacter(row, column + i, page);
   return text;
 }
+
+// The text as CellText reads it back: each character as the first one the font draws alike
+// (Cyrillic А as Latin A, ʼ as ’).
+inline std::string AsShown(const std::string& text) {
+  std::u32string shown;
+  for (char32_t c : utf8::decode(text)) {
+    char32_t alike = c;
+    if (font::hasGlyph(c))
+      for (char32_t d : font::characters())
+        if (font::glyph(d) == font::glyph(c)) {
+          alike = d;
+          break;
+        }
+    shown += alike;
+  }
+  return utf8::encode(shown);
+}

@@ -79,7 +79,7 @@ test('a language there is none of gives English and one console line', async () 
 
 test("the program's boxes in the page are the replay tool's in the same language", async () => {
   const english = replayTool(scriptPath('languages.txt'));
-  for (const language of ['fr', 'pl']) {
+  for (const language of ['fr', 'pl', 'uk']) {
     const tool = replayTool(scriptPath('languages.txt'), ['--lang', language]);
     assert.equal(tool.status, 3, tool.stderr);
     for (const name of ['help.png', 'about.png', 'menu.png'])

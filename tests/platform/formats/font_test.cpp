@@ -20,25 +20,58 @@ std::string Slurp(const std::filesystem::path& path) {
   return s.str();
 }
 
+// Every language of po/, by the catalogue the build compiled from it.
 TEST(ScreenFont, DrawsEveryCharacterOfEveryTranslation) {
   int languages = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(ZINNABY_LANGUAGE_DIR)) {
-    if (entry.path().extension() != ".mo") continue;
+  for (const auto& po : std::filesystem::directory_iterator(std::string(ZINNABY_SOURCE_DIR) + "/po")) {
+    if (po.path().extension() != ".po") continue;
     ++languages;
+    const std::filesystem::path mo = std::filesystem::path(ZINNABY_LANGUAGE_DIR) / po.path().stem() += ".mo";
     std::string problem;
-    const auto catalogue = MessageCatalogue::read(Slurp(entry.path()), problem);
-    ASSERT_TRUE(catalogue) << entry.path() << ": " << problem;
+    const auto catalogue = MessageCatalogue::read(Slurp(mo), problem);
+    ASSERT_TRUE(catalogue) << mo << ": " << problem;
     for (const auto& [english, translation] : catalogue->messages())
       for (char32_t c : utf8::decode(translation))
         EXPECT_TRUE(c == U'\n' || font::hasGlyph(c))
-            << entry.path().stem() << " has no glyph for U+" << std::hex << uint32_t(c) << " in: " << translation;
+            << po.path().stem() << " has no glyph for U+" << std::hex << uint32_t(c) << " in: " << translation;
   }
-  EXPECT_GE(languages, 10);
+  EXPECT_GT(languages, 0);
 }
 
-TEST(ScreenFont, LettersWithMarksKeepTheGapBetweenCellsAndLines) {
+// The letters beyond ASCII of each language's alphabet, whether a text uses them today or not.
+TEST(ScreenFont, DrawsEveryLetterOfEachLanguage) {
+  const struct {
+    const char *language, *letters;
+  } alphabets[] = {
+      {"ca", "ÀÇÈÉÍÏÒÓÚÜàçèéíïòóúü·"},
+      {"cs", "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž"},
+      {"da", "ÅÆÉØåæéø"},
+      {"de", "ÄÖÜäöüß"},
+      {"es", "ÁÉÍÑÓÚÜáéíñóúü¡¿"},
+      {"fi", "ÄÅÖŠŽäåöšž"},
+      {"fr", "ÀÂÆÇÈÉÊËÎÏÔŒÙÛÜŸàâæçèéêëîïôœùûüÿ"},
+      {"hr", "ČĆĐŠŽčćđšž"},
+      {"hu", "ÁÉÍÓÖŐÚÜŰáéíóöőúüű"},
+      {"it", "ÀÈÉÌÍÎÒÓÙÚàèéìíîòóùú"},
+      {"nb", "ÅÆÉÈÊÓÒÔØÜåæéèêóòôøü"},
+      {"nl", "ÁÉÍÓÚÀÈËÏÖÜáéíóúàèëïöü"},
+      {"pl", "ĄĆĘŁŃÓŚŹŻąćęłńóśźż"},
+      {"pt_BR", "ÀÁÂÃÇÉÊÍÓÔÕÚàáâãçéêíóôõú"},
+      {"ro", "ĂÂÎȘȚăâîșț"},
+      {"sk", "ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽáäčďéíĺľňóôŕšťúýž"},
+      {"sl", "ČĆĐŠŽčćđšž"},
+      {"sv", "ÅÄÉÖåäéö"},
+      {"tr", "ÇĞİÖŞÜçğıöşü"},
+      {"uk", "АБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯабвгґдеєжзиіїйклмнопрстуфхцчшщьюяʼ’"},
+  };
+  for (const auto& alphabet : alphabets)
+    for (char32_t c : utf8::decode(alphabet.letters))
+      EXPECT_TRUE(font::hasGlyph(c)) << alphabet.language << " lacks U+" << std::hex << uint32_t(c);
+}
+
+TEST(ScreenFont, EveryLetterBeyondAsciiKeepsTheGapBetweenCellsAndLines) {
   for (char32_t c : font::characters()) {
-    if (c < 0xC0 || c > 0x17F) continue;  // the letters with marks
+    if (c < 0xC0 || c >= 0x2000) continue;  // the letters beyond ASCII, Latin and Cyrillic
     const font::Glyph& g = font::glyph(c);
     EXPECT_EQ(g[13], 0) << "U+" << std::hex << uint32_t(c) << " reaches the line below";
     for (int row = 0; row < font::GlyphHeight; ++row)

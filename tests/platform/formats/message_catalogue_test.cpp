@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message catalogues as msgfmt writes them, in either byte order, and files that are none.
+// Message catalogues as msgfmt writes them, in either byte order, and files that are none; the
+// browser's, which keep each English text as its digest.
 #include "platform/formats/message_catalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -77,15 +80,60 @@ TEST(MessageCatalogue, FilesThatAreNoCatalogueAreRefusedWithTheirReason) {
   }
 }
 
-TEST(MessageCatalogue, ReadsWhatMsgfmtCompiled) {
-  std::ifstream file(std::string(ZINNABY_LANGUAGE_DIR) + "/de.mo", std::ios::binary);
+std::optional<MessageCatalogue> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
   std::string problem;
-  const auto catalogue = MessageCatalogue::read(bytes.str(), problem);
-  ASSERT_TRUE(catalogue) << problem;
+  auto catalogue = MessageCatalogue::read(bytes.str(), problem);
+  if (!catalogue) ADD_FAILURE() << path << ": " << problem;
+  return catalogue;
+}
+
+TEST(MessageCatalogue, ReadsWhatMsgfmtCompiled) {
+  const auto catalogue = ReadFile(std::string(ZINNABY_LANGUAGE_DIR) + "/de.mo");
+  ASSERT_TRUE(catalogue);
   ASSERT_NE(catalogue->find("Close"), nullptr);
   EXPECT_EQ(*catalogue->find("Close"), "Schließen");
+}
+
+TEST(MessageCatalogue, ACatalogueOfDigestsFindsTheEnglishTextByItsDigest) {
+  EXPECT_EQ(MessageCatalogue::digest(""), "811c9dc5");  // FNV-1a, as scripts/browser-catalogue.py makes it
+  EXPECT_EQ(MessageCatalogue::digest("a"), "e40c292c");
+  const std::string close = MessageCatalogue::digest("Close");
+  for (const char* header :
+       {"X-Zinnaby-Keys: digest\n", "Content-Type: text/plain; charset=UTF-8\nX-Zinnaby-Keys: digest\n",
+        "Content-Type: text/plain; charset=UTF-8\n"}) {
+    std::string problem;
+    const auto catalogue = MessageCatalogue::read(Catalogue({{"", header}, {close, "Schließen"}}, false), problem);
+    ASSERT_TRUE(catalogue) << problem;
+    const bool digests = std::string(header).find("Keys") != std::string::npos;
+    EXPECT_EQ(catalogue->find("Close") != nullptr, digests) << header;
+    EXPECT_EQ(catalogue->find(close) != nullptr, !digests) << header;
+  }
+}
+
+// Every language's catalogue as the browser gets it gives each English text of the desktop's
+// catalogue the same translation.
+TEST(MessageCatalogue, TheBrowsersCatalogueOfEachLanguageHasTheDesktopsTranslations) {
+  const std::string script = std::string(ZINNABY_SOURCE_DIR) + "/scripts/browser-catalogue.py";
+  int languages = 0;
+  for (const auto& po : std::filesystem::directory_iterator(std::string(ZINNABY_SOURCE_DIR) + "/po")) {
+    if (po.path().extension() != ".po") continue;
+    ++languages;
+    const std::string code = po.path().stem(), desktop = std::string(ZINNABY_LANGUAGE_DIR) + "/" + code + ".mo",
+                      browser = code + ".browser.mo";
+    ASSERT_EQ(std::system(("python3 " + script + " " + desktop + " " + browser).c_str()), 0) << code;
+    const auto made = ReadFile(desktop), fetched = ReadFile(browser);
+    ASSERT_TRUE(made && fetched);
+    EXPECT_EQ(fetched->messages().size(), made->messages().size()) << code;
+    for (const auto& [english, translation] : made->messages()) {
+      const std::string* found = fetched->find(english);
+      ASSERT_NE(found, nullptr) << code << ": " << english;
+      EXPECT_EQ(*found, translation) << code;
+    }
+  }
+  EXPECT_GT(languages, 0);
 }
 
 }  // namespace

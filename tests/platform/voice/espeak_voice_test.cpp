@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The voice speaks every word the program may say in the languages checked, each word starting
-// and ending on sound; the language's voice reads the labels in its own words; locale names find
-// their voice; a language without one is said.
+// and ending on sound; every language of the program has its voice, which reads the labels in its
+// own words; locale names find their voice; a language without one is said.
 #include "platform/voice/espeak_voice.h"
 
 #include <espeak-ng/speak_lib.h>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/translation.h"
+#include "settings/language.h"
 #include "telling/telling.h"
 
 using namespace platform;
@@ -51,6 +52,15 @@ TEST(EspeakVoice, ALanguageReadsLabelsInItsOwnWords) {
   for (const auto& c : cases) {
     ASSERT_TRUE(voice.choose(c.language, problem)) << problem;
     EXPECT_EQ(voice.phonemes(c.text), c.phonemes) << c.language << " " << c.text;
+  }
+}
+
+TEST(EspeakVoice, EveryLanguageOfTheProgramHasItsVoice) {
+  EspeakVoice voice;
+  std::string problem;
+  for (const std::string& language : programLanguages()) {
+    EXPECT_TRUE(voice.choose(language, problem)) << problem;
+    EXPECT_FALSE(voice.speak("3").empty()) << language;
   }
 }
 
