@@ -4,6 +4,8 @@
 // a dot's tune and then says its label, as a dot hit does; the figures are the time in the sound
 // itself from the tune's last sample to the word's first, and the time a word takes to make: one
 // line each, "gaps" and "words", with every round's milliseconds (scripts/bench.sh makes the rows).
+// Then the device rests (closed: the driver's file is whole) and one more tune wakes it: it must
+// sound whole, and "rested" gives how much longer than its length the call took, in ms.
 // usage: zinnaby-voice-bench [LANGUAGE]
 #include <unistd.h>
 
@@ -33,9 +35,12 @@ constexpr const char* Tunes[2] = {"T180 o2 P24 P8 L8 FFF L2 D", "T180 o2 P2 P8 L
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// A timed wait, as the program's own: it reads the clock between its polls.
 void idle(SdlBackend& desktop, double seconds) {
-  for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;)
-    desktop.idlePoll(false, Poll::Keys);
+  for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+    desktop.timeOfDay();
+    desktop.idlePoll(false, Poll::Clock);
+  }
 }
 
 std::vector<int16_t> readSamples(const std::string& path) {
@@ -69,6 +74,8 @@ int main(int argc, char** argv) {
   useWindowlessDrivers("disk");
   writeDiskSoundTo(file.c_str());
   std::vector<double> words;
+  std::vector<int16_t> sound;
+  double late = 0;
   {
     SdlBackend desktop;
     DesktopOptions window;
@@ -88,9 +95,25 @@ int main(int argc, char** argv) {
       words.push_back(milliseconds(Clock::now() - before));
       idle(desktop, 1.0);
     }
-  }  // the device is closed: every sample is in the file
-  const std::vector<int16_t> sound = readSamples(file);
+    idle(desktop, 6.0);  // the device rests: every sample is in the file
+    sound = readSamples(file);
+    TuneSettings settings;
+    const std::vector<Note> notes = parseTune(Tunes[0], settings);
+    const auto before = Clock::now();
+    desktop.playNotes(notes, Tunes[0]);
+    late = milliseconds(Clock::now() - before) - tuneSeconds(notes) * 1000;
+  }  // the device is closed: the rested tune is in the file the driver began anew
+  const std::vector<int16_t> rested = readSamples(file);
   std::filesystem::remove(file);
+  {
+    TuneSettings settings;
+    std::vector<int16_t> tune;
+    appendNotes(tune, parseTune(Tunes[0], settings));
+    if (findTune(rested, tune, 0) == std::string::npos) {
+      std::fprintf(stderr, "zinnaby-voice-bench: the tune after the device's rest is not whole in the sound\n");
+      return 1;
+    }
+  }
   std::vector<double> gaps;
   size_t at = 0;
   for (int k = 1; k <= Rounds; ++k) {
@@ -115,5 +138,6 @@ int main(int argc, char** argv) {
     for (double v : values) std::printf(" %.2f", v);
     std::printf("\n");
   }
+  std::printf("rested %.2f\n", late);
   return 0;
 }

@@ -151,6 +151,11 @@ void mouseReleaseCount() {
   mouseCall();
 }
 
+bool clickWaiting() {
+  stepBoundary();
+  return mouseDriver.present && mouseDriver.releases[0] > 0;
+}
+
 void mouseRangeX() {
   Mouse.MouseFunction = 7;
   Mouse.MouseX = 1;

@@ -6,6 +6,8 @@
 #include "platform/printer.h"
 
 #include <chrono>
+#include <deque>
+#include <memory>
 #include <thread>
 
 #include "platform/display.h"
@@ -32,7 +34,7 @@ struct Channel {
   bool stopped = false;   // Esc stopped the print under way
   bool inHeader = false;  // no escape code yet: the bytes are the page header's text
   std::string headerText;
-  PrintJob job;
+  std::unique_ptr<PrintJob> job;  // a whole screen: made only when a print starts
   PrintedPage page = PrintedPage::Screen;
   std::deque<double> started;  // when the prints started, on the steady clock, the oldest gone once asked
 };
@@ -47,8 +49,8 @@ void noteJobBytes() {
     channel.stopped = false;
     channel.inHeader = true;
     channel.headerText.clear();
-    channel.job = PrintJob{shownScreen(), {}, false};
-    channel.job.colouringSheet = channel.page == PrintedPage::ColouringSheet;
+    channel.job = std::make_unique<PrintJob>(PrintJob{shownScreen(), {}, false});
+    channel.job->colouringSheet = channel.page == PrintedPage::ColouringSheet;
     channel.started.push_back(backend().steadySeconds());
   }
   if (!channel.inHeader) return;
@@ -71,13 +73,13 @@ std::vector<std::string> headerLines(const std::string& text) {
 }
 
 PrintJob takeJob(char letter) {
-  PrintJob job = std::move(channel.job);
+  PrintJob job = channel.job ? std::move(*channel.job) : PrintJob{};
   job.header = headerLines(channel.headerText);
   job.finished = !channel.stopped;
   job.letter = letter;
   channel.jobOpen = false;
   channel.stopped = false;
-  channel.job = PrintJob{};
+  channel.job.reset();
   return job;
 }
 

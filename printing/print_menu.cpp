@@ -96,14 +96,15 @@ std::vector<std::string> PrintingRests() {
 constexpr double DeliveredSeconds = 2;  // the line of a print that reached its printer stays so long
 
 // Changed: a print that reached its printer says so in a line over the picture, gone after two
-// seconds or at a key.
+// seconds, at a key, or at a click, which is left for the main loop: a print asked for meanwhile
+// opens its menu at once, and the key that chooses its printer reaches the menu.
 void ShowPrintDelivered(const std::string& line) {
   int row = 11;
   for (const std::string& part : textLines(line, FaultWidth))
     printAt(row++, AreaLeftColumn, paddedText(1, part, FaultWidth + 2));
   const double start = secondsSinceMidnight();
   for (;;) {
-    if (!readKey().empty()) break;
+    if (!readKey().empty() || clickWaiting()) break;
     if (secondsBetween(start, secondsSinceMidnight()) >= DeliveredSeconds) break;
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);

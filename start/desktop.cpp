@@ -13,6 +13,7 @@
 
 #include "platform/desktop/desktop_printer.h"
 #include "platform/desktop/gallery_folder.h"
+#include "platform/sdl/outside_ends.h"
 #include "platform/sdl/sdl_backend.h"
 #include "settings/settings.h"
 #include "start/desktop_command.h"
@@ -75,6 +76,7 @@ class DesktopStart : public ProgramStart {
     GalleryFolder* keeping = options.galleryOff ? nullptr : &*gallery_;
     DesktopPrinterSettings printing;
     printing.gallery = keeping;
+    printing.verdictReady = wakeTheWait;
     desktop_->usePrinter(makeDesktopPrinter(printing));
     desktop_->useGallery(keeping);
   }

@@ -20,6 +20,7 @@ struct DesktopPrinterSettings {
   double timeoutSeconds = 30;                                    // longest a delivery may take before it is given up
   double graceSeconds = 1;                                       // how long a delivery may go on when the program ends
   GalleryFolder* gallery = nullptr;  // where a page that reached no printer is saved; none: not saved
+  void (*verdictReady)() = nullptr;  // called from the delivery's thread when a verdict waits to be told
 };
 
 std::unique_ptr<PrinterSink> makeDesktopPrinter(const DesktopPrinterSettings& settings = {});

@@ -4,6 +4,8 @@
 // is presented at most once a display refresh, and only after a change.
 #include "platform/sdl/sdl_backend.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -28,7 +30,13 @@ using namespace std::chrono_literals;
 
 constexpr unsigned PumpsPerClockRead = 128;
 constexpr auto EventInterval = 2ms;
-constexpr auto IdleRest = 50ms;  // input ends a rest at once: only the clock waits this long
+// Input ends a rest at once; a rest that has something timed to watch (the program's clock, a
+// kiosk's claim on the focus) lasts this long at most.
+constexpr auto TimedRest = 50ms;
+// A program that read the clock this recently is timing something (a pause, the hint, the scan).
+constexpr auto ClockWatch = 2 * TimedRest;
+// A sound device nothing has sounded on for this long rests until the next sound.
+constexpr auto SpeakerRestsAfter = 5s;
 
 uint16_t modifiersOf(Uint16 m) {
   return uint16_t((m & KMOD_SHIFT ? ModShift : 0) | (m & KMOD_CTRL ? ModCtrl : 0) | (m & KMOD_ALT ? ModAlt : 0) |
@@ -73,23 +81,22 @@ void SdlBackend::pump() {
   service(Clock::now());
 }
 
-void SdlBackend::idlePoll(bool busy, Poll) {
+void SdlBackend::idlePoll(bool busy, Poll poll) {
   calls_ = 0;
   if (busy) inputHeld_ = false;  // the program has answered the input: show it
   Clock::time_point now = Clock::now();
-  // Nothing happened since the last empty poll: rest until an event or the next frame.
-  const int rest = busy ? 0 : waitMilliseconds(restFor(now));
-  if (rest > 0) {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, rest) == 1) {
-      handle(event);
-      takeQueuedEvents();
-    }
+  if (poll == Poll::PrinterVerdict) clockRead_ = now;  // a print's verdict is awaited on a clock
+  // Nothing happened since the last empty poll: rest until an event, or what is timed.
+  const auto rest = busy ? std::optional(Clock::duration::zero()) : restFor(now);
+  if (!rest || waitMilliseconds(*rest) > 0) {
+    restUntilEvent(rest);
+    takeQueuedEvents();
     now = Clock::now();
-    lastEvents_ = now;  // the wait has read the window system's events
+    lastEvents_ = now;  // the rest has read the window system's events
   }
   service(now);
   if (!speakerTried_ && lastPresent_ != Clock::time_point{}) openSpeaker();
+  if (audio_ != 0 && !speakerResting_ && now - quietFrom_ >= SpeakerRestsAfter) restSpeaker();
 }
 
 void SdlBackend::service(Clock::time_point now) {
@@ -102,11 +109,36 @@ void SdlBackend::service(Clock::time_point now) {
   presentIfDue(now);
 }
 
-SdlBackend::Clock::duration SdlBackend::restFor(Clock::time_point now) const {
+// The rest waits on the window system's connection and the wake-up pipe itself: SDL's own wait
+// would wake for an event put on its queue from another thread by writing to the window system,
+// which is gone when the connection is. Without a connection to wait on it rests a while at most.
+void SdlBackend::restUntilEvent(std::optional<Clock::duration> rest) {
+  SDL_PumpEvents();  // what the window system has sent, also what Xlib has read already
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+  if (windowConnection_ < 0) {
+    SDL_Delay(Uint32(waitMilliseconds(std::min(rest.value_or(TimedRest), Clock::duration(TimedRest)))));
+    return SDL_PumpEvents();
+  }
+  pollfd ready[2] = {{windowConnection_, POLLIN, 0}, {wakeDescriptor(), POLLIN, 0}};
+  poll(ready, 2, rest ? waitMilliseconds(*rest) : -1);
+  takeWakes();
+  SDL_PumpEvents();
+}
+
+std::optional<SdlBackend::Clock::duration> SdlBackend::restFor(Clock::time_point now) const {
   // The program is about to answer fresh input: no rest until it has, or a frame has passed.
   if (inputHeld_ && now - inputAt_ < frameInterval_) return Clock::duration::zero();
-  if (!stale_ && !shown_.differs(display, mouseDriver)) return IdleRest;
-  return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), IdleRest);
+  if (stale_ || shown_.differs(display, mouseDriver))
+    return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), TimedRest);
+  std::optional<Clock::duration> rest;
+  // A kiosk without the focus asks for it again. (A print's verdict wakes the wait itself: main.cpp.)
+  const bool timed =
+      now - clockRead_ < ClockWatch || (options_.kiosk && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS));
+  if (timed) rest = TimedRest;
+  if (audio_ != 0 && !speakerResting_)
+    rest = std::clamp<Clock::duration>(quietFrom_ + SpeakerRestsAfter - now, Clock::duration::zero(),
+                                       rest.value_or(SpeakerRestsAfter));
+  return rest;
 }
 
 // Changed: an end from outside (an ending signal, the window system gone) unwinds as the window's
@@ -122,6 +154,7 @@ void SdlBackend::endIfAsked() {
 }
 
 double SdlBackend::timeOfDay() {
+  clockRead_ = Clock::now();
   const auto now = std::chrono::system_clock::now();
   const auto whole = std::chrono::floor<std::chrono::seconds>(now);
   const std::time_t t = std::chrono::system_clock::to_time_t(whole);
@@ -265,15 +298,18 @@ void SdlBackend::present(Clock::time_point now) {
   lastPresent_ = now;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after the window's size changed
   if (surface == nullptr) return;
-  composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_, options_.pointerScale);
+  const int x = mouseDriver.x, y = mouseDriver.y;
+  const auto rows = [&](int row, uint32_t* out) {
+    composeRow(display, pointer, x, y, row, out, options_.pointerScale);
+  };
   const Uint32 format = surface->format->format;
   const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (sameLayout) {
-    scaleFrame(frame_, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    scaleFrame(rows, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
   } else {
     scaled_.resize(size_t(surface->w) * surface->h);
-    scaleFrame(frame_, surface->w, surface->h, scaled_.data(), surface->w);
+    scaleFrame(rows, surface->w, surface->h, scaled_.data(), surface->w);
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), surface->w * 4, format,
                       surface->pixels, surface->pitch);
   }
@@ -290,6 +326,7 @@ void SdlBackend::queueSamples(const std::vector<int16_t>& samples, double second
   }
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   soundsEnd_ = std::max(soundsEnd_, Clock::now()) + length;
+  quietFrom_ = std::max(quietFrom_, soundsEnd_);
 }
 
 void SdlBackend::playNotes(const std::vector<Note>& notes, const std::string&) {
@@ -343,6 +380,7 @@ void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
   const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
+  quietFrom_ = std::max(quietFrom_, Clock::now() + std::chrono::milliseconds(samples.size() * 1000 / SpeakerRate));
   MixLock lock(audio_);
   mix_.say(samples, word.afterWordBefore);
 }

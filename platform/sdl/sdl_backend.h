@@ -66,13 +66,16 @@ class SdlBackend : public Backend {
   bool startVideo(std::string& error);
   bool createWindow(std::string& error);
   void setFullScreen(bool on);
-  void fitToDisplay();  // the window at its display's bounds
-  void openSpeaker();   // once: after the first frame, or at the first sound
+  void fitToDisplay();             // the window at its display's bounds
+  void openSpeaker();              // after the first frame, or at the first sound; again after a rest
+  SDL_AudioDeviceID openDevice();  // the device taking the mix; 0 when there is none
+  void restSpeaker();              // closed or paused once nothing has sounded for a while
 
-  void service(Clock::time_point now);  // reads events when due, ends or presents
-  void pollEvents();                    // asks the window system, then takes the queue
-  void takeQueuedEvents();              // handles what is queued already
-  void handle(const SDL_Event& event);  // one event to the machine or the window
+  void restUntilEvent(std::optional<Clock::duration> rest);  // or until the rest is over, if it ends
+  void service(Clock::time_point now);                       // reads events when due, ends or presents
+  void pollEvents();                                         // asks the window system, then takes the queue
+  void takeQueuedEvents();                                   // handles what is queued already
+  void handle(const SDL_Event& event);                       // one event to the machine or the window
   void handleWindowEvent(const SDL_WindowEvent& event);
   void handleButton(const SDL_MouseButtonEvent& button);
   void handleFinger(const SDL_TouchFingerEvent& finger);
@@ -82,8 +85,10 @@ class SdlBackend : public Backend {
   void movePointer(int windowX, int windowY);    // the driver's pointer under a window position
   void presentIfDue(Clock::time_point now);      // at most once a refresh, and only after a change
   void present(Clock::time_point now);
-  Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
-  void waitUntilSounded();                               // until the queued sounds have played
+  // An idle rest that misses nothing: none while an answer is due; until the next frame, or a
+  // short while when something is timed; else until the next event (none).
+  std::optional<Clock::duration> restFor(Clock::time_point now) const;
+  void waitUntilSounded();  // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
   bool voiceFor(const std::string& language);  // false, said once, when there is none
@@ -92,10 +97,12 @@ class SdlBackend : public Backend {
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
+  int windowConnection_ = -1;  // the window system's descriptor, which a rest waits on
   FullScreenWay fullScreenWay_ = FullScreenWay::System;
   SDL_AudioDeviceID audio_ = 0;
   bool speakerTried_ = false;
-  std::vector<uint32_t> frame_;   // the screen through the palette, 640 x 350
+  bool speakerResting_ = false;   // closed (audio_ 0) or paused until the next sound
+  Clock::duration openCost_{};    // how long opening the device took: closing it is cheap to undo
   std::vector<uint32_t> scaled_;  // the window's pixels, for a surface of another pixel format
 
   std::optional<int> ending_;  // the exit status of an end that came: 0 the window closed
@@ -104,6 +111,8 @@ class SdlBackend : public Backend {
   Clock::time_point lastEvents_{}, lastPresent_{};
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   Clock::time_point soundsEnd_{};  // when the tones and tunes queued so far have sounded
+  Clock::time_point quietFrom_{};  // when everything queued so far, words too, has sounded
+  Clock::time_point clockRead_{};  // when the program last read the time of day
   Clock::duration audioLatency_{};
   SoundMix mix_;  // taken by the device's thread, under SDL's lock
   EspeakVoice voice_;

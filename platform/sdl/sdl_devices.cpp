@@ -74,7 +74,7 @@ bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
     if (error.empty()) error = SDL_GetError();
     return false;
   }
-  watchWindowSystem(window_);
+  windowConnection_ = watchWindowSystem(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
   SDL_StartTextInput();
   SDL_DisplayMode mode;
@@ -188,23 +188,26 @@ void SdlBackend::fitToDisplay() {
 }
 
 // Opening a sound device can take a tenth of a second (a sound server that does not answer), so
-// it waits until the first frame is on the screen; tunes come much later.
+// it waits until the first frame is on the screen; tunes come much later. A device that rests
+// is opened again, or carries on, at the next sound.
 void SdlBackend::openSpeaker() {
+  if (speakerResting_) {
+    speakerResting_ = false;
+    if (audio_ != 0)
+      SDL_PauseAudioDevice(audio_, 0);
+    else
+      audio_ = openDevice();  // a device gone meanwhile: the tunes play silently, as without one
+    quietFrom_ = Clock::now();
+    return;
+  }
   if (speakerTried_) return;
   speakerTried_ = true;
   silenceAlsa();
-  SDL_AudioSpec want{}, have{};
-  want.freq = SpeakerRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = 1024;
-  want.callback = playMix;
-  want.userdata = &mix_;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  const Clock::time_point start = Clock::now();
+  audio_ = openDevice();
+  openCost_ = Clock::now() - start;
+  quietFrom_ = Clock::now();
   if (audio_ != 0) {
-    SDL_PauseAudioDevice(audio_, 0);
-    // The last samples taken from the queue still sound for about one device buffer.
-    audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
     // The voice ready before the first word, or its lack said at once.
     if (!options_.voiceLanguage.empty()) voiceFor(options_.voiceLanguage);
     return;
@@ -212,7 +215,38 @@ void SdlBackend::openSpeaker() {
   // TRANSLATORS: %s is what the sound system said.
   const std::string line = translated("no sound device (%s); the tunes play silently", {SDL_GetError()});
   std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
+}
+
+SDL_AudioDeviceID SdlBackend::openDevice() {
+  SDL_AudioSpec want{}, have{};
+  want.freq = SpeakerRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 1024;
+  want.callback = playMix;
+  want.userdata = &mix_;
+  const SDL_AudioDeviceID device =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+  if (device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
+    return 0;
+  }
+  SDL_PauseAudioDevice(device, 0);
+  // The last samples taken from the queue still sound for about one device buffer.
+  audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
+  return device;
+}
+
+// Changed: a sound device wakes its thread for every buffer it plays, silence too. Once nothing
+// has sounded for a while it rests: closed, with the sound system, where it opened quickly (the
+// next tune cannot hear it open again), else paused.
+void SdlBackend::restSpeaker() {
+  constexpr auto QuickOpen = std::chrono::milliseconds(20);
+  speakerResting_ = true;
+  if (openCost_ >= QuickOpen) return SDL_PauseAudioDevice(audio_, 1);
+  SDL_CloseAudioDevice(audio_);
+  audio_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform

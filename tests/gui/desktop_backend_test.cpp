@@ -46,18 +46,16 @@ void idle(SdlBackend& desktop) {
       HangLimit, Clock::duration::zero());
 }
 
-// The desktop backend with its pumps counted, so that a finger on another thread can wait until
-// the program has looked at the pointer again.
-class CountedPumps : public Backend {
+// The desktop backend with its idle polls counted, so that a finger on another thread can wait
+// until the program has looked at the pointer again: it has once it comes to an empty poll after
+// no work, with every event queued before then taken.
+class CountedPolls : public Backend {
  public:
-  explicit CountedPumps(SdlBackend& desktop) : desktop_(desktop) {}
-  void pump() override {
-    desktop_.pump();
-    ++pumps;
-  }
+  explicit CountedPolls(SdlBackend& desktop) : desktop_(desktop) {}
+  void pump() override { desktop_.pump(); }
   void idlePoll(bool busy, Poll poll) override {
+    if (!busy && !inputQueued()) ++settled;
     desktop_.idlePoll(busy, poll);
-    ++pumps;
   }
   double timeOfDay() override { return desktop_.timeOfDay(); }
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override {
@@ -66,7 +64,7 @@ class CountedPumps : public Backend {
   void beep(int hz, int ticks) override { desktop_.beep(hz, ticks); }
   PrinterSink& printer() override { return desktop_.printer(); }
 
-  std::atomic<long> pumps{0};
+  std::atomic<long> settled{0};
 
  private:
   SdlBackend& desktop_;
@@ -175,21 +173,20 @@ TEST_P(DesktopBackendTest, ATapIsOneClickWhereItTouched) {
 }
 
 TEST_P(DesktopBackendTest, ADragWithThePencilOnDraws) {
-  CountedPumps counted(desktop);
+  CountedPolls counted(desktop);
   installBackend(counted);
   mouseShow();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   State.UndoSave = PixelBlock(58800);
   // A finger drags from (100,100) to (200,100) in steps of 10 pixels: the click where it starts
   // (once it has gone beyond a tap's wobble) begins the stroke, as the dispatcher would, and the
-  // click where it lifts ends it. Each move waits until the backend has taken the last one and
-  // the program has sampled the pointer since (the stroke's loop is 9 calls of the backend).
+  // click where it lifts ends it. Each move waits until the backend has taken it and the program
+  // has sampled the pointer since.
   std::atomic<bool> stroking{false};
   auto toWindow = [](int x) { return 80 + int((x + 0.5) * 640 / ScreenWidth); };
   auto settle = [&] {
-    if (!WaitUntil([] { return !inputQueued(); })) return false;
-    const long seen = counted.pumps;
-    return WaitUntil([&] { return counted.pumps > seen + 16; });
+    const long seen = counted.settled;  // the move is queued already
+    return WaitUntil([&] { return counted.settled > seen; });
   };
   bool followed = true;
   int resumed = 0;  // the first move the stroke follows

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tests/support/print_fixture.h"
+#include "tests/support/scenario_fixture.h"
 
 using namespace print_test;
 
@@ -289,4 +290,25 @@ TEST_F(PrintTest, APrintThatReachedItsPrinterSaysSoForTwoSecondsOrUntilAKey) {
     EXPECT_EQ(readKey(), "") << "the key that closed the line went on";
     EXPECT_TRUE(sameArea(screen(), before)) << "the picture did not come back";
   }
+}
+
+// The print key of a print asked for while the line of the one before shows reaches its menu:
+// the click on Print ends the line and opens the menu, and its key prints. The line used to wait
+// on, take the key and close, and the menu then waited for a key that had gone.
+class PrintScenarioTest : public ScenarioTest {};
+
+TEST_F(PrintScenarioTest, APrintAskedForWhileTheLineOfTheOneBeforeShowsGoesOut) {
+  DeliveringPrinter delivering;
+  headless.usePrinter(delivering);
+  std::string line;
+  Key(TitleKey, "space");
+  for (double print : {12.0, 14.0}) {  // the second while the first's line shows
+    Click(print, Middle(PrintZone));
+    Key(print + 0.5, "1");
+  }
+  At(13.9, [&] { line = CellText(11, 5, 48); });
+  Run(20);
+  EXPECT_NE(line.find("The page is on its way to \"Office\"."), std::string::npos) << line;
+  EXPECT_EQ(delivering.jobs, 2);
+  EXPECT_EQ(CellText(8, 17, 28).find("Choose"), std::string::npos) << "a menu waits for a key that has gone";
 }

@@ -76,7 +76,8 @@ TEST(Letterbox, ScalingGivesEveryScreenPixelAnEvenSharpShare) {
                    std::to_string(sy));
       std::vector<uint32_t> frame(size_t(ScreenWidth) * ScreenHeight, 0xFF000000u);
       frame[size_t(sy) * ScreenWidth + sx] = 0xFFFFFFFFu;
-      scaleFrame(frame, width, height, window.data(), pitch);
+      const auto rows = [&](int y, uint32_t* row) { std::copy_n(&frame[size_t(y) * ScreenWidth], ScreenWidth, row); };
+      scaleFrame(rows, width, height, window.data(), pitch);
       double covered = 0;
       int white = 0, outside = 0, minX = width, maxX = -1, minY = height, maxY = -1;
       for (int y = 0; y < height; ++y) {
