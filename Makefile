@@ -85,8 +85,9 @@ bench: deps-bench build web
 	scripts/bench.sh $(BUILD)
 	$(WEB_FIGURES)
 
-# The browser version's figures alone: the site's size, its first frame, the prints, an idle tab.
-bench-web: deps web
+# The browser version's figures alone: the site's size, its first paint beside a one-canvas
+# page's (also with stress-ng on every core), the prints, an idle tab.
+bench-web: deps-bench web
 	$(WEB_FIGURES)
 
 clean:

@@ -8,7 +8,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "platform/formats/text_parts.h"
 
 namespace platform {
 
@@ -43,11 +44,7 @@ std::string Environment::configHome() const {
 std::vector<std::string> Environment::configDirs() const {
   std::string list = (*this)["XDG_CONFIG_DIRS"];
   if (list.empty()) list = "/etc/xdg";
-  std::vector<std::string> folders;
-  std::istringstream dirs(list);
-  for (std::string dir; std::getline(dirs, dir, ':');)
-    if (!dir.empty()) folders.push_back(dir);
-  return folders;
+  return partsOf(list, ':');
 }
 
 // A line XDG_<NAME>_DIR="$HOME/..." or an absolute path.

@@ -82,6 +82,8 @@ class Backend {
   virtual void tellScreenReader(const std::string&) {}
   // Whether the program may end now; a kiosk keeps it running unless a grown-up asked.
   virtual bool endAllowed() { return true; }
+  // Returns once a picture file the program is about to read is there: the browser's come after the start.
+  virtual void awaitPicture(const std::string&) {}
 };
 
 void installBackend(Backend& backend);

@@ -19,7 +19,7 @@ allowed() {
     platform/voice) echo "platform" ;;
     platform/sdl) echo "platform platform/formats platform/presenting platform/desktop platform/voice" ;;
     platform/web) echo "platform platform/formats platform/presenting" ;;
-    settings) echo "platform" ;;
+    settings) echo "platform platform/formats" ;;
     state) echo "platform" ;;
     telling) echo "platform settings" ;;
     puzzle | colouring | screens | printing) echo "platform settings state telling" ;;

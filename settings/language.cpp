@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
-#include <sstream>
+
+#include "platform/formats/text_parts.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ std::vector<std::string> environmentLanguages(const platform::Environment& envir
   locale = languageOfLocale(locale);
   if (locale.empty()) return {};  // gettext reads no LANGUAGE in the C locale
   std::vector<std::string> asked;
-  std::istringstream list(environment["LANGUAGE"]);
-  for (std::string code; std::getline(list, code, ':');)
+  for (const std::string& code : partsOf(environment["LANGUAGE"], ':'))
     if (!languageOfLocale(code).empty()) asked.push_back(languageOfLocale(code));
   if (asked.empty()) asked.push_back(locale);
   return asked;
@@ -53,8 +53,7 @@ void sayEnglishInstead(const std::string& asked) {
 const std::vector<std::string>& programLanguages() {
   static const std::vector<std::string> languages = [] {
     std::vector<std::string> all{"en"};
-    std::istringstream built(ZINNABY_LANGUAGES);
-    for (std::string code; built >> code;) all.push_back(code);
+    for (const std::string& code : partsOf(ZINNABY_LANGUAGES, ' ')) all.push_back(code);
     return all;
   }();
   return languages;

@@ -17,9 +17,9 @@
 
 namespace {
 
-// Reads text the page allocated, and frees it.
+// Reads text the page allocated, and frees it. Most visits have none, and skip the reading.
 void readPageText(char* text, const std::string& from, Settings& settings, std::vector<std::string>& problems) {
-  readSettingsText(text, from, settings, problems);
+  if (*text != '\0') readSettingsText(text, from, settings, problems);
   std::free(text);
 }
 

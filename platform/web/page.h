@@ -22,6 +22,9 @@ char* pageLanguages();
 void pageLoadLanguage(const char* language, const char* folder);
 // The page's own texts (buttons, the gallery's window) in the program's language.
 void pageShowTexts();
+// Returns once the site's picture of this name, which the page fetches, is in the file system, or
+// the site has none; at once for any other name.
+void pageAwaitPicture(const char* name);
 // Milliseconds on a clock that only goes forward.
 double pageNow();
 // The local time of day in seconds since midnight.

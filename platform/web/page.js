@@ -292,14 +292,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // The room the screen may take, in CSS pixels: the window less a strip for the page's buttons,
-    // along the right when that leaves the screen larger, else along the bottom.
+    // along the right when that leaves the screen larger, else along the bottom. The buttons are
+    // measured in a row, in one layout: a column of them is as wide as the widest.
     screenRoom: function () {
       var tools = document.getElementById('tools'), width = window.innerWidth, height = window.innerHeight;
       var rim = 12;  // the buttons' distance from the window's edge, and from the screen
-      tools.className = 'down';
-      var across = tools.offsetWidth + rim;
       tools.className = '';
-      var high = tools.offsetHeight + rim;
+      var high = tools.offsetHeight + rim, across = rim;
+      for (var i = 0; i < tools.children.length; ++i) across = Math.max(across, tools.children[i].offsetWidth + rim);
       var besideHeight = Math.min((width - across) * 3 / 4, height), belowHeight = Math.min(width * 3 / 4, height - high);
       if (besideHeight > belowHeight) {
         tools.className = 'down';
@@ -576,6 +576,7 @@ mergeInto(LibraryManager.library, {
     }).join(':'));
   },
 
+  pageLoadLanguage__deps: ['$FS'],
   pageLoadLanguage: function (language, folder) {
     var code = UTF8ToString(language), into = UTF8ToString(folder);
     document.documentElement.lang = code.replace('_', '-');
@@ -590,6 +591,20 @@ mergeInto(LibraryManager.library, {
       }).catch(function (error) {
         console.warn('zinnaby: languages/' + code + '.mo: ' + error);
       }).finally(wakeUp);
+    });
+  },
+
+  pageAwaitPicture__deps: ['$FS'],
+  pageAwaitPicture: function (file) {
+    var name = UTF8ToString(file);
+    Asyncify.handleSleep(function (wakeUp) {
+      var coming = Module.pictures[name];
+      delete Module.pictures[name];
+      if (!coming) return wakeUp();  // at once, without a rest
+      coming.then(function (bytes) {
+        if (bytes) FS.writeFile(name, new Uint8Array(bytes));
+        wakeUp();
+      });
     });
   },
 
@@ -619,7 +634,6 @@ mergeInto(LibraryManager.library, {
     document.querySelectorAll('.settings-close').forEach(function (button) {
       button.textContent = Page.translated('Cancel');
     });
-    document.getElementById('tools').hidden = false;
   },
 
   pageNow: function () {
@@ -688,7 +702,9 @@ mergeInto(LibraryManager.library, {
     Page.context.drawImage(Page.source, 0, 0, Page.canvas.width, Page.canvas.height);
     if (!Module.firstFrame) {
       Module.firstFrame = performance.now();
-      Page.canvas.style.visibility = 'visible';
+      Page.canvas.style.visibility = 'visible';  // with the page's buttons: the page comes whole
+      document.getElementById('tools').hidden = false;
+      Module.firstFrameShown();  // the other pictures may come now
     }
   },
 

@@ -81,6 +81,10 @@ void WebBackend::giveBack(double milliseconds) {
   lastYield_ = pageNow();
 }
 
+// The page fetches the pictures while the program runs; one not come yet holds the program, and
+// the screen stays as it is, until it has come (or the site has none: a missing file).
+void WebBackend::awaitPicture(const std::string& name) { pageAwaitPicture(name.c_str()); }
+
 double WebBackend::timeOfDay() {
   clockRead_ = true;
   const double now = pageNow();

@@ -37,6 +37,7 @@ class WebBackend : public Backend {
   void keepPictures(bool keep) { keepPictures_ = keep; }
   void say(const SpokenWord& word) override;
   void tellScreenReader(const std::string& sentence) override;
+  void awaitPicture(const std::string& name) override;
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
   void inputArrived();
