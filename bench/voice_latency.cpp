@@ -23,12 +23,13 @@
 
 #include "platform/formats/tune.h"
 #include "platform/machine.h"
-#include "platform/options.h"
 #include "platform/presenting/sound_mix.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/voice/espeak_engine.h"
+
+using namespace platform;
 
 namespace {
 
@@ -76,10 +77,6 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("zinnaby-voice-bench-" + std::to_string(getpid()) + ".raw");
   useWindowlessDrivers("disk");
   writeDiskSoundTo(file.c_str());
-  Options chosen;
-  chosen.voice = true;
-  chosen.lang = language;
-  setOptions(chosen);
   std::vector<double> words;
   std::vector<int16_t> sound;
   double late = 0;
@@ -98,7 +95,7 @@ int main(int argc, char** argv) {
       TuneSettings settings;
       desktop.playNotes(parseTune(Tunes[k % 2], settings), Tunes[k % 2]);
       const auto before = Clock::now();
-      desktop.announce({Announcement::DotReached, std::to_string(k), k, Rounds});
+      desktop.say({language, std::to_string(k)});
       words.push_back(milliseconds(Clock::now() - before));
       idle(desktop, 1.0);
     }

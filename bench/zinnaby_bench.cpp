@@ -27,6 +27,8 @@
 #include "state/program_state.h"
 #include "tests/support/coloured_picture.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr size_t AreaPixels = size_t(AreaRight - AreaLeft + 1) * (AreaBottom - AreaTop + 1);

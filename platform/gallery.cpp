@@ -9,6 +9,8 @@
 #include "platform/gallery_machine.h"
 #include "platform/machine.h"
 
+using namespace platform;
+
 namespace {
 
 struct Taken {
@@ -20,12 +22,12 @@ std::optional<Taken> taken;
 
 }  // namespace
 
-int galleryScreenRow(int row) {
+int platform::galleryScreenRow(int row) {
   const int areaRows = GalleryBottom - GalleryTop + 1;
   return GalleryTop + int((2 * row + 1) * areaRows / (2 * GalleryPicture::Height));
 }
 
-GalleryPicture galleryPicture(const ShownScreen& screen, char letter) {
+GalleryPicture platform::galleryPicture(const ShownScreen& screen, char letter) {
   GalleryPicture picture;
   picture.letter = letter;
   picture.palette = screen.palette;
@@ -41,7 +43,7 @@ GalleryPicture galleryPicture(const ShownScreen& screen, char letter) {
   return picture;
 }
 
-void resetGallery() { taken.reset(); }
+void platform::resetGallery() { taken.reset(); }
 
 void takePicture(char letter) { taken = Taken{shownScreen(), letter}; }
 

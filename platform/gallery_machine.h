@@ -10,6 +10,8 @@
 
 #include "platform/formats/shown_screen.h"
 
+namespace platform {
+
 // The picture area inside its frame, which the gallery keeps.
 constexpr int GalleryLeft = 28, GalleryTop = 23, GalleryRight = 429, GalleryBottom = 307;
 
@@ -39,3 +41,5 @@ class PictureKeeper {
   virtual ~PictureKeeper() = default;
   virtual void keep(const GalleryPicture&) {}
 };
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/machine.h"
 #include "platform/regular_file.h"
 
+using namespace platform;
+
 PictureKit Kit;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+namespace platform {
+
 namespace {
 
 std::string loaderWords(const char* fallback) {
@@ -26,3 +28,5 @@ void* SharedLibrary::lookUp(const char* name) {
   if (found == nullptr && problem_.empty()) problem_ = loaderWords(name);
   return found;
 }
+
+}  // namespace platform

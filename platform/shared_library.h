@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace platform {
+
 // The library of that file name, opened once and kept until the program ends; its functions
 // looked up by their own names.
 class SharedLibrary {
@@ -58,3 +60,5 @@ const Functions& usableFunctions() {
 #define LIBRARY_FUNCTION(name) decltype(&::name) name = nullptr;
 // Its line of findIn: FIND_FUNCTION(cairo_create).
 #define FIND_FUNCTION(name) library.find(name, #name);
+
+}  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/services.h"
 #include "printing/printing.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 namespace {
@@ -74,6 +75,24 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
 }
 
+constexpr double Hour = 3600;  // the span prints-per-hour counts over
+
+// Changed: a grown-up may let only so many prints through in any hour. With prints-per-hour, the
+// lines saying that printing rests and when it is back, once that many prints have started in
+// the last hour; none while a print may start.
+std::vector<std::string> PrintingRests() {
+  const PrintStarts prints = printsStartedWithin(Hour);
+  const int limit = options().printsPerHour;
+  if (limit == 0 || int(prints.started.size()) < limit) return {};
+  const double back = prints.started[prints.started.size() - size_t(limit)] + Hour;  // one fewer in the hour then
+  const std::string limitLine =
+      limit == 1 ? translated("Printing is resting: 1 print an hour.")
+                 // TRANSLATORS: %s is a number of prints, 2 or more: word it so that it fits any such number.
+                 : translated("Printing is resting: %s prints an hour.", {std::to_string(limit)});
+  // TRANSLATORS: %s is a time of day, 14:05.
+  return {limitLine, translated("It is back at %s.", {clockTimeIn(back - prints.now)})};
+}
+
 constexpr double DeliveredSeconds = 2;  // the line of a print that reached its printer stays so long
 
 // Changed: a print that reached its printer says so in a line over the picture, gone after two
@@ -97,7 +116,7 @@ void ShowPrintDelivered(const std::string& line) {
 
 void PrintPicture() {
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
-  if (const std::vector<std::string> resting = printingRests(); !resting.empty()) return ShowPrinterFault(resting);
+  if (const std::vector<std::string> resting = PrintingRests(); !resting.empty()) return ShowPrinterFault(resting);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/picture_folder.h"
 #include "platform/formats/json_text.h"
-#include "platform/options.h"
-#include "platform/picture_folder.h"
-#include "platform/spoken_word.h"
 #include "platform/translation.h"
 #include "platform/voice/espeak_voice.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
+#include "telling/telling.h"
+
+using namespace platform;
 
 namespace {
 
@@ -30,7 +31,7 @@ std::vector<std::string> wordsOfTheProgram() {
   std::vector<int> colours;
   for (const CrayonColumn& column : CrayonColumns)
     for (int band = 0; band < 7; ++band) colours.push_back(column.firstColour + band);
-  return spokenTexts(int(mostDots), colours);
+  return SpokenTexts(int(mostDots), colours);
 }
 
 void put16(std::ostream& out, int value) { out.put(char(value & 255)).put(char((value >> 8) & 255)); }
@@ -77,10 +78,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string language = argv[1];
-  Options chosen;
-  chosen.lang = language;
-  setOptions(chosen);
-  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));  // the colours' names in the language
+  useLanguage(language, findLanguageFolder(placesOfThisProgram("")));  // the colours' names in the language
   EspeakVoice voice;
   std::string problem;
   if (!voice.choose(language, problem)) return failed(problem);

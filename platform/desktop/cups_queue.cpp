@@ -12,7 +12,10 @@
 #include <thread>
 
 #include "platform/desktop/pdf_page.h"
+#include "platform/environment.h"
 #include "platform/shared_library.h"
+
+namespace platform {
 
 namespace {
 
@@ -54,16 +57,12 @@ std::string option(const cups_dest_t* dest, const char* name) {
   return value != nullptr ? value : "";
 }
 
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
 // The printer the user named, if any: the program's setting, else PRINTER, else LPDEST.
 std::string namedPrinter(const std::string& destination) {
   if (!destination.empty()) return destination;
-  const std::string printer = environment("PRINTER");
-  return printer.empty() || printer == "lp" ? environment("LPDEST") : printer;
+  const Environment environment;
+  const std::string printer = environment["PRINTER"];
+  return printer.empty() || printer == "lp" ? environment["LPDEST"] : printer;
 }
 
 Verdict failure(Cause cause, const std::string& printer, Patience& patience) {
@@ -194,3 +193,5 @@ std::optional<Verdict> printThroughCups(const std::string& destination, const st
 }
 
 std::string cupsSchedulerAddress() { return cups().cupsServer(); }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/desktop/delivery.h"
 #include "platform/machine.h"
 
+namespace platform {
+
 // The job left waiting on each queue whose printer did not answer, by the queue's name.
 using WaitingJobs = std::map<std::string, int>;
 
@@ -24,3 +26,5 @@ std::optional<Verdict> printThroughCups(const std::string& destination, const st
 // Where libcups looks for the scheduler: CUPS_SERVER, the client's settings, or its own socket
 // (once printThroughCups has loaded it).
 std::string cupsSchedulerAddress();
+
+}  // namespace platform

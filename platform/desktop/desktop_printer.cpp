@@ -16,6 +16,8 @@
 #include "platform/desktop/spooler_sink.h"
 #include "platform/translation.h"
 
+namespace platform {
+
 namespace {
 
 struct Job {
@@ -218,3 +220,5 @@ std::string causeLine(const Verdict& verdict) {
 std::unique_ptr<PrinterSink> makeDesktopPrinter(const DesktopPrinterSettings& settings) {
   return std::make_unique<DesktopPrinter>(settings);
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "platform/desktop/gallery_folder.h"
 #include "platform/machine.h"
 
+namespace platform {
+
 struct DesktopPrinterSettings {
   std::string destination;                                       // empty: PRINTER, LPDEST or the default
   std::vector<std::string> devices{"/dev/usb/lp0", "/dev/lp0"};  // tried when no spooler has a printer
@@ -22,3 +24,5 @@ struct DesktopPrinterSettings {
 };
 
 std::unique_ptr<PrinterSink> makeDesktopPrinter(const DesktopPrinterSettings& settings = {});
+
+}  // namespace platform

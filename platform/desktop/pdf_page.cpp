@@ -13,6 +13,8 @@
 
 #include "platform/shared_library.h"
 
+namespace platform {
+
 namespace {
 
 // What makes a page, from libcairo.so.2 when the first page is made.
@@ -115,3 +117,5 @@ Paper localPaper() {
   freelocale(locale);
   return widthMm == 216 ? PaperLetter : PaperA4;
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "platform/shared_library.h"
 
+namespace platform {
+
 namespace {
 
 // What writes a PNG file, from libpng16.so.16 when the first file is written.
@@ -98,3 +100,5 @@ bool writePalettePng(FILE* file, int width, int height, const std::vector<uint8_
           row[x / 2] = uint8_t((in[x] & 15) << 4 | (x + 1 < width ? in[x + 1] & 15 : 0));
       });
 }
+
+}  // namespace platform

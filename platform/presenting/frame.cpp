@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/options.h"
+namespace platform {
 
 Letterbox fitLetterbox(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 1);
@@ -64,13 +64,14 @@ void drawBigArrowRow(int size, int pointerX, int pointerY, int sy, uint32_t* row
 
 }  // namespace
 
-void composeRow(const Display& d, bool pointerShown, int pointerX, int pointerY, int y, uint32_t* row) {
+void composeRow(const Display& d, bool pointerShown, int pointerX, int pointerY, int y, uint32_t* row,
+                int pointerScale) {
   uint32_t rgb[16];
   for (int c = 0; c < 16; ++c) rgb[c] = 0xFF000000u | registerToRgb(d.paletteRegisters[c]);
   const uint8_t* page = d.pages[d.visiblePage & 1].data() + size_t(y) * ScreenWidth;
   for (int x = 0; x < ScreenWidth; ++x) row[x] = rgb[page[x] & 15];
   if (!pointerShown) return;
-  if (options().pointerSize > 1) return drawBigArrowRow(options().pointerSize, pointerX, pointerY, y, row);
+  if (pointerScale > 1) return drawBigArrowRow(pointerScale, pointerX, pointerY, y, row);
   const int arrowRow = y - pointerY;
   if (arrowRow < 0 || arrowRow >= ArrowHeight) return;
   for (int column = 0; column < ArrowWidth; ++column) {
@@ -81,10 +82,11 @@ void composeRow(const Display& d, bool pointerShown, int pointerX, int pointerY,
   }
 }
 
-void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame) {
+void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame,
+                  int pointerScale) {
   frame.resize(size_t(ScreenWidth) * ScreenHeight);
   for (int y = 0; y < ScreenHeight; ++y)
-    composeRow(d, pointerShown, pointerX, pointerY, y, &frame[size_t(y) * ScreenWidth]);
+    composeRow(d, pointerShown, pointerX, pointerY, y, &frame[size_t(y) * ScreenWidth], pointerScale);
 }
 
 namespace {
@@ -167,3 +169,5 @@ bool ShownFrame::differs(const Display& d, const MouseDriver& mouse) const {
 void ShownFrame::take(const Display& d, const MouseDriver& mouse) {
   *this = {d.visibleChanges, d.visiblePage, d.paletteRegisters, mouse.level == 0, mouse.x, mouse.y};
 }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
 
+namespace platform {
+
 // A rectangle of window (or output) pixels.
 struct Letterbox {
   int x, y, width, height;
@@ -28,11 +30,13 @@ constexpr int ArrowHeight = 16;
 extern const char* const ArrowShape[ArrowHeight];
 
 // Screen row y of the visible page through the palette as 0xAARRGGBB, 640 pixels, with the part
-// of the arrow at (x, y) on it when shown (with pointer-size 2 or 3, that many times as large,
-// with a white edge).
-void composeRow(const Display& display, bool pointerShown, int pointerX, int pointerY, int y, uint32_t* row);
+// of the arrow at (x, y) on it when shown (scaled 2 or 3 times: that many times as large, with a
+// white edge).
+void composeRow(const Display& display, bool pointerShown, int pointerX, int pointerY, int y, uint32_t* row,
+                int pointerScale = 1);
 // The whole frame, row by row.
-void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame);
+void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame,
+                  int pointerScale = 1);
 
 // Writes screen row y (0-349) of a frame, 640 pixels 0xAARRGGBB.
 using ScreenRows = std::function<void(int y, uint32_t* row)>;
@@ -56,3 +60,5 @@ struct ShownFrame {
   // Records the frame about to be shown.
   void take(const Display& display, const MouseDriver& mouse);
 };
+
+}  // namespace platform

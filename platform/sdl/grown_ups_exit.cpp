@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 GrownUpsExit::Press GrownUpsExit::pressed(int key, bool chord, bool chordPart, Clock::time_point now) {
   const bool othersDown = std::any_of(down_.begin(), down_.end(), [](const auto& d) { return !d.second; });
   down_[key] = chordPart;
@@ -39,3 +41,5 @@ std::optional<GrownUpsExit::Clock::duration> GrownUpsExit::holdLeft(Clock::time_
   if (!holding_) return std::nullopt;
   return std::max(Clock::duration::zero(), heldSince_ + HoldToEnd - now);
 }
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 
+namespace platform {
+
 class GrownUpsExit {
  public:
   using Clock = std::chrono::steady_clock;
@@ -45,3 +47,5 @@ class GrownUpsExit {
   bool holding_ = false;      // the chord's keys down since it, none released
   Clock::time_point heldSince_{};
 };
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <iterator>
 
+namespace platform {
+
 namespace {
 
 constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
@@ -95,3 +97,5 @@ std::optional<int> outsideEnd() {
   if (connectionLost != 0) return 1;
   return std::nullopt;
 }
+
+}  // namespace platform

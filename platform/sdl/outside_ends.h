@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace platform {
+
 // From now on the ending signals are noted instead of ending the program at once.
 void watchEndingSignals();
 // The window system's connection of this window: losing it is noted instead of ending at once.
@@ -29,3 +31,5 @@ bool windowSystemLost();
 // The exit status of an end from outside that came (128 + the signal's number, 1 for the window
 // system), or none.
 std::optional<int> outsideEnd();
+
+}  // namespace platform

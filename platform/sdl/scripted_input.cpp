@@ -8,6 +8,8 @@
 
 #include "platform/presenting/key_map.h"
 
+namespace platform {
+
 namespace {
 
 void push(SDL_Event event) { SDL_PushEvent(&event); }
@@ -132,3 +134,5 @@ uint32_t windowPixel(const SdlBackend& desktop, int x, int y) {
 bool windowIsFullScreen(const SdlBackend& desktop) {
   return SDL_GetWindowFlags(desktop.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 #include "platform/sdl/sdl_backend.h"
 
+namespace platform {
+
 // Chooses the window-less video driver and this audio driver ("dummy", "disk", or a missing one).
 void useWindowlessDrivers(const char* audioDriver);
 // Where the "disk" audio driver writes every sample the device plays (16-bit, mono).
@@ -30,3 +32,5 @@ bool inputQueued();
 // The window's pixel as 0xRRGGBB, as last presented.
 uint32_t windowPixel(const SdlBackend& desktop, int x, int y);
 bool windowIsFullScreen(const SdlBackend& desktop);
+
+}  // namespace platform

@@ -18,6 +18,8 @@
 #include "platform/sdl/outside_ends.h"
 #include "platform/translation.h"
 
+namespace platform {
+
 // The machine's key map names keys by USB HID usage, as SDL's scan codes do.
 static_assert(int(SDL_SCANCODE_A) == KeyA && int(SDL_SCANCODE_0) == Key0 && int(SDL_SCANCODE_F12) == KeyF12 &&
               int(SDL_SCANCODE_KP_0) == Keypad0 && int(SDL_SCANCODE_NONUSBACKSLASH) == KeyNonUsBackslash &&
@@ -309,7 +311,9 @@ void SdlBackend::present(Clock::time_point now) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after the window's size changed
   if (surface == nullptr) return;
   const int x = mouseDriver.x, y = mouseDriver.y;
-  const auto rows = [&](int row, uint32_t* out) { composeRow(display, pointer, x, y, row, out); };
+  const auto rows = [&](int row, uint32_t* out) {
+    composeRow(display, pointer, x, y, row, out, options_.pointerScale);
+  };
   const Uint32 format = surface->format->format;
   const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
@@ -381,10 +385,6 @@ size_t SdlBackend::speakerQueued() {
 
 // ---- voice ----
 
-void SdlBackend::announce(const Announcement& what) {
-  if (const auto word = spokenWord(what)) say(*word);
-}
-
 // A word takes about a millisecond to make, so it is made here and then plays from the mix
 // while the program goes on; the tune before it has ended already. With no sound device it is
 // silent, as the tunes are; a voice given up is silent from then on.
@@ -414,3 +414,5 @@ void SdlBackend::silence(const std::string& language, const std::string& problem
   std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
   voiceMissing_ = language;
 }
+
+}  // namespace platform

@@ -21,8 +21,9 @@
 #include "platform/presenting/touch.h"
 #include "platform/sdl/desktop_options.h"
 #include "platform/sdl/grown_ups_exit.h"
-#include "platform/spoken_word.h"
 #include "platform/voice/espeak_voice.h"
+
+namespace platform {
 
 // Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
 // Wayland with WAYLAND_DISPLAY, a console driver (KMS/DRM) only when neither is set, and never a
@@ -44,7 +45,8 @@ class SdlBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  void announce(const Announcement& what) override;
+  // Made at once and mixed with the speaker's sound.
+  void say(const SpokenWord& word) override;
   PrinterSink& printer() override { return *printer_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
   // The printer and the gallery the desktop program chose (see main.cpp).
@@ -90,7 +92,6 @@ class SdlBackend : public Backend {
   void waitUntilSounded();  // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
-  void say(const SpokenWord& word);            // into the mix, made at once
   bool voiceFor(const std::string& language);  // false, said once, when there is none
   void silence(const std::string& language, const std::string& problem);  // said once: no more words
   void endIfAsked();            // throws ProgramEnded once the window was closed or an end came from outside
@@ -132,3 +133,5 @@ class SdlBackend : public Backend {
   std::unique_ptr<PrinterSink> printer_ = makeDesktopPrinter();  // the system's printers
   PictureKeeper* gallery_ = nullptr;
 };
+
+}  // namespace platform

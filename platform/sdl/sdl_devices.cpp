@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
-#include "platform/language.h"
-#include "platform/options.h"
+#include "platform/environment.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
@@ -16,12 +14,9 @@
 #include "platform/sdl/x11_full_screen.h"
 #include "platform/translation.h"
 
-namespace {
+namespace platform {
 
-bool environmentSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != 0;
-}
+namespace {
 
 // The device's thread takes the mix's next samples.
 void playMix(void* mix, Uint8* stream, int bytes) {
@@ -95,8 +90,9 @@ bool SdlBackend::startVideo(std::string& error) {
   // Before the window library starts: it keeps the handler it finds and puts it back before it
   // closes its connections, which is when a late wake-up message reports its gone window.
   x11ForgiveMessagesToGoneWindows();
-  if (environmentSet("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  const bool x11 = environmentSet("DISPLAY"), wayland = environmentSet("WAYLAND_DISPLAY");
+  const Environment environment;
+  if (!environment["SDL_VIDEODRIVER"].empty()) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool x11 = !environment["DISPLAY"].empty(), wayland = !environment["WAYLAND_DISPLAY"].empty();
   std::string failure;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* driver = SDL_GetVideoDriver(i);
@@ -109,7 +105,7 @@ bool SdlBackend::startVideo(std::string& error) {
     error = translated("no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
   } else {
     const char* variable = x11 ? "DISPLAY" : "WAYLAND_DISPLAY";
-    const std::string which = std::string(variable) + "=" + std::getenv(variable);
+    const std::string which = std::string(variable) + "=" + environment[variable];
     // TRANSLATORS: %s is DISPLAY=:0 or the like, then what the window system said.
     error = translated("cannot open the display %s: %s", {which, failure});
   }
@@ -219,7 +215,8 @@ void SdlBackend::openSpeaker() {
   openCost_ = Clock::now() - start;
   quietFrom_ = Clock::now();
   if (audio_ != 0) {
-    if (options().voice) voiceFor(programLanguage());  // ready before the first word, or said at once
+    // The voice ready before the first word, or its lack said at once.
+    if (!options_.voiceLanguage.empty()) voiceFor(options_.voiceLanguage);
     return;
   }
   // TRANSLATORS: %s is what the sound system said.
@@ -258,3 +255,5 @@ void SdlBackend::restSpeaker() {
   audio_ = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace platform {
+
 namespace {
 
 // A property of 32-bit values, empty when the window or the property is missing.
@@ -122,3 +124,5 @@ int forgiveMessagesToGoneWindows(Display* x, XErrorEvent* error) {
 void x11ForgiveMessagesToGoneWindows() {
   if (errorsBefore == nullptr) errorsBefore = XSetErrorHandler(forgiveMessagesToGoneWindows);
 }
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+namespace platform {
+
 // True only where an EWMH window manager runs and supports the full-screen state; a bare X server
 // (a kiosk, an xinit session) or an older window manager leaves the window as it was.
 bool x11HonoursFullScreen();
@@ -21,3 +23,5 @@ bool x11TakeTheScreenBack(SDL_Window* window);
 // From now on a message to a window that has gone is no X error that ends the program; called
 // before the video starts, so that the window library's own handler passes such errors on to it.
 void x11ForgiveMessagesToGoneWindows();
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 
 #include "platform/shared_library.h"
 
+namespace platform {
+
 namespace {
 
 // What makes the words, from libespeak-ng.so.1 when a voice is first chosen.
@@ -110,3 +112,5 @@ std::string EspeakEngine::phonemes(const std::string& text) const {
   read.erase(0, read.find_first_not_of(' '));
   return read;
 }
+
+}  // namespace platform

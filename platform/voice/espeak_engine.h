@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class EspeakEngine {
  public:
   // Chooses the voice of a language: "fr", "pt_BR" (espeak-ng's pt-br), "de_AT" (its own, else
@@ -24,3 +26,5 @@ class EspeakEngine {
   int rate_ = 0;  // 0: espeak-ng not started
   std::string chosen_;
 };
+
+}  // namespace platform

@@ -27,6 +27,8 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace platform {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -221,3 +223,5 @@ bool EspeakVoice::receive(size_t bytes) {
   }
   return true;
 }
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class EspeakVoice {
  public:
   EspeakVoice() = default;
@@ -52,3 +54,5 @@ class EspeakVoice {
   std::string givenUp_;                               // why the voice was given up, once it was
   std::chrono::steady_clock::time_point answerBy_{};  // when the request's process is held to hang
 };
+
+}  // namespace platform

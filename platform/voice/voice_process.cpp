@@ -14,6 +14,8 @@
 #include "platform/voice/espeak_engine.h"
 #include "platform/voice/voice_requests.h"
 
+using namespace platform;
+
 int main() {
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // a program that ended, however, leaves no voice behind
   EspeakEngine engine;

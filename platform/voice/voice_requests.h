@@ -3,6 +3,8 @@
 // answer line; "samples N" is followed by N 16-bit samples in the machine's own byte order.
 #pragma once
 
+namespace platform {
+
 namespace VoiceRequest {
 constexpr const char* Choose = "voice";       // LANGUAGE: answered "rate N" or "none WHY"
 constexpr const char* Say = "say";            // TEXT: answered "samples N" and the samples
@@ -15,3 +17,5 @@ constexpr const char* NoVoice = "none";
 constexpr const char* Samples = "samples";
 constexpr const char* Phonemes = "phonemes";
 }  // namespace VoiceAnswer
+
+}  // namespace platform

@@ -17,12 +17,14 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
+#include "settings/language.h"
 #include "state/program_state.h"
 #include "tests/support/wait.h"
+
+using namespace platform;
 
 namespace {
 
@@ -336,16 +338,11 @@ TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
 // with texts and no voice of espeak-ng would be said once by the voice: espeak_voice_test.)
 TEST_P(DesktopBackendTest, ALanguageWithoutTextsIsSaidOnceAndSpeaksEnglish) {
   const std::string code = "q" + std::string(1, GetParam()[0]);  // one of its own: said once a run
-  Options chosen;
-  chosen.voice = true;
-  chosen.lang = code;
-  setOptions(chosen);
   ::testing::internal::CaptureStderr();
-  desktop.announce({Announcement::LetterChosen, "B"});
-  desktop.announce({Announcement::CrayonChosen, "", 9});
+  const std::string language = chooseLanguage(code);
+  desktop.say({language, "B"});
+  desktop.say({language, "light blue"});
   const std::string said = ::testing::internal::GetCapturedStderr();
-  const std::string language = programLanguage();
-  setOptions(Options{});
   const std::string named = "\"" + code + "\"";
   size_t lines = 0;
   for (size_t at = said.find(named); at != std::string::npos; at = said.find(named, at + 1)) ++lines;

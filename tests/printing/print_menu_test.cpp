@@ -192,12 +192,6 @@ TEST_F(PrintTest, APrintTellsItsScreenItsHeaderAndWhetherItWasStopped) {
 
 namespace {
 
-Options PrintPage(Options::PrintPage page) {
-  Options options;
-  options.printPage = page;
-  return options;
-}
-
 // A printer that says each finished job reached it.
 class DeliveringPrinter : public CapturePrinter {
  public:
@@ -221,10 +215,10 @@ TEST_F(PrintTest, TheColouringSheetLeavesTheStreamsByteForByte) {
   State.CurrentLetter = 'K';
   for (PcKey key : {OneKey, TwoKey}) {
     std::string bytes[2];
-    for (auto page : {Options::PrintPage::Screen, Options::PrintPage::Picture}) {
-      setOptions(PrintPage(page));
+    for (auto page : {PrintedPage::Screen, PrintedPage::ColouringSheet}) {
+      choosePrintedPage(page);
       bytes[int(page)] = printWith(key);
-      EXPECT_EQ(printer.lastJob.colouringSheet, page == Options::PrintPage::Picture);
+      EXPECT_EQ(printer.lastJob.colouringSheet, page == PrintedPage::ColouringSheet);
       EXPECT_EQ(printer.lastJob.letter, 'K');
     }
     EXPECT_GT(bytes[0].size(), 29000u);

@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 #include "platform/display.h"
-#include "platform/options.h"
+
+using namespace platform;
 
 namespace {
 
@@ -164,11 +165,7 @@ TEST_F(FrameTest, ArrowEdgeShowsOnBlackAndClipsAtTheScreenEdge) {
 TEST_F(FrameTest, ABigPointerIsTheArrowInSharpBlocksWithAWhiteEdge) {
   for (int size : {2, 3}) {
     SCOPED_TRACE(size);
-    Options big;
-    big.pointerSize = size;
-    setOptions(big);
-    composeFrame(d, true, 100, 100, frame);
-    setOptions(Options{});
+    composeFrame(d, true, 100, 100, frame, size);
     auto arrow = [&](int x, int y) {
       const int col = (x - 100) / size, row = (y - 100) / size;
       return x >= 100 && y >= 100 && col < ArrowWidth && row < ArrowHeight ? ArrowShape[row][col] : '.';

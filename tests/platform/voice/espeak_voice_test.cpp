@@ -8,9 +8,11 @@
 
 #include <cstdlib>
 
-#include "platform/language.h"
-#include "platform/options.h"
-#include "platform/spoken_word.h"
+#include "platform/translation.h"
+#include "settings/language.h"
+#include "telling/telling.h"
+
+using namespace platform;
 
 namespace {
 
@@ -23,11 +25,9 @@ class EspeakVoiceTest : public ::testing::TestWithParam<const char*> {
 TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
   ASSERT_TRUE(voice.choose(GetParam(), problem)) << problem;
   ASSERT_GT(voice.rate(), 8000);
-  Options chosen;
-  chosen.lang = GetParam();
-  setOptions(chosen);
-  const std::vector<std::string> texts = spokenTexts(26, {2, 8, 9, 15});
-  setOptions(Options{});
+  useLanguage(GetParam(), "");
+  const std::vector<std::string> texts = SpokenTexts(26, {2, 8, 9, 15});
+  useLanguage("en", "");
   for (const std::string& text : texts) {
     const std::vector<int16_t> word = voice.speak(text, problem);
     ASSERT_EQ(problem, "") << text;

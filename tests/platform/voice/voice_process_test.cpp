@@ -16,6 +16,8 @@
 #include "platform/voice/espeak_voice.h"
 #include "tests/support/damaged_voice_data.h"
 
+using namespace platform;
+
 namespace fs = std::filesystem;
 
 namespace {
