@@ -8,7 +8,7 @@ CMAKE_FLAGS ?= -G Ninja
 ARGS ?=
 
 .PHONY: deps deps-run deps-web deps-deb deps-bench build configure run test test-normal test-asan test-asan-build \
-  test-web web format-check bench bench-web fuzz pictures screenshots soak install uninstall deb test-deb clean
+  test-web web format-check bench bench-web fuzz pictures screenshots soak install uninstall deb test-deb clean docs
 
 deps:
 	@scripts/install-deps.sh test
@@ -53,6 +53,12 @@ format-check: deps
 
 test: format-check test-normal test-asan test-web test-deb
 
+# The documents made from the table of settings (settings/settings.cpp): docs/settings.md's table,
+# notes and browser paragraphs, and the manual pages' options; make test checks that they are so.
+docs: deps-run configure
+	cmake --build $(BUILD) -j $(JOBS) --target zinnaby-settings-docs
+	$(BUILD)/tools/zinnaby-settings-docs .
+
 # The browser version: a static site in $(WEB_BUILD)/site, built with Debian's emscripten from the
 # same sources, with the pictures the native build draws and the words its voice says. Emscripten's optimiser needs Debian's
 # acorn, which node finds only on NODE_PATH.
@@ -79,8 +85,9 @@ bench: deps-bench build web
 	scripts/bench.sh $(BUILD)
 	$(WEB_FIGURES)
 
-# The browser version's figures alone: the site's size, its first frame, the prints, an idle tab.
-bench-web: deps web
+# The browser version's figures alone: the site's size, its first paint beside a one-canvas
+# page's (also with stress-ng on every core), the prints, an idle tab.
+bench-web: deps-bench web
 	$(WEB_FIGURES)
 
 clean:

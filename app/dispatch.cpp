@@ -7,7 +7,9 @@
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
+#include "settings/options.h"
 #include "state/program_state.h"
+#include "telling/telling.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ void PickCrayon(const CrayonColumn& column) {
   for (int b = 0; b < 7; ++b)
     if (Mouse.MouseY >= CrayonBands[b].top && Mouse.MouseY <= CrayonBands[b].bottom) {
       State.PaintColour = column.firstColour + b;
-      announce({Announcement::CrayonChosen, "", State.PaintColour, 0, State.SoundOff == 1});
+      Announce({Announcement::CrayonChosen, "", State.PaintColour, 0, State.SoundOff == 1});
     }
 }
 
@@ -55,7 +57,7 @@ void TogglePencil() {
   for (int y : PencilLineRows) drawLine(PencilLineLeft, y, PencilLineRight, y, on ? PencilOnColour : PencilOffLines);
   floodFill(PencilTip.x, PencilTip.y, on ? PencilOnColour : PencilOffTip, 0);
   mouseShow();
-  announce({Announcement::PencilChosen, "", State.PencilOn, 0, State.SoundOff == 1});
+  Announce({Announcement::PencilChosen, "", State.PencilOn, 0, State.SoundOff == 1});
 }
 
 // Kept: the new label style shows only when the dots are next drawn.

@@ -7,6 +7,7 @@
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
 #include "state/program_state.h"
+#include "telling/telling.h"
 
 namespace {
 
@@ -64,5 +65,5 @@ void KeySelect() {
 }
 
 void AnnounceLetter() {
-  announce({Announcement::LetterChosen, std::string(1, char(State.CurrentLetter)), 0, 0, State.SoundOff == 1});
+  Announce({Announcement::LetterChosen, std::string(1, char(State.CurrentLetter)), 0, 0, State.SoundOff == 1});
 }

@@ -9,6 +9,7 @@
 
 #include "app/shell.h"
 #include "platform/services.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 namespace {
@@ -34,12 +35,7 @@ std::vector<Seed> Targets() {
       targets.push_back({State.DotTable[i] + 4, State.DotTable[i + 1] + 4});
   }
   InScreenOrder(targets);
-  for (const Zone& zone : {PrintZone, UndoZone, ClearZone}) targets.push_back(Middle(zone));
-  for (int column = 0; column < 2; ++column)
-    for (int band = 0; band < 7; ++band) targets.push_back(CrayonPoint(column, band));
-  for (const Zone& zone :
-       {PencilZone, PreviousLetterZone, NextLetterZone, LetterDisplayZone, AbcZone, NumbersZone, AboutZone, ExitZone})
-    targets.push_back(Middle(zone));
+  for (const Seed& control : PanelTargets()) targets.push_back(control);
   return targets;
 }
 
@@ -50,6 +46,17 @@ std::vector<ScreenPoint> Points(const std::vector<Seed>& targets) {
 }
 
 }  // namespace
+
+std::vector<Seed> PanelTargets() {
+  std::vector<Seed> controls;
+  for (const Zone& zone : {PrintZone, UndoZone, ClearZone}) controls.push_back(Middle(zone));
+  for (int column = 0; column < 2; ++column)
+    for (int band = 0; band < 7; ++band) controls.push_back(CrayonPoint(column, band));
+  for (const Zone& zone :
+       {PencilZone, PreviousLetterZone, NextLetterZone, LetterDisplayZone, AbcZone, NumbersZone, AboutZone, ExitZone})
+    controls.push_back(Middle(zone));
+  return controls;
+}
 
 // Every Tab since the last step goes one target on, every Shift+Tab one back.
 void TargetKey() {

@@ -8,6 +8,7 @@
 #include "printing/printing.h"
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 // Running is 1 from start-up on and no step clears it: the loop ends only through ExitProgram,

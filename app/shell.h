@@ -2,6 +2,10 @@
 // The program shell's procedures: main loop, exit, hot keys, keyboard selection, click dispatch.
 #pragma once
 
+#include <vector>
+
+#include "state/panel_layout.h"
+
 // Start-up's preparation of the state, shared with the tests: entry steps 1 to 3 on fresh fields
 // (buffers, picture kit), and SetInitialState's values, pages and mouse without its pause.
 void CreateProgramState();
@@ -26,8 +30,9 @@ void DispatchClick();
 // Added: keyboard play and the scan, armed on every pass of the main loop when their options are
 // on; their handlers take the pointer to another target.
 void ArmPlayKeys();
-void TargetKey();    // Tab and Shift+Tab
-void ScanStepKey();  // the scan's next step
+std::vector<Seed> PanelTargets();  // the panel's controls, in the order the targets take them
+void TargetKey();                  // Tab and Shift+Tab
+void ScanStepKey();                // the scan's next step
 
 // Tells which letter's puzzle is up now, for a child who cannot read it.
 void AnnounceLetter();

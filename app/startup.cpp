@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: buffers, picture kit and screen, the mascot screen with its pause, the
 // title screen and its wait for a key, the first puzzle, then the main loop.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/program.h"
 #include "app/shell.h"
 #include "colouring/colouring.h"
-#include "platform/class_list.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
 #include "screens/screens.h"
+#include "settings/class_list.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 // Entry steps 1 to 3 on fresh fields: the buffers, then the picture kit.
@@ -48,14 +50,19 @@ void SetInitialValues() {
 
 namespace {
 
+// Changed: a translation longer than the rest of its row is cut there; it ran on over the moose.
+void PrintCut(int row, int column, const std::string& text) {
+  printAt(row, column, paddedText(0, text, std::min(textCells(text), 81 - column)));
+}
+
 void StartupPause() {
   setPages(0, 0);
   // TRANSLATORS: beside the moose while Zinnaby starts, at most 26 and 24 characters.
-  printAt(2, 55, translated("ZINNABY Version 3.0"));
-  printAt(3, 57, translated("by Ivo Pardle"));
+  PrintCut(2, 55, translated("ZINNABY Version 3.0"));
+  PrintCut(3, 57, translated("by Ivo Pardle"));
   // TRANSLATORS: on the top line while Zinnaby starts; Bix is the moose's name. At most 77
   // characters.
-  printAt(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
+  PrintCut(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
   const double start = std::floor(secondsSinceMidnight());
   for (;;) {
     // Changed: the pause ends even when it spans midnight.

@@ -17,6 +17,8 @@
 #include "platform/headless/png_writer.h"
 #include "platform/machine.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr int Width = 560, Height = 320;  // page pixels of each picture

@@ -15,6 +15,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/png_writer.h"
 
+using namespace platform;
+
 // The icons (icon.cpp): the icon theme's sizes and SVG in FOLDER/icons/hicolor, the browser's in
 // FOLDER/icons/web.
 bool WriteIcons(const std::string& folder);

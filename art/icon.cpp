@@ -14,6 +14,8 @@
 #include "art/art.h"
 #include "platform/display.h"
 
+using namespace platform;
+
 namespace {
 
 // The drawing lies on a 64-unit square; the theme's sizes scale it.

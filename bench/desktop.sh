@@ -9,16 +9,8 @@
 # draws nothing, and windows, which openbox would frame before they draw).
 # usage: bench/desktop.sh BUILD_DIR
 set -u
-here=$(dirname "$(realpath "$0")")
-source "$here/rows.sh"
-source "$here/../tests/support/within.sh"
-build=$(realpath "${1:-build}")
-program=$build/zinnaby
-timer=$build/bench/frame_timer
-for tool in Xvfb openbox xdotool tuxpaint lpadmin "$program" "$timer"; do
-  command -v "$tool" >/dev/null ||
-    { echo "desktop figures: $tool is missing (scripts/install-deps.sh bench installs it)" >&2; exit 1; }
-done
+source "$(dirname "$(realpath "$0")")/x_programs.sh" "${1:-build}"
+need_tools "desktop figures" Xvfb openbox xdotool tuxpaint lpadmin "$program" "$timer"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-bench.XXXXXX")
 cups=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-bench-cups.XXXXXX")  # beside $work, which lp cannot enter
 export HOME=$work  # Tux Paint keeps its settings there
@@ -31,46 +23,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-# x_start WIDTHxHEIGHT [openbox]: a fresh X server on a display number it picks, and the window manager.
-x_start() {
-  for pid in "$wm_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  wm_pid=''
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  within 60 test -s "$work/display" || { echo "desktop figures: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(head -1 "$work/display")
-  [ "${2:-}" = openbox ] || return 0
-  openbox >/dev/null 2>&1 &
-  wm_pid=$!
-  within 60 wm_running || { echo "desktop figures: openbox did not start" >&2; exit 1; }
-}
-
-# first_frames PROGRAM [ARGUMENT]...: milliseconds to the first frame, five runs, one a line.
-first_frames() { for _ in 1 2 3 4 5; do "$timer" first "$@" 2>/dev/null; done; }
-
-# start_playing [ENV=VALUE]...: the program full screen, past the mascot and the title: the puzzle of A.
-start_playing() {
-  (cd / && exec env "$@" "$program") >/dev/null 2>&1 &
-  program_pid=$!
-  sleep 11.5
-  xdotool mousemove 10 10 key space
-  sleep 1
-}
 # start_tux: Tux Paint full screen, drawn and settled.
 start_tux() {
   "${tux[@]}" >/dev/null 2>&1 &
   program_pid=$!
   sleep 6
 }
-stop_playing() {
-  kill -KILL "$program_pid" 2>/dev/null
-  wait "$program_pid" 2>/dev/null
-  program_pid=''
-}
-peak_mb() { awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$program_pid/status"; }
 # idle_cpu: the program's share of one core (%), five times over 20 s.
 idle_cpu() {
   local hz before after
@@ -106,7 +64,7 @@ for size in 1280x960 1920x1080; do
   memory='' tuxmemory=''
   for run in 1 2 3 4 5; do
     start_playing
-    for letter in b c d e z; do xdotool key "$letter"; sleep 0.3; done
+    change_letters
     memory+="$(peak_mb)"$'\n'
     if [ "$size" = 1280x960 ] && [ $run = 1 ]; then
       idle=$(idle_cpu)

@@ -2,8 +2,12 @@
 // The voice on the desktop backend, heard where the sound device takes it: the window library's
 // disk audio driver writes every sample the device plays, at the device's pace. Each round plays
 // a dot's tune and then says its label, as a dot hit does; the figures are the time in the sound
-// itself from the tune's last sample to the word's first, and the time a word takes to make: one
-// line each, "gaps" and "words", with every round's milliseconds (scripts/bench.sh makes the rows).
+// itself from the tune's last sample to the word's first, and the time a word takes to make, from
+// the voice's own process; then, beside it, the same words made by espeak-ng in this process, as
+// the program once made them. One line each, "gaps", "words" and "inprocess", with every round's
+// milliseconds (scripts/bench.sh makes the rows). Then the device rests (closed: the driver's file
+// is whole) and one more tune wakes it: it must sound whole, and "rested" gives how much longer
+// than its length the call took, in ms.
 // usage: zinnaby-voice-bench [LANGUAGE]
 #include <unistd.h>
 
@@ -19,10 +23,13 @@
 
 #include "platform/formats/tune.h"
 #include "platform/machine.h"
-#include "platform/options.h"
+#include "platform/presenting/sound_mix.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/voice/espeak_engine.h"
+
+using namespace platform;
 
 namespace {
 
@@ -32,9 +39,12 @@ constexpr const char* Tunes[2] = {"T180 o2 P24 P8 L8 FFF L2 D", "T180 o2 P2 P8 L
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// A timed wait, as the program's own: it reads the clock between its polls.
 void idle(SdlBackend& desktop, double seconds) {
-  for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;)
-    desktop.idlePoll(false, Poll::Keys);
+  for (const auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
+    desktop.timeOfDay();
+    desktop.idlePoll(false, Poll::Clock);
+  }
 }
 
 std::vector<int16_t> readSamples(const std::string& path) {
@@ -67,11 +77,9 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("zinnaby-voice-bench-" + std::to_string(getpid()) + ".raw");
   useWindowlessDrivers("disk");
   writeDiskSoundTo(file.c_str());
-  Options chosen;
-  chosen.voice = true;
-  chosen.lang = language;
-  setOptions(chosen);
   std::vector<double> words;
+  std::vector<int16_t> sound;
+  double late = 0;
   {
     SdlBackend desktop;
     DesktopOptions window;
@@ -87,13 +95,29 @@ int main(int argc, char** argv) {
       TuneSettings settings;
       desktop.playNotes(parseTune(Tunes[k % 2], settings), Tunes[k % 2]);
       const auto before = Clock::now();
-      desktop.announce({Announcement::DotReached, std::to_string(k), k, Rounds});
+      desktop.say({language, std::to_string(k)});
       words.push_back(milliseconds(Clock::now() - before));
       idle(desktop, 1.0);
     }
-  }  // the device is closed: every sample is in the file
-  const std::vector<int16_t> sound = readSamples(file);
+    idle(desktop, 6.0);  // the device rests: every sample is in the file
+    sound = readSamples(file);
+    TuneSettings settings;
+    const std::vector<Note> notes = parseTune(Tunes[0], settings);
+    const auto before = Clock::now();
+    desktop.playNotes(notes, Tunes[0]);
+    late = milliseconds(Clock::now() - before) - tuneSeconds(notes) * 1000;
+  }  // the device is closed: the rested tune is in the file the driver began anew
+  const std::vector<int16_t> rested = readSamples(file);
   std::filesystem::remove(file);
+  {
+    TuneSettings settings;
+    std::vector<int16_t> tune;
+    appendNotes(tune, parseTune(Tunes[0], settings));
+    if (findTune(rested, tune, 0) == std::string::npos) {
+      std::fprintf(stderr, "zinnaby-voice-bench: the tune after the device's rest is not whole in the sound\n");
+      return 1;
+    }
+  }
   std::vector<double> gaps;
   size_t at = 0;
   for (int k = 1; k <= Rounds; ++k) {
@@ -113,10 +137,24 @@ int main(int argc, char** argv) {
     }
     gaps.push_back((at - (start + tune.size())) * 1000.0 / SpeakerRate);
   }
-  for (const auto& [name, values] : {std::pair{"gaps", gaps}, std::pair{"words", words}}) {
+  std::vector<double> inProcess;
+  EspeakEngine engine;
+  std::string problem;
+  if (!engine.choose(language, problem)) {
+    std::fprintf(stderr, "zinnaby-voice-bench: %s\n", problem.c_str());
+    return 1;
+  }
+  for (int k = 1; k <= Rounds; ++k) {
+    const auto before = Clock::now();
+    resampled(engine.speak(std::to_string(k)), engine.rate(), SpeakerRate);
+    inProcess.push_back(milliseconds(Clock::now() - before));
+  }
+  for (const auto& [name, values] :
+       {std::pair{"gaps", gaps}, std::pair{"words", words}, std::pair{"inprocess", inProcess}}) {
     std::printf("%s", name);
     for (double v : values) std::printf(" %.2f", v);
     std::printf("\n");
   }
+  std::printf("rested %.2f\n", late);
   return 0;
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version's figures as rows of docs/performance.md's table (bench/rows.sh has the
-// shell's): the site's size gzipped without its voices and with one language's, the first frame
-// after navigation from a local server (the README's python3 -m http.server), a dot's word after
-// its tune, the time from each printer's key to the print dialog, and the CPU of an idle tab, the
-// puzzle waiting, above a blank page. Run by make bench and make bench-web.
+// shell's): the site's size gzipped without its voices and with one language's, the first paint
+// after navigation from a local server (the README's python3 -m http.server), cold, beside a
+// one-canvas page's (bench/floor-page), as the machine is, with every core busy and on a slow
+// network, a dot's word after its tune, the time from each printer's key to the print dialog,
+// and the CPU of an idle tab, the puzzle waiting, above a blank page. Run by make bench and make
+// bench-web.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -11,6 +13,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import {config, launch, screenPoint} from '../tests/web/support.mjs';
+
+const floorPage = path.join(path.dirname(new URL(import.meta.url).pathname), 'floor-page');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const sorted = (values) => [...values].sort((a, b) => a - b);
@@ -20,8 +24,9 @@ const spread = (values, unit, digits = 0) => {
   return `${f(v[0])} / ${f(median(v))} / ${f(v[v.length - 1])} ${unit} (${v.length} runs)`;
 };
 const load = () => `${fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} of ${os.cpus().length} cores`;
+// `met`: whether the target is met, or '-' for a row with none.
 const row = (what, value, peer, target, met) =>
-  console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met ? 'yes' : 'NO'} |`);
+  console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met === '-' ? met : met ? 'yes' : 'NO'} |`);
 
 // The files of a folder and of its folders, raw and gzipped; `only` picks the names to count,
 // a folder's among them.
@@ -75,8 +80,8 @@ async function voiceGaps(url, dots) {
 }
 
 // python3 -m http.server on a free port, as the README serves the site.
-async function pythonServer() {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '-d', config.site, '0'],
+async function pythonServer(folder = config.site) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '-d', folder, '0'],
                        {stdio: ['ignore', 'pipe', 'ignore']});
   const port = await new Promise((resolve, reject) => {
     server.stdout.on('data', (d) => {
@@ -88,17 +93,67 @@ async function pythonServer() {
   return {url: `http://127.0.0.1:${port}`, close: () => server.kill()};
 }
 
-async function firstFrames(url, loads) {
-  const browser = await launch(), times = [];
-  for (let i = 0; i < loads; ++i) {
-    const page = await browser.newPage();
-    await page.goto(`${url}/index.html`);
-    await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
-    times.push(await page.evaluate(() => Module.firstFrame));
-    await page.close();
+// The first paint of a page, cold: a server started for it and a browser with a profile of its
+// own (no cache, no service worker, no compiled code kept), a tab of 1280 x 960 that navigates to
+// the page as a user's would, with none of DevTools' reporting on (which slows a script's errors
+// and calls); only once the page has painted is it asked. The figure is the page's
+// first-contentful-paint entry of its paint timing, in ms from the navigation's start.
+// Zinnaby's canvas and buttons become visible with its first frame, so that paint is the first
+// frame's; its page records when the program presented the frame (Module.firstFrame), which must
+// come first. With `network` ({latency in ms, bits a second}) the tab's network is that slow.
+async function firstPaint(folder, network = null) {
+  const server = await pythonServer(folder), browser = await launch({window: [1280, 960]});
+  try {
+    const session = await browser.target().createCDPSession();
+    const {targetId} = await session.send('Target.createTarget', {url: 'about:blank'});
+    const {sessionId} = await session.send('Target.attachToTarget', {targetId, flatten: true});
+    const tab = session.connection().session(sessionId);
+    if (network) {
+      await tab.send('Network.enable');
+      await tab.send('Network.emulateNetworkConditions', {offline: false, latency: network.latency,
+                                                          downloadThroughput: network.bits / 8, uploadThroughput: network.bits / 8});
+    }
+    await tab.send('Page.navigate', {url: `${server.url}/index.html`});
+    const ask = async (expression) => (await tab.send('Runtime.evaluate', {expression, returnByValue: true})).result.value;
+    const painted = "performance.getEntriesByName('first-contentful-paint').map((e) => e.startTime)[0]";
+    let paint;
+    while (!(paint = await ask(painted))) await sleep(100);
+    const frame = await ask('window.Module && Module.firstFrame');
+    if (frame > paint) throw new Error(`the first paint (${paint} ms) came before the program's first frame (${frame} ms)`);
+    return paint;
+  } finally {
+    await browser.close();
+    server.close();
   }
-  await browser.close();
-  return times.sort((a, b) => a - b);
+}
+
+// Zinnaby's first paint and the floor's (bench/floor-page: one canvas, one fillRect) in turn, so that
+// whatever else the machine does falls on both alike.
+async function firstPaints(runs, network = null) {
+  const zinnaby = [], floor = [];
+  for (let run = 0; run < runs; ++run) {
+    floor.push(await firstPaint(floorPage, network));
+    zinnaby.push(await firstPaint(config.site, network));
+  }
+  return {zinnaby, floor};
+}
+
+// While `work` runs, stress-ng keeps every core busy.
+async function withEveryCoreBusy(work) {
+  const stress = spawn('stress-ng', ['--cpu', String(os.cpus().length), '--timeout', '600s'], {stdio: 'ignore'});
+  try {
+    await sleep(1000);
+    return await work();
+  } finally {
+    stress.kill();
+  }
+}
+
+function paintRows(paints, how, target = 'within 1.5 x the one-canvas page') {
+  const ratio = median(paints.zinnaby) / median(paints.floor);
+  row(`the browser version's first paint after navigation, cold, ${how}`, spread(paints.zinnaby, 'ms'),
+      `one canvas with one fillRect ${spread(paints.floor, 'ms')}; ${ratio.toFixed(2)} x`, target,
+      target === '-' ? '-' : ratio <= 1.5);
 }
 
 // CPU seconds (user and system) of a process and all its descendants.
@@ -192,9 +247,10 @@ if (languages.length) {
 
 const server = await pythonServer();
 try {
-  const times = await firstFrames(server.url, 10);
-  row('the browser version\'s first frame after navigation, local server', spread(times, 'ms'), '(none)',
-      'under 100 ms', median(times) < 100);
+  paintRows(await firstPaints(7), 'no load added');
+  paintRows(await withEveryCoreBusy(() => firstPaints(7)), `with stress-ng on all ${os.cpus().length} cores`);
+  // On a slow network the bytes the first frame waits for count most.
+  paintRows(await firstPaints(5, {latency: 150, bits: 1.6e6}), 'on a network of 1.6 Mbit/s with 150 ms latency', '-');
 
   if (languages.includes('fr')) {
     const gaps = await voiceGaps(server.url, 5);

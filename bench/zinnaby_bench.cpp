@@ -33,6 +33,8 @@
 #include "tests/support/coloured_picture.h"
 #include "tests/support/scene_pictures.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr size_t AreaPixels = size_t(AreaRight - AreaLeft + 1) * (AreaBottom - AreaTop + 1);

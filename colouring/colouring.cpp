@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/services.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 namespace {

@@ -3,6 +3,6 @@
 // settings, so that the file follows the table by itself.
 #include <cstdio>
 
-#include "platform/settings/settings.h"
+#include "settings/settings.h"
 
 int main() { return std::fputs(settingsExample().c_str(), stdout) < 0 ? 1 : 0; }

@@ -4,8 +4,11 @@
 #include "platform/clock.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/machine.h"
+
+using namespace platform;
 
 double secondsSinceMidnight() {
   stepBoundary();
@@ -15,3 +18,10 @@ double secondsSinceMidnight() {
 }
 
 double secondsBetween(double start, double now) { return now >= start ? now - start : now - start + 86400; }
+
+std::string clockTimeIn(double seconds) {
+  const long minutes = std::lround(std::ceil((backend().timeOfDay() + seconds) / 60)) % (24 * 60);
+  char text[8];
+  std::snprintf(text, sizeof text, "%ld:%02ld", minutes / 60, minutes % 60);
+  return text;
+}

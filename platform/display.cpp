@@ -6,6 +6,8 @@
 #include "platform/machine.h"
 #include "platform/rings_machine.h"
 
+namespace platform {
+
 Display display;
 
 const std::array<uint8_t, 16> StandardPalette = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
@@ -53,3 +55,5 @@ ShownScreen shownScreen() {
   for (int c = 0; c < 16; ++c) screen.palette[c] = colourRgb(c);
   return screen;
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/formats/shown_screen.h"
 #include "platform/screen.h"
 
+namespace platform {
+
 struct Display {
   using Page = std::array<uint8_t, ScreenWidth * ScreenHeight>;
   std::array<Page, 2> pages{};
@@ -54,3 +56,5 @@ void screenStep();
 
 // Drawing checks shared by the screen services.
 int checkedColour(const char* operation, double colour);
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "platform/gallery_machine.h"
 #include "platform/machine.h"
 
+using namespace platform;
+
 namespace {
 
 struct Taken {
@@ -22,12 +24,12 @@ std::string child;
 
 }  // namespace
 
-int galleryScreenRow(int row) {
+int platform::galleryScreenRow(int row) {
   const int areaRows = GalleryBottom - GalleryTop + 1;
   return GalleryTop + int((2 * row + 1) * areaRows / (2 * GalleryPicture::Height));
 }
 
-GalleryPicture galleryPicture(const ShownScreen& screen, char letter) {
+GalleryPicture platform::galleryPicture(const ShownScreen& screen, char letter) {
   GalleryPicture picture;
   picture.letter = letter;
   picture.palette = screen.palette;
@@ -43,7 +45,7 @@ GalleryPicture galleryPicture(const ShownScreen& screen, char letter) {
   return picture;
 }
 
-void resetGallery() {
+void platform::resetGallery() {
   taken.reset();
   child.clear();
 }

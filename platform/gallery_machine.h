@@ -11,6 +11,8 @@
 
 #include "platform/formats/shown_screen.h"
 
+namespace platform {
+
 // The picture area inside its frame, which the gallery keeps.
 constexpr int GalleryLeft = 28, GalleryTop = 23, GalleryRight = 429, GalleryBottom = 307;
 
@@ -41,3 +43,5 @@ class PictureKeeper {
   virtual ~PictureKeeper() = default;
   virtual void keep(const GalleryPicture&) {}
 };
+
+}  // namespace platform

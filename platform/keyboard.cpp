@@ -12,6 +12,8 @@
 #include "platform/machine.h"
 #include "platform/pointer_play_machine.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr int HotKeyCount = 25;
@@ -63,21 +65,21 @@ int matchHotKey(const PcKey& key) {
 
 }  // namespace
 
-void resetKeyboard() { keyboard = Keyboard{}; }
+void platform::resetKeyboard() { keyboard = Keyboard{}; }
 
-void markKeyPending(int k) {
+void platform::markKeyPending(int k) {
   HotKey& hot = keyboard.keys[k];
   if (!hot.enabled || hot.pending) return;
   hot.pending = true;
   keyboard.pendingOrder.push_back(k);
 }
 
-void trapKey(int slot, HotKeyHandler handler) {
+void platform::trapKey(int slot, HotKeyHandler handler) {
   keyboard.keys[slot].handler = handler;
   keyboard.keys[slot].enabled = true;
 }
 
-void keyPressed(const PcKey& key) {
+void platform::keyPressed(const PcKey& key) {
   const int k = matchHotKey(key);
   if (k != 0 && keyboard.keys[k].enabled) {
     markKeyPending(k);
@@ -90,9 +92,9 @@ void keyPressed(const PcKey& key) {
     keyboard.queue.push_back({std::string{'\0', char(key.scanCode)}});
 }
 
-bool keyWaiting() { return !keyboard.queue.empty(); }
+bool platform::keyWaiting() { return !keyboard.queue.empty(); }
 
-void queueEndRequest() { keyboard.queue.push_back({"\x1b", true}); }
+void platform::queueEndRequest() { keyboard.queue.push_back({"\x1b", true}); }
 
 std::string readKey() {
   stepBoundary();
@@ -125,7 +127,7 @@ void enableHotKey(double n) {
 
 void serviceHotKeys() { stepBoundary(); }
 
-void runPendingHotKeys() {
+void platform::runPendingHotKeys() {
   // Changed: no handler runs while page 1 is active, where it would draw on the hidden page.
   if (display.activePage != 0) return;
   for (;;) {

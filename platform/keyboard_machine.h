@@ -6,6 +6,8 @@
 
 #include "platform/keyboard.h"
 
+namespace platform {
+
 struct PcKey {
   uint8_t scanCode;    // set 1
   bool extended;       // arrived with the extended-key prefix (the separate cursor block)
@@ -28,3 +30,5 @@ void runPendingHotKeys();
 enum TrappedSlot { TargetStepSlot = 26, ScanStepSlot = 27 };
 void trapKey(int slot, HotKeyHandler handler);  // installed and enabled
 void markKeyPending(int slot);                  // as a press of it would
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/printer_machine.h"
 #include "platform/sound_machine.h"
 
+using namespace platform;
+
 namespace {
 Backend* current = nullptr;
 bool busy = false;
@@ -27,23 +29,23 @@ struct Farewell {
 std::unique_ptr<Farewell> farewell;
 }  // namespace
 
-void installBackend(Backend& b) { current = &b; }
+void platform::installBackend(Backend& b) { current = &b; }
 
-double Backend::steadySeconds() {
+double platform::Backend::steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-PictureKeeper& Backend::gallery() {
+PictureKeeper& platform::Backend::gallery() {
   static PictureKeeper none;
   return none;
 }
 
-Backend& backend() {
+Backend& platform::backend() {
   if (current == nullptr) throw CallingError{"no backend is installed"};
   return *current;
 }
 
-void resetMachine() {
+void platform::resetMachine() {
   resetDisplay();
   resetKeyboard();
   resetMouse(true);
@@ -58,31 +60,31 @@ void resetMachine() {
 
 // Every service starts here: input that has arrived reaches the machine (and the visible page is
 // presented when due), then the handlers of hot keys pressed so far run.
-void stepBoundary() {
+void platform::stepBoundary() {
   backend().pump();
   runPendingHotKeys();
 }
 
-void noteWork() { busy = true; }
+void platform::noteWork() { busy = true; }
 
 // Changed: a poll that finds nothing after no work lets the backend rest, so an idle program costs
 // almost nothing. A print that tests Esc before every byte finds no key thousands of times: an
 // open print job is work, so the backend does not rest on those polls.
-void noteEmptyPoll(Poll poll) {
+void platform::noteEmptyPoll(Poll poll) {
   const bool wasBusy = busy || printJobOpen();
   busy = false;
   backend().idlePoll(wasBusy, poll);
   scanWhenDue();  // Added (scan): the pointer steps while the program waits
 }
 
-void noteInputTaken(bool endRequest) {
+void platform::noteInputTaken(bool endRequest) {
   if (endRequest)
     inputsSinceEndRequest = 0;
   else if (inputsSinceEndRequest >= 0)
     ++inputsSinceEndRequest;
 }
 
-bool endRequestTaken() { return inputsSinceEndRequest >= 0 && inputsSinceEndRequest <= 1; }
+bool platform::endRequestTaken() { return inputsSinceEndRequest >= 0 && inputsSinceEndRequest <= 1; }
 
 void beginFarewell() {
   stepBoundary();
@@ -101,11 +103,11 @@ void endProgram(int exitCode) {
   farewell.reset();
 }
 
-void callingError(const char* operation, const std::string& what) {
+void platform::callingError(const char* operation, const std::string& what) {
   throw CallingError{std::string(operation) + ": " + what};
 }
 
-int roundHalfEven(double value) {
+int platform::roundHalfEven(double value) {
   if (value >= -1e6 && value <= 1e6) {
     const int whole = int(value);
     return whole == value ? whole : int(std::nearbyint(value));  // whole values are the common case

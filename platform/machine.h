@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/announce.h"
 #include "platform/formats/page_document.h"
 #include "platform/formats/shown_screen.h"
 #include "platform/formats/tune.h"
 #include "platform/gallery_machine.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
+#include "platform/speech.h"
 #include "platform/translation.h"
+
+namespace platform {
 
 // What a print was besides its bytes, as the printer channel saw it go out.
 struct PrintJob {
@@ -76,10 +78,13 @@ class Backend {
   virtual PrinterSink& printer() = 0;
   // Where the gallery's pictures go; this one keeps none.
   virtual PictureKeeper& gallery();
-  // Tells what happened, by voice or to a screen reader, without holding the program.
-  virtual void announce(const Announcement&) {}
+  // Says a word, or shows a sentence to a screen reader, without holding the program.
+  virtual void say(const SpokenWord&) {}
+  virtual void tellScreenReader(const std::string&) {}
   // Whether the program may end now; a kiosk keeps it running unless a grown-up asked.
   virtual bool endAllowed() { return true; }
+  // Returns once a picture file the program is about to read is there: the browser's come after the start.
+  virtual void awaitPicture(const std::string&) {}
 };
 
 void installBackend(Backend& backend);
@@ -107,3 +112,5 @@ void noteEmptyPoll(Poll poll);
 
 // Rounds a real value to the nearest integer, halves to even, held to a sane range.
 int roundHalfEven(double value);
+
+}  // namespace platform

@@ -7,13 +7,16 @@
 
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/pointer_play_machine.h"
 
+using namespace platform;
+
 MouseRegisters Mouse;
-MouseDriver mouseDriver;
+MouseDriver platform::mouseDriver;
 
 namespace {
+
+bool keepingReleases = false;
 
 void clampPointer() {
   mouseDriver.x = std::clamp(mouseDriver.x, mouseDriver.minX, mouseDriver.maxX);
@@ -35,29 +38,32 @@ void answer(int function, int buttons, int x, int y) {
 
 }  // namespace
 
-void resetMouse(bool driverPresent) {
+void platform::resetMouse(bool driverPresent) {
   mouseDriver = MouseDriver{};
   mouseDriver.present = driverPresent;
   Mouse = MouseRegisters{};
+  keepingReleases = false;
 }
 
-void pointerMoved(int x, int y) {
+void platform::keepEachRelease(bool keep) { keepingReleases = keep; }
+
+void platform::pointerMoved(int x, int y) {
   mouseDriver.x = x;
   mouseDriver.y = y;
   clampPointer();
 }
 
 // Added (scan): every button is the switch, a left click.
-void buttonPressed(int button) { mouseDriver.buttons |= 1 << switchButton(button); }
+void platform::buttonPressed(int button) { mouseDriver.buttons |= 1 << switchButton(button); }
 
-void buttonReleased(int button) {
+void platform::buttonReleased(int button) {
   button = switchButton(button);
   if (!(mouseDriver.buttons & (1 << button))) return;
   mouseDriver.buttons &= ~(1 << button);
   ++mouseDriver.releases[button];
   mouseDriver.releaseX[button] = mouseDriver.x;
   mouseDriver.releaseY[button] = mouseDriver.y;
-  if (button == 0 && options().keepClicks) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
+  if (button == 0 && keepingReleases) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
 }
 
 void mouseCall() {
@@ -143,6 +149,11 @@ void mouseReleaseCount() {
   Mouse.MouseFunction = 6;
   Mouse.MouseButtons = 0;
   mouseCall();
+}
+
+bool clickWaiting() {
+  stepBoundary();
+  return mouseDriver.present && mouseDriver.releases[0] > 0;
 }
 
 void mouseRangeX() {

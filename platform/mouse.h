@@ -25,3 +25,5 @@ void mouseReleaseCount();  // function 6: MouseButtons left releases since the l
                            // where the last of them was, MouseFunction the buttons held now
 void mouseRangeX();        // function 7: x 1 to 638
 void mouseRangeY();        // function 8: y 1 to 348
+// Added: whether a left release waits for the next release count, which still counts it.
+bool clickWaiting();

@@ -4,6 +4,8 @@
 
 #include <deque>
 
+namespace platform {
+
 struct MouseDriver {
   bool present = true;
   int level = -1;  // 0 = pointer drawn, below 0 = hidden
@@ -22,6 +24,10 @@ struct MouseDriver {
 extern MouseDriver mouseDriver;
 
 void resetMouse(bool driverPresent);
+// keep-clicks: each left release is kept with its place, for the program's polls one by one.
+void keepEachRelease(bool keep);
 void pointerMoved(int x, int y);  // screen pixels, held to the driver's ranges
 void buttonPressed(int button);   // 0 left, 1 right, 2 middle
 void buttonReleased(int button);
+
+}  // namespace platform

@@ -5,11 +5,13 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "platform/environment.h"
 #include "platform/formats/zip.h"
 #include "platform/regular_file.h"
+
+using namespace platform;
 
 namespace {
 
@@ -78,18 +80,12 @@ class ZipPack : public PackFiles {
 };
 
 std::string homeRelative(const std::string& path) {
-  const char* home = std::getenv("HOME");
-  return path.rfind("~/", 0) == 0 && home != nullptr ? home + path.substr(1) : path;
-}
-
-std::string environment(const char* name, const std::string& otherwise) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != 0 ? value : otherwise;
+  return path.rfind("~/", 0) == 0 ? Environment().home() + path.substr(1) : path;
 }
 
 }  // namespace
 
-std::unique_ptr<PackFiles> openPack(const std::string& path, std::string& fault) {
+std::unique_ptr<PackFiles> platform::openPack(const std::string& path, std::string& fault) {
   if (isFolder(path)) return std::make_unique<FolderPack>(path);
   std::string bytes;
   if (!readFile(path, bytes, fault)) return nullptr;
@@ -98,19 +94,16 @@ std::unique_ptr<PackFiles> openPack(const std::string& path, std::string& fault)
   return std::make_unique<ZipPack>(path, std::move(archive));
 }
 
-std::vector<std::string> packFolders(const std::string& pictureFolder) {
-  std::vector<std::string> folders{environment("XDG_DATA_HOME", homeRelative("~/.local/share")) + "/zinnaby/puzzles"};
-  const std::string system = environment("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-  for (size_t from = 0; from <= system.size();) {
-    const size_t colon = std::min(system.find(':', from), system.size());
-    if (colon > from) folders.push_back(system.substr(from, colon - from) + "/zinnaby/puzzles");
-    from = colon + 1;
-  }
+std::vector<std::string> platform::packFolders(const std::string& pictureFolder) {
+  const Environment environment;
+  std::vector<std::string> folders{environment.dataHome() + "/zinnaby/puzzles"};
+  for (const std::string& data : environment.dataDirs())
+    if (!data.empty()) folders.push_back(data + "/zinnaby/puzzles");
   if (!pictureFolder.empty()) folders.push_back(pictureFolder + (pictureFolder == "/" ? "" : "/..") + "/puzzles");
   return folders;
 }
 
-std::string findPack(const std::string& given, const std::vector<std::string>& folders, std::string& fault) {
+std::string platform::findPack(const std::string& given, const std::vector<std::string>& folders, std::string& fault) {
   std::error_code error;  // the pack is read from where it was named, whatever folder the program enters
   const auto whole = [&](const std::string& path) {
     return std::filesystem::absolute(path, error).lexically_normal().string();

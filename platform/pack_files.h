@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 class PackFiles {
  public:
   virtual ~PackFiles() = default;
@@ -31,3 +33,5 @@ std::vector<std::string> packFolders(const std::string& pictureFolder);
 // NAME.zip in the first of `folders` that holds one, else NAME in the current folder; "" with
 // `fault` naming where it looked.
 std::string findPack(const std::string& given, const std::vector<std::string>& folders, std::string& fault);
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "platform/machine.h"
 #include "platform/regular_file.h"
 
+using namespace platform;
+
 PictureKit Kit;
 
 namespace {
@@ -25,6 +27,7 @@ constexpr int EgaDisplay = 5;
 class PictureBytes {
  public:
   explicit PictureBytes(const std::string& name) {
+    backend().awaitPicture(name);
     const RegularFileRead read =
         ReadRegularFile(name, bytes_, [](const std::string& bytes) { return bytes.size() < MostBytes; });
     if (read.outcome == RegularFileRead::NotRegular) fault_ = "is not a regular file";

@@ -7,6 +7,8 @@
 #include "platform/display.h"
 #include "platform/machine.h"
 
+using namespace platform;
+
 PixelBlock::PixelBlock(size_t capacityBytes) : capacity_(capacityBytes) {
   // Room for the largest pixel count any block within this capacity can have.
   pixels_.resize(capacityBytes > 4 ? 2 * (capacityBytes - 4) : 0);

@@ -10,6 +10,8 @@
 #include "platform/mouse_machine.h"
 #include "platform/pointer_play_machine.h"
 
+using namespace platform;
+
 namespace {
 
 struct PointerPlay {
@@ -71,7 +73,7 @@ ScreenPoint nextTarget(const std::vector<ScreenPoint>& targets, int steps, bool 
   return targets[size_t(((at + steps) % n + n) % n)];
 }
 
-bool playKeyPressed(const PcKey& key) {
+bool platform::playKeyPressed(const PcKey& key) {
   if (key.shiftFlags & (CtrlKey | AltKey)) return false;
   if (play.targetKeys && key.scanCode == 0x0F && !key.extended) {
     play.steps += key.shiftFlags & (ShiftRight | ShiftLeft) ? -1 : +1;
@@ -85,13 +87,13 @@ bool playKeyPressed(const PcKey& key) {
   return true;
 }
 
-int switchButton(int button) { return play.scanSeconds > 0 ? 0 : button; }
+int platform::switchButton(int button) { return play.scanSeconds > 0 ? 0 : button; }
 
-void clickTaken() {
+void platform::clickTaken() {
   if (play.scanSeconds > 0) play.switched = true;
 }
 
-void scanWhenDue() {
+void platform::scanWhenDue() {
   if (play.scanSeconds <= 0) return;
   const double now = backend().timeOfDay();
   const double since = secondsBetween(play.lastStep, now);
@@ -105,7 +107,7 @@ void scanWhenDue() {
   }
 }
 
-void resetPointerPlay() { play = PointerPlay{}; }
+void platform::resetPointerPlay() { play = PointerPlay{}; }
 
 void offPointerPlay() {
   stepBoundary();

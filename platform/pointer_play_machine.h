@@ -5,6 +5,8 @@
 
 #include "platform/keyboard_machine.h"
 
+namespace platform {
+
 // A press of Tab or Shift+Tab while they move the pointer (counted, the step pending), or of Space
 // or Enter while they click (the click made); true when the press is taken so.
 bool playKeyPressed(const PcKey& key);
@@ -16,3 +18,5 @@ void clickTaken();
 // Called by every poll that found nothing: marks the scan's step pending when it is due.
 void scanWhenDue();
 void resetPointerPlay();
+
+}  // namespace platform

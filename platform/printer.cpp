@@ -6,9 +6,8 @@
 #include "platform/printer.h"
 
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <deque>
+#include <memory>
 #include <thread>
 
 #include "platform/display.h"
@@ -17,8 +16,9 @@
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/printer_machine.h"
+
+using namespace platform;
 
 namespace {
 
@@ -26,7 +26,6 @@ using namespace std::chrono_literals;
 
 // The longest a finished print waits for the printer's verdict before the program goes on.
 constexpr auto VerdictWait = 1s;
-constexpr double Hour = 3600;  // the span prints-per-hour counts over
 
 struct Channel {
   int width = 80;
@@ -36,8 +35,9 @@ struct Channel {
   bool stopped = false;   // Esc stopped the print under way
   bool inHeader = false;  // no escape code yet: the bytes are the page header's text
   std::string headerText;
-  PrintJob job;
-  std::deque<double> started;  // when the prints of the last hour started, on the steady clock
+  std::unique_ptr<PrintJob> job;  // a whole screen: made only when a print starts
+  PrintedPage page = PrintedPage::Screen;
+  std::deque<double> started;  // when the prints started, on the steady clock, the oldest gone once asked
 };
 
 Channel channel;
@@ -50,9 +50,9 @@ void noteJobBytes() {
     channel.stopped = false;
     channel.inHeader = true;
     channel.headerText.clear();
-    channel.job = PrintJob{shownScreen(), {}, false};
-    channel.job.colouringSheet = options().printPage == Options::PrintPage::Picture;
-    if (options().printsPerHour > 0) channel.started.push_back(backend().steadySeconds());
+    channel.job = std::make_unique<PrintJob>(PrintJob{shownScreen(), {}, false});
+    channel.job->colouringSheet = channel.page == PrintedPage::ColouringSheet;
+    channel.started.push_back(backend().steadySeconds());
   }
   if (!channel.inHeader) return;
   const size_t escape = channel.pending.find('\x1b');
@@ -74,14 +74,14 @@ std::vector<std::string> headerLines(const std::string& text) {
 }
 
 PrintJob takeJob(char letter) {
-  PrintJob job = std::move(channel.job);
+  PrintJob job = channel.job ? std::move(*channel.job) : PrintJob{};
   job.header = headerLines(channel.headerText);
   job.finished = !channel.stopped;
   job.letter = letter;
   job.child = childPlaying();
   channel.jobOpen = false;
   channel.stopped = false;
-  channel.job = PrintJob{};
+  channel.job.reset();
   return job;
 }
 
@@ -122,26 +122,18 @@ void awaitVerdict(PrinterSink& sink) {
   }
 }
 
-// A time of day `seconds` from now, as a clock shows it, rounded up to the minute: "14:05".
-std::string clockIn(double seconds) {
-  const long minutes = std::lround(std::ceil((backend().timeOfDay() + seconds) / 60)) % (24 * 60);
-  char text[8];
-  std::snprintf(text, sizeof text, "%ld:%02ld", minutes / 60, minutes % 60);
-  return text;
-}
-
 }  // namespace
 
-PageDocument printedPage(const PrintJob& job, const Paper& paper) {
+PageDocument platform::printedPage(const PrintJob& job, const Paper& paper) {
   if (!job.colouringSheet) return makePageDocument(job.screen, job.header, paper);
   return makeColouringSheet(job.screen, {GalleryLeft, GalleryTop, GalleryRight, GalleryBottom}, job.letter, job.child,
                             paper);
 }
 
-void resetPrinter() { channel = Channel{}; }
+void platform::resetPrinter() { channel = Channel{}; }
 
 // Changed: a print under way is work, so the polls of its Esc tests never let the machine rest.
-bool printJobOpen() { return channel.jobOpen; }
+bool platform::printJobOpen() { return channel.jobOpen; }
 
 void printerWrite(const std::string& bytes) {
   stepBoundary();
@@ -203,20 +195,12 @@ std::string printDelivered() {
   return backend().printer().delivered();
 }
 
-// Changed: a grown-up may let only so many prints through in any hour; each print counts when
-// its first byte goes out, one stopped with Esc too.
-std::vector<std::string> printingRests() {
+PrintStarts printsStartedWithin(double seconds) {
   stepBoundary();
-  const int limit = options().printsPerHour;
   std::deque<double>& started = channel.started;
   const double now = backend().steadySeconds();
-  while (!started.empty() && started.front() <= now - Hour) started.pop_front();
-  if (limit == 0 || int(started.size()) < limit) return {};
-  const double back = started[started.size() - size_t(limit)] + Hour;  // one fewer in the hour then
-  const std::string limitLine =
-      limit == 1 ? translated("Printing is resting: 1 print an hour.")
-                 // TRANSLATORS: %s is a number of prints, 2 or more: word it so that it fits any such number.
-                 : translated("Printing is resting: %s prints an hour.", {std::to_string(limit)});
-  // TRANSLATORS: %s is a time of day, 14:05.
-  return {limitLine, translated("It is back at %s.", {clockIn(back - now)})};
+  while (!started.empty() && started.front() <= now - seconds) started.pop_front();
+  return {started, now};
 }
+
+void platform::choosePrintedPage(PrintedPage page) { channel.page = page; }

@@ -3,6 +3,7 @@
 // the line width.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ void finishPrintJob(char letter);             // the print so far is one job, of
 std::vector<std::string> laterPrinterRefusal();
 // The line saying that a print handed over has reached its printer, once; empty when none has.
 std::string printDelivered();
-// With prints-per-hour, the lines saying that printing rests and when it is back, once that many
-// prints have started in the last hour; empty while a print may start.
-std::vector<std::string> printingRests();
+// When each print of the last `seconds` started, oldest first, and now, in seconds on a clock that
+// only goes forward: what a limit of prints an hour counts. A print starts when its first byte
+// goes out, one stopped with Esc too.
+struct PrintStarts {
+  std::deque<double> started;
+  double now = 0;
+};
+PrintStarts printsStartedWithin(double seconds);

@@ -2,6 +2,15 @@
 // The printer channel as the machine sees it: its reset, and whether a print is under way.
 #pragma once
 
-void resetPrinter();  // width 80, column 0, no print under way
+namespace platform {
+
+void resetPrinter();  // width 80, column 0, no print under way, the whole screen for a driver
+
+// What a printer with a driver gets of each print: the whole screen with its header, or the
+// picture area alone as a colouring sheet.
+enum class PrintedPage { Screen, ColouringSheet };
+void choosePrintedPage(PrintedPage page);
 // Whether a print has sent bytes and not finished: its waits for Esc are work, not idling.
 bool printJobOpen();
+
+}  // namespace platform

@@ -15,6 +15,8 @@
 #include "platform/puzzle_pack_machine.h"
 #include "platform/translation.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr int AreaWidth = GalleryRight - GalleryLeft + 1, AreaHeight = GalleryBottom - GalleryTop + 1;
@@ -32,11 +34,11 @@ std::array<uint32_t, 16> standardColours() {
 
 }  // namespace
 
-ColouringPage packPage(const RgbPicture& picture) {
+ColouringPage platform::packPage(const RgbPicture& picture) {
   return makeColouringPage(picture, AreaWidth, AreaHeight, ScreenPixelAspect, standardColours());
 }
 
-std::vector<uint8_t> inFrame(const ColouringPage& page) {
+std::vector<uint8_t> platform::inFrame(const ColouringPage& page) {
   std::vector<uint8_t> image(size_t(PackPictureWidth) * PackPictureHeight, 0);
   for (int y = 0; y < AreaHeight; ++y)
     std::copy_n(page.pixels.data() + size_t(y) * AreaWidth, AreaWidth,
@@ -45,7 +47,7 @@ std::vector<uint8_t> inFrame(const ColouringPage& page) {
 }
 
 // The dot's hit square around where the picture shows it, held inside the picture area.
-PackDot onScreen(const PicturePoint& dot, const PictureFit& fit) {
+PackDot platform::onScreen(const PicturePoint& dot, const PictureFit& fit) {
   const int x = GalleryLeft + fit.screenX(dot.x) - DotCorner, y = GalleryTop + fit.screenY(dot.y) - DotCorner;
   return {std::clamp(x, GalleryLeft, GalleryRight - DotSquare + 1),
           std::clamp(y, GalleryTop, GalleryBottom - DotSquare + 1)};
@@ -78,8 +80,8 @@ std::unique_ptr<PackLetter> readLetter(int letter) {
 
 }  // namespace
 
-std::unique_ptr<PackLetter> makePackLetter(const std::string& png, const std::string& dots, char letter,
-                                           std::vector<std::string>& faults) {
+std::unique_ptr<PackLetter> platform::makePackLetter(const std::string& png, const std::string& dots, char letter,
+                                                     std::vector<std::string>& faults) {
   const std::string pngName = std::string(1, letter) + ".png", dotsName = std::string(1, letter) + ".dots";
   std::string fault;
   const auto picture = decodePng(reinterpret_cast<const uint8_t*>(png.data()), png.size(), &fault);
@@ -105,12 +107,12 @@ std::unique_ptr<PackLetter> makePackLetter(const std::string& png, const std::st
   return made;
 }
 
-void usePuzzlePack(std::unique_ptr<PackFiles> chosen) {
+void platform::usePuzzlePack(std::unique_ptr<PackFiles> chosen) {
   pack = std::move(chosen);
   letters.clear();
 }
 
-void choosePuzzlePack(const std::string& given, const std::string& pictureFolder) {
+void platform::choosePuzzlePack(const std::string& given, const std::string& pictureFolder) {
   usePuzzlePack(nullptr);
   if (given.empty()) return;
   std::string fault;

@@ -14,6 +14,8 @@
 #include "platform/pack_files.h"
 #include "platform/puzzle_pack.h"
 
+namespace platform {
+
 // The letter picture's size: the picture area and its frame.
 constexpr int PackPictureWidth = 403, PackPictureHeight = 287;
 
@@ -39,3 +41,5 @@ void usePuzzlePack(std::unique_ptr<PackFiles> pack);
 // Puts in force the pack `given` names (a path, or a name found beside the pictures folder or in
 // the data folders; empty: none), or says in one line why there is none.
 void choosePuzzlePack(const std::string& given, const std::string& pictureFolder);
+
+}  // namespace platform

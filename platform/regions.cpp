@@ -9,6 +9,8 @@
 #include "platform/display.h"
 #include "platform/machine.h"
 
+using namespace platform;
+
 namespace {
 
 struct Grid {

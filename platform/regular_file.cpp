@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace platform {
+
 RegularFileRead ReadRegularFile(const std::string& path, std::string& bytes,
                                 const std::function<bool(const std::string&)>& wanted) {
   bytes.clear();
@@ -28,3 +30,5 @@ RegularFileRead ReadRegularFile(const std::string& path, std::string& bytes,
   ::close(fd);
   return read;
 }
+
+}  // namespace platform

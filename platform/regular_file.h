@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+
 struct RegularFileRead {
   enum Outcome { Whole, Stopped, NotRegular, Failed } outcome;
   std::string error;  // for Failed: what the system said
@@ -16,3 +18,5 @@ struct RegularFileRead {
 // reading there (Stopped).
 RegularFileRead ReadRegularFile(const std::string& path, std::string& bytes,
                                 const std::function<bool(const std::string&)>& wanted);
+
+}  // namespace platform

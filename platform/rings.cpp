@@ -11,6 +11,8 @@
 #include "platform/machine.h"
 #include "platform/rings_machine.h"
 
+using namespace platform;
+
 namespace {
 
 struct Covered {
@@ -88,11 +90,11 @@ void hideRing(Ring ring) {
   drawAll();
 }
 
-void liftRings() {
+void platform::liftRings() {
   if (!rings[0].on && !rings[1].on) return;
   liftAll();
   for (Shown& r : rings) r.on = false;
   drawAll();
 }
 
-void forgetRings() { rings = {}; }
+void platform::forgetRings() { rings = {}; }

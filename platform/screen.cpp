@@ -9,7 +9,9 @@
 #include "platform/display.h"
 #include "platform/machine.h"
 
-int checkedColour(const char* operation, double colour) {
+using namespace platform;
+
+int platform::checkedColour(const char* operation, double colour) {
   int c = roundHalfEven(colour);
   if (c < 0 || c > 15) callingError(operation, "colour " + std::to_string(c) + " is not 0-15");
   return c;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every platform service the program calls: screen, keyboard, sound and clock, printer, mouse
-// and picture files, the gallery, the texts in the program's language, plus the end of the
-// program.
+// and picture files, the gallery, the texts in the program's language, the words for the voice
+// and a screen reader, plus the end of the program.
 //
 // The services that stand for the calls of the machine the program was written for take their
 // numbers as `double`, as that machine's calls did: each rounds them to whole values (halves to
@@ -10,13 +10,10 @@
 // desktop (the gallery, the end of a print, the farewell) take the types they mean.
 #pragma once
 
-#include "platform/announce.h"
 #include "platform/clock.h"
 #include "platform/gallery.h"
 #include "platform/keyboard.h"
-#include "platform/language.h"
 #include "platform/mouse.h"
-#include "platform/options.h"
 #include "platform/pictures.h"
 #include "platform/pointer_play.h"
 #include "platform/printer.h"
@@ -25,4 +22,5 @@
 #include "platform/rings.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 #include "platform/translation.h"

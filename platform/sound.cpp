@@ -9,11 +9,13 @@
 #include "platform/machine.h"
 #include "platform/sound_machine.h"
 
+using namespace platform;
+
 namespace {
 TuneSettings tuneSettings;
 }
 
-void resetSound() { tuneSettings = TuneSettings{}; }
+void platform::resetSound() { tuneSettings = TuneSettings{}; }
 
 void playTune(const std::string& notation) {
   stepBoundary();

@@ -2,4 +2,8 @@
 // Resets the tune settings to tempo 120, octave 4, quarter notes.
 #pragma once
 
+namespace platform {
+
 void resetSound();
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/formats/utf8.h"
 #include "platform/machine.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr int Columns = 80, Rows = 25;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The message catalogue of the program's language, read when a text is first asked for in it.
-// A printer's delivery thread asks for its texts too, hence the lock. A catalogue that cannot
-// be read is said once, and the texts stay English.
+// The message catalogue of the program's language, read once when the language is put in force.
+// A printer's delivery thread asks for its texts too, hence the lock. A catalogue that cannot be
+// read, or is too large to be one, is said, and the texts stay English.
 #include "platform/translation.h"
 
 #include <cstdio>
@@ -9,16 +9,16 @@
 #include <optional>
 
 #include "platform/formats/message_catalogue.h"
-#include "platform/language.h"
 #include "platform/regular_file.h"
+
+using namespace platform;
 
 namespace {
 
 struct Translations {
   std::mutex mutex;
-  std::string folder;
-  std::string language = "en";  // of the catalogue below
-  std::optional<MessageCatalogue> catalogue;
+  std::string language = "en";
+  std::optional<MessageCatalogue> catalogue;  // none for English, or when it could not be read
 };
 
 Translations& translations() {
@@ -26,13 +26,19 @@ Translations& translations() {
   return t;
 }
 
+// A catalogue of the program's texts takes some 10 KB; one this large is no catalogue of ours.
+constexpr size_t MostCatalogueBytes = 1 << 20;
+
+// Changed: a catalogue was read whole whatever its size; a larger one than any catalogue of texts
+// is refused before it is held.
 std::optional<MessageCatalogue> readCatalogue(const std::string& folder, const std::string& language) {
   const std::string path = (folder.empty() ? "." : folder) + "/" + language + ".mo";
   std::string bytes, problem = "cannot be read";
   std::optional<MessageCatalogue> catalogue;
-  const auto whole = [](const std::string&) { return true; };
-  if (ReadRegularFile(path, bytes, whole).outcome == RegularFileRead::Whole)
-    catalogue = MessageCatalogue::read(bytes, problem);
+  const auto sane = [](const std::string& soFar) { return soFar.size() <= MostCatalogueBytes; };
+  const RegularFileRead read = ReadRegularFile(path, bytes, sane);
+  if (read.outcome == RegularFileRead::Stopped) problem = "larger than 1 MB, which no catalogue of texts is";
+  if (read.outcome == RegularFileRead::Whole) catalogue = MessageCatalogue::read(bytes, problem);
   if (!catalogue)
     std::fprintf(stderr, "zinnaby: the texts in %s are missing (%s: %s); they are in English\n", language.c_str(),
                  path.c_str(), problem.c_str());
@@ -62,14 +68,8 @@ std::string fillIn(const std::string& text, std::initializer_list<std::string> v
 }  // namespace
 
 std::string translated(const std::string& english) {
-  const std::string language = programLanguage();
-  if (language == "en") return english;
   Translations& t = translations();
   std::lock_guard lock(t.mutex);
-  if (language != t.language) {
-    t.catalogue = readCatalogue(t.folder, language);
-    t.language = language;
-  }
   const std::string* found = t.catalogue ? t.catalogue->find(english) : nullptr;
   return found != nullptr ? *found : english;
 }
@@ -78,10 +78,17 @@ std::string translated(const std::string& english, std::initializer_list<std::st
   return fillIn(translated(english), values);
 }
 
-void useLanguageFolder(const std::string& folder) {
+void useLanguage(const std::string& language, const std::string& folder) {
+  std::optional<MessageCatalogue> catalogue;
+  if (language != "en") catalogue = readCatalogue(folder, language);
   Translations& t = translations();
   std::lock_guard lock(t.mutex);
-  t.folder = folder;
-  t.language = "en";  // read again from there when next asked
-  t.catalogue.reset();
+  t.language = language;
+  t.catalogue = std::move(catalogue);
+}
+
+std::string programLanguage() {
+  Translations& t = translations();
+  std::lock_guard lock(t.mutex);
+  return t.language;
 }

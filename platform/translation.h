@@ -15,5 +15,9 @@ std::string translated(const std::string& english, std::initializer_list<std::st
 // Marks a text for translation where a table keeps it; translated() gives it where it is shown.
 constexpr const char* translatable(const char* english) { return english; }
 
-// The folder with the translations, one message catalogue <language>.mo each.
-void useLanguageFolder(const std::string& folder);
+// Puts the language in force for the rest of the run, its texts read now from the message
+// catalogue <folder>/<language>.mo; English, the source, needs none. A catalogue that cannot be
+// read is said, and the texts stay English.
+void useLanguage(const std::string& language, const std::string& folder);
+// The language in force ("en", "fr", "pt_BR"): its texts, and the words the voice says.
+std::string programLanguage();

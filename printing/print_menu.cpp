@@ -6,6 +6,7 @@
 
 #include "platform/services.h"
 #include "printing/printing.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 namespace {
@@ -77,17 +78,38 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
 }
 
+constexpr double Hour = 3600;  // the span prints-per-hour counts over
+
+// Changed: a grown-up may let only so many prints through in any hour. With prints-per-hour, the
+// lines saying that printing rests and when it is back, once that many prints have started in
+// the last hour; none while a print may start.
+std::vector<std::string> PrintingRests() {
+  const PrintStarts prints = printsStartedWithin(Hour);
+  const int limit = options().printsPerHour;
+  if (limit == 0 || int(prints.started.size()) < limit) return {};
+  const double back = prints.started[prints.started.size() - size_t(limit)] + Hour;  // one fewer in the hour then
+  const std::string limitLine =
+      limit == 1 ? translated("Printing is resting: 1 print an hour.")
+                 // TRANSLATORS: %s is a number of prints, 2 or more: word it so that it fits any such number.
+                 : translated("Printing is resting: %s prints an hour.", {std::to_string(limit)});
+  // TRANSLATORS: %s is a time of day, 14:05.
+  return {limitLine, translated("It is back at %s.", {clockTimeIn(back - prints.now)})};
+}
+
 constexpr double DeliveredSeconds = 2;  // the line of a print that reached its printer stays so long
 
 // Changed: a print that reached its printer says so in a line over the picture, gone after two
-// seconds or at a key.
+// seconds, at a key, or at a click, which is left for the main loop: a print asked for meanwhile
+// opens its menu at once, and the key that chooses its printer reaches the menu.
 void ShowPrintDelivered(const std::string& line) {
   int row = 11;
-  for (const std::string& part : textLines(line, FaultWidth))
+  for (const std::string& part : textLines(line, FaultWidth)) {
+    if (row > AreaBottomRow) break;  // Changed: a translation too long for the area is cut to it
     printAt(row++, AreaLeftColumn, paddedText(1, part, FaultWidth + 2));
+  }
   const double start = secondsSinceMidnight();
   for (;;) {
-    if (!readKey().empty()) break;
+    if (!readKey().empty() || clickWaiting()) break;
     if (secondsBetween(start, secondsSinceMidnight()) >= DeliveredSeconds) break;
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
@@ -97,7 +119,7 @@ void ShowPrintDelivered(const std::string& line) {
 
 void PrintPicture() {
   saveBlock(AreaLeft, AreaTop, AreaRight, AreaBottom, State.AreaSave);
-  if (const std::vector<std::string> resting = printingRests(); !resting.empty()) return ShowPrinterFault(resting);
+  if (const std::vector<std::string> resting = PrintingRests(); !resting.empty()) return ShowPrinterFault(resting);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
   std::string key;

@@ -6,7 +6,9 @@
 
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "settings/options.h"
 #include "state/program_state.h"
+#include "telling/telling.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ int DotsInPuzzle() {
 // Tells the dot reached by its label as the dots show it, for a child who cannot read it.
 void AnnounceDot(int k) {
   const std::string label = State.LabelsDrawn == 1 ? std::to_string(k) : DotLetter(k);
-  announce({Announcement::DotReached, label, k, DotsInPuzzle(), State.SoundOff == 1});
+  Announce({Announcement::DotReached, label, k, DotsInPuzzle(), State.SoundOff == 1});
 }
 
 // Added for big-targets: the half width of dot k's hit square around its centre, 12 (25 x 25
@@ -80,6 +82,6 @@ void ConnectDotClick() {
   if (table.at(2 * State.DotsReached + 1) == 0) {
     State.ReloadPicture = 1;
     State.PuzzleFinished = 1;
-    announce({Announcement::PictureReady, std::string(1, char(State.CurrentLetter)), 0, 0, State.SoundOff == 1});
+    Announce({Announcement::PictureReady, std::string(1, char(State.CurrentLetter)), 0, 0, State.SoundOff == 1});
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 namespace {

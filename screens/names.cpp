@@ -7,6 +7,7 @@
 
 #include "platform/services.h"
 #include "screens/screens.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 namespace {

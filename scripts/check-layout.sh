@@ -1,35 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a folder includes a header of a library it does not link: the layers only look
-# down. Also keeps the window library inside the desktop backend and the program folders on the
-# platform's services rather than its machine.
+# down. Also keeps the settings and the words out of the machine, the window library inside the
+# desktop backend, and the program folders on the platform's services rather than its machine.
 set -eu
 cd "$(dirname "$0")/.."
 bad=0
 
-# Folders a folder's code may include from, besides its own. The program's entry points
-# (a backend's main.cpp) start the program and so may include app/program.h.
+# Folders a folder's code may include from, besides its own. A backend's main.cpp is its
+# program's entry: it only starts it, and so may include the start's header (start/).
 allowed() {
   case $1 in
     platform/formats) echo "" ;;
     platform) echo "platform/formats" ;;
     platform/presenting) echo "platform platform/formats" ;;
-    platform/settings) echo "platform" ;;
     platform/desktop) echo "platform platform/formats" ;;
     platform/headless) echo "platform platform/formats platform/desktop" ;;
     platform/voice) echo "platform" ;;
-    platform/sdl) echo "platform platform/formats platform/presenting platform/settings platform/desktop platform/voice" ;;
-    platform/web) echo "platform platform/formats platform/presenting platform/settings" ;;
+    platform/sdl) echo "platform platform/formats platform/presenting platform/desktop platform/voice" ;;
+    platform/web) echo "platform platform/formats platform/presenting" ;;
+    settings) echo "platform platform/formats" ;;
     state) echo "platform" ;;
-    puzzle | colouring | screens | printing) echo "platform state" ;;
-    app) echo "platform state puzzle colouring screens printing" ;;
+    telling) echo "platform settings" ;;
+    puzzle | colouring | screens | printing) echo "platform settings state telling" ;;
+    app) echo "platform settings state telling puzzle colouring screens printing" ;;
+    start) echo "platform platform/formats platform/desktop platform/sdl platform/web settings app" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
-    tools) echo "platform platform/formats platform/headless platform/settings platform/desktop platform/voice state puzzle app" ;;
-    packaging) echo "platform platform/settings" ;;
+    tools) echo "platform platform/formats platform/headless platform/desktop platform/voice settings state telling puzzle app start" ;;
+    packaging) echo "platform settings" ;;
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/settings platform/desktop platform/headless platform/voice platform/sdl platform/web state puzzle colouring screens printing app art tools packaging; do
+for folder in platform/formats platform platform/presenting platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app start art tools packaging; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
@@ -37,18 +39,24 @@ for folder in platform/formats platform platform/presenting platform/settings pl
     target=$(dirname "$include")
     [ "$(dirname "$file")" = "$folder" ] || continue  # a subfolder is checked on its own
     case "$ok" in *" $target "*) continue ;; esac
-    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ] && [ "$include" = app/program.h ]; then continue; fi
+    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ] && [ "${include#start/}" != "$include" ]; then continue; fi
     echo "$file:$line includes $include: $folder does not link $target"
     bad=1
   done < <(grep -rnoE '#include "[a-z0-9_/]+\.h"' "$folder" --include='*.cpp' --include='*.h' |
     sed -E 's/#include "(.*)"/\1/')
 done
 
+# The machine reads no setting and decides no word: a program's start hands it plain values, and
+# the program the words.
+if grep -rnE '#include "(settings|telling)/' platform; then
+  echo "platform/ includes settings/ or telling/: hand the machine plain values and the words instead"
+  bad=1
+fi
 if grep -rIl 'SDL' --include='*.cpp' --include='*.h' . | grep -v '^\./platform/sdl/' | grep -v '^\./build'; then
   echo "SDL appears outside platform/sdl/"
   bad=1
 fi
-for folder in app state puzzle colouring screens printing; do
+for folder in app state telling puzzle colouring screens printing; do
   if grep -rIlE '#include "platform/(machine|display|[a-z_]*_machine)\.h"' "$folder"; then
     echo "$folder includes the platform's machine instead of its services"
     bad=1

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs when some are missing: `run` for building and
 # playing, `web` for that and the browser version, `deb` for that and the Debian package, `test`
-# for all of it and the tests too, `bench` for that and the peer the benchmarks measure beside
-# the program (Tux Paint). As root it installs them; otherwise it prints the one apt-get line
+# for all of it and the tests too, `bench` for that, the peer the benchmarks measure beside the
+# program (Tux Paint) and the load some of them run under (stress-ng). As root it installs them; otherwise it prints the one apt-get line
 # that would. Packages are named by what they provide (libclang-rt-dev: clang's own runtimes),
 # never by a compiler's version. Without apt-get it lists them, to be found under the system's
 # own names, and goes no further.
@@ -11,11 +11,11 @@ set -eu
 run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-client libcups2-dev
   libcairo2-dev libespeak-ng-dev pkg-config gettext)
 test_packages=(clang libclang-rt-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
-  x11-utils openbox desktop-file-utils python3 cups cups-bsd cups-filters poppler-utils chromium nodejs
-  appstream man-db lintian mmdebstrap uidmap debian-archive-keyring zip)
+  x11-utils openbox icewm fluxbox xfwm4 xfconf dbus-daemon wmctrl desktop-file-utils python3 cups cups-bsd
+  cups-filters poppler-utils chromium nodejs appstream man-db lintian mmdebstrap uidmap debian-archive-keyring zip)
 web_packages=(emscripten python3 opus-tools pngquant)
 deb_packages=(dpkg-dev)
-bench_packages=(tuxpaint)
+bench_packages=(tuxpaint stress-ng)
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
   web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;

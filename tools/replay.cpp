@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zinnaby-replay [--pictures DIR] [--printer FILE] [--gallery DIR] SCRIPT: the whole program on
 // the headless machine, driven by a script in virtual time; screenshots, state and sounds on request.
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
-#include "app/program.h"
 #include "platform/desktop/gallery_folder.h"
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
-#include "platform/picture_folder.h"
-#include "platform/puzzle_pack_machine.h"
-#include "platform/settings/command_line.h"
-#include "platform/settings/settings_files.h"
-#include "platform/translation.h"
+#include "settings/command_line.h"
+#include "settings/settings_files.h"
+#include "start/folders.h"
+#include "start/start_up.h"
 #include "state/program_state.h"
 #include "tools/replay_script.h"
+
+using namespace platform;
 
 namespace {
 
@@ -133,69 +132,91 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
-// The settings of --settings FILE, then of the command line; false (with the usage) on a fault.
-bool ChooseOptions(const CommandLine& line) {
-  Settings settings;
-  std::vector<std::string> problems;
-  if (line.own.count("--settings")) readSettingsFile(line.own.at("--settings"), settings, problems, true);
-  for (const std::string& problem : problems) std::fprintf(stderr, "zinnaby-replay: %s\n", problem.c_str());
-  if (const std::string problem = applyCommandLine(line, settings); !problem.empty()) return Usage(problem), false;
-  Options chosen = settings.resolved();
-  // A script shows the same screens whoever runs it: English unless --lang says otherwise.
-  if (chosen.lang.empty()) chosen.lang = "en";
-  setOptions(chosen);
-  useLanguageFolder(findLanguageFolder(placesOfThisProgram("")));
-  return true;
-}
+// The replay tool's steps: its settings only from --settings FILE and its command line; the
+// script and the output files named where the tool was started; the headless machine.
+class ReplayStart : public ProgramStart {
+ public:
+  ReplayStart(int argc, char** argv) : line_(readCommandLine({argv + 1, argv + argc}, Own)) {}
+
+  // The settings of --settings FILE, then of the command line. A script shows the same screens
+  // whoever runs it: English unless --lang says otherwise.
+  Options settings() override {
+    Settings settings;
+    if (!line_.problem.empty()) return usage(line_.problem);
+    if (line_.operands.size() != 1) return usage(line_.operands.empty() ? "no script" : "one script only");
+    std::vector<std::string> problems;
+    if (line_.own.count("--settings")) readSettingsFile(line_.own.at("--settings"), settings, problems, true);
+    for (const std::string& problem : problems) std::fprintf(stderr, "zinnaby-replay: %s\n", problem.c_str());
+    if (const std::string problem = applyCommandLine(line_, settings); !problem.empty()) return usage(problem);
+    Options chosen = settings.resolved();
+    if (chosen.lang.empty()) chosen.lang = "en";
+    return chosen;
+  }
+
+  std::string languageFolder(const std::string&) override { return languageFolderOfThisProgram(); }
+
+  // The usage for a bad command line; the script, the printer's file and the gallery's folder,
+  // all named from where the tool was started, before it enters the pictures folder.
+  std::optional<int> answer() override {
+    if (!usageProblem_.empty()) return Usage(usageProblem_);
+    const std::string scriptFile = line_.operands.front();
+    std::string error;
+    script_ = ReadReplayScript(scriptFile, error);
+    if (!script_) {
+      std::fprintf(stderr, "zinnaby-replay: %s: %s\n", scriptFile.c_str(), error.c_str());
+      return 2;
+    }
+    for (ReplayCommand& c : script_->commands)
+      if (c.kind == ReplayCommand::Shot || c.kind == ReplayCommand::State || c.kind == ReplayCommand::Sounds)
+        c.name = std::filesystem::absolute(c.name).string();
+    if (line_.own.count("--printer")) {
+      const std::string printerFile = line_.own.at("--printer");
+      printer_ = std::make_unique<FilePrinter>(std::filesystem::absolute(printerFile).string());
+      if (!printer_->ok()) {
+        std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", printerFile.c_str());
+        return 2;
+      }
+    }
+    if (!options().gallery.empty()) gallery_.emplace(std::filesystem::absolute(options().gallery).string());
+    return std::nullopt;
+  }
+
+  // Without --pictures the folder is found as the desktop program finds it.
+  bool enterPictures(const Options& options) override {
+    return enterPictureFolder(options.pictures, options.puzzles, "zinnaby-replay");
+  }
+
+  Backend* openBackend(const Options&, const std::string&) override { return &headless_.emplace(script_->clock); }
+
+  // Every command runs, however far a tune carries the program past the script's end, and the
+  // program runs on for a second after the last.
+  void equip(const Options&) override {
+    if (printer_) headless_->usePrinter(*printer_);
+    if (gallery_) headless_->useGallery(&*gallery_);
+    Schedule(*headless_, *script_, locks_);
+    headless_->stopAt(script_->clock + script_->end + 1.0, 1.0);
+  }
+
+  int ended(int status) override { return outputFailed && (status == 0 || status == 3) ? 4 : status; }
+
+ private:
+  Options usage(const std::string& problem) {
+    usageProblem_ = problem;
+    return Options{};
+  }
+
+  CommandLine line_;
+  std::string usageProblem_;  // a bad command line: the usage is the answer
+  std::optional<ReplayScript> script_;
+  std::unique_ptr<FilePrinter> printer_;
+  std::optional<GalleryFolder> gallery_;
+  Locks locks_;
+  std::optional<HeadlessBackend> headless_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine line = readCommandLine({argv + 1, argv + argc}, Own);
-  if (!line.problem.empty()) return Usage(line.problem);
-  if (line.operands.size() != 1) return Usage(line.operands.empty() ? "no script" : "one script only");
-  if (!ChooseOptions(line)) return 2;
-  const std::string scriptFile = line.operands.front();
-  const std::string printerFile = line.own.count("--printer") ? line.own.at("--printer") : "";
-  const std::string galleryFolder =
-      options().gallery.empty() ? "" : std::filesystem::absolute(options().gallery).string();
-  std::string error;
-  auto script = ReadReplayScript(scriptFile, error);
-  if (!script) {
-    std::fprintf(stderr, "zinnaby-replay: %s: %s\n", scriptFile.c_str(), error.c_str());
-    return 2;
-  }
-  // Output files are named relative to where the tool was started, not the pictures folder.
-  for (ReplayCommand& c : script->commands)
-    if (c.kind == ReplayCommand::Shot || c.kind == ReplayCommand::State || c.kind == ReplayCommand::Sounds)
-      c.name = std::filesystem::absolute(c.name).string();
-  std::unique_ptr<FilePrinter> printer;
-  if (!printerFile.empty()) {
-    printer = std::make_unique<FilePrinter>(std::filesystem::absolute(printerFile).string());
-    if (!printer->ok()) {
-      std::fprintf(stderr, "zinnaby-replay: cannot write %s\n", printerFile.c_str());
-      return 2;
-    }
-  }
-  // Without --pictures the folder is found as the desktop program finds it.
-  const PictureFolder found = findPictureFolder(placesOfThisProgram(options().pictures));
-  if (found.folder.empty()) std::fprintf(stderr, "zinnaby-replay: %s\n", found.problem.c_str());
-  choosePuzzlePack(options().puzzles, std::filesystem::absolute(found.folder).string());
-  if (!found.folder.empty() && chdir(found.folder.c_str()) != 0) {
-    std::fprintf(stderr, "zinnaby-replay: cannot enter %s\n", found.folder.c_str());
-    return 2;
-  }
-  HeadlessBackend headless(script->clock);
-  installBackend(headless);
-  resetMachine();
-  if (printer) headless.usePrinter(*printer);
-  GalleryFolder gallery(galleryFolder);
-  if (!galleryFolder.empty()) headless.useGallery(&gallery);
-  Locks locks;
-  Schedule(headless, *script, locks);
-  // Every command runs, however far a tune carries the program past the script's end, and the
-  // program runs on for a second after the last.
-  headless.stopAt(script->clock + script->end + 1.0, 1.0);
-  const int status = RunProgram();
-  return outputFailed && (status == 0 || status == 3) ? 4 : status;
+  ReplayStart replay(argc, argv);
+  return startProgram(replay);
 }

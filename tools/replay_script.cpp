@@ -10,6 +10,8 @@
 
 #include "platform/regular_file.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr double Gap = 0.05;

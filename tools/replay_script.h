@@ -35,6 +35,6 @@ std::optional<ReplayScript> ReadReplayScript(const std::string& path, std::strin
 
 // The PC key a key name gives with the lock state, or nothing for an unknown name. A single
 // character is its own key in its case ("Q" is Shift+Q); longer names are taken in any case.
-std::optional<PcKey> KeyForName(const std::string& name, bool numLock, bool capsLock);
+std::optional<platform::PcKey> KeyForName(const std::string& name, bool numLock, bool capsLock);
 // The names KeyForName knows, for messages.
 std::string KnownKeyNames();

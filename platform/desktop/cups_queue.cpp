@@ -12,8 +12,30 @@
 #include <thread>
 
 #include "platform/desktop/pdf_page.h"
+#include "platform/environment.h"
+#include "platform/shared_library.h"
+
+namespace platform {
 
 namespace {
+
+// What prints through the scheduler, from libcups.so.2 when the first print goes out.
+// clang-format off
+#define CUPS_FUNCTIONS(F) \
+  F(cupsAddOption) F(cupsCancelDestJob) F(cupsCopyDestInfo) F(cupsCreateDestJob) F(cupsDoRequest) \
+  F(cupsEncryption) F(cupsFinishDestDocument) F(cupsFreeDestInfo) F(cupsFreeDests) F(cupsFreeOptions) \
+  F(cupsGetDestMediaDefault) F(cupsGetDests2) F(cupsGetNamedDest) F(cupsGetOption) F(cupsLastError) \
+  F(cupsLastErrorString) F(cupsServer) F(cupsStartDestDocument) F(cupsWriteRequestData) F(httpClose) \
+  F(httpConnect2) F(httpSetTimeout) F(ippAddString) F(ippDelete) F(ippFindAttribute) F(ippGetInteger) \
+  F(ippNewRequest) F(ippPort)
+// clang-format on
+struct Cups {
+  static constexpr const char* File = "libcups.so.2";
+  CUPS_FUNCTIONS(LIBRARY_FUNCTION)
+  void findIn(SharedLibrary& library) { CUPS_FUNCTIONS(FIND_FUNCTION) }
+};
+
+const Cups& cups() { return usableFunctions<Cups>(); }  // once printThroughCups has found them loaded
 
 constexpr int ConnectMilliseconds = 3000;
 constexpr double PollSeconds = 0.2;  // how often a wait for the scheduler asks whether to go on
@@ -21,43 +43,39 @@ constexpr double PollSeconds = 0.2;  // how often a wait for the scheduler asks 
 int keepWaiting(http_t*, void* patience) { return static_cast<Patience*>(patience)->over() ? 0 : 1; }
 
 struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
+  void operator()(http_t* http) const { cups().httpClose(http); }
 };
 struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+  void operator()(cups_dest_t* dest) const { cups().cupsFreeDests(1, dest); }
 };
 struct InfoFree {
-  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+  void operator()(cups_dinfo_t* info) const { cups().cupsFreeDestInfo(info); }
 };
 
 std::string option(const cups_dest_t* dest, const char* name) {
-  const char* value = cupsGetOption(name, dest->num_options, dest->options);
-  return value != nullptr ? value : "";
-}
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
+  const char* value = cups().cupsGetOption(name, dest->num_options, dest->options);
   return value != nullptr ? value : "";
 }
 
 // The printer the user named, if any: the program's setting, else PRINTER, else LPDEST.
 std::string namedPrinter(const std::string& destination) {
   if (!destination.empty()) return destination;
-  const std::string printer = environment("PRINTER");
-  return printer.empty() || printer == "lp" ? environment("LPDEST") : printer;
+  const Environment environment;
+  const std::string printer = environment["PRINTER"];
+  return printer.empty() || printer == "lp" ? environment["LPDEST"] : printer;
 }
 
 Verdict failure(Cause cause, const std::string& printer, Patience& patience) {
   if (patience.over()) cause = Cause::NoAnswer;
-  return {cause, printer, std::string("cups: ") + cupsLastErrorString()};
+  return {cause, printer, std::string("cups: ") + cups().cupsLastErrorString()};
 }
 
 // Why the scheduler would not find a destination: none at all, none chosen, or a wrong name.
 Verdict noDestination(http_t* http, const std::string& named, Patience& patience) {
   if (!named.empty()) return failure(Cause::NotFound, named, patience);
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(http, &dests);
-  cupsFreeDests(count, dests);
+  const int count = cups().cupsGetDests2(http, &dests);
+  cups().cupsFreeDests(count, dests);
   return failure(count == 0 ? Cause::NoPrinter : Cause::NoDefault, "", patience);
 }
 
@@ -72,7 +90,8 @@ std::optional<Cause> unready(const cups_dest_t* dest) {
 // The queue's default paper and printable area; the locale's paper when it has none.
 Paper paperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   cups_size_t size;
-  if (info == nullptr || !cupsGetDestMediaDefault(http, dest, info, 0, &size) || size.width <= 0 || size.length <= 0)
+  if (info == nullptr || !cups().cupsGetDestMediaDefault(http, dest, info, 0, &size) || size.width <= 0 ||
+      size.length <= 0)
     return localPaper();
   const double point = PointsPerMillimetre / 100;  // sizes come in hundredths of a millimetre
   return {size.width * point, size.length * point, size.left * point,
@@ -81,14 +100,14 @@ Paper paperOf(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
 
 // The job's state as the scheduler tells it; 0 when it does not answer.
 int jobState(http_t* http, int job) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  ipp_t* request = cups().ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
-  ipp_t* response = cupsDoRequest(http, request, "/jobs/");
-  ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-  const int value = state != nullptr ? ippGetInteger(state, 0) : 0;
-  ippDelete(response);
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+  cups().ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+  ipp_t* response = cups().cupsDoRequest(http, request, "/jobs/");
+  ipp_attribute_t* state = cups().ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+  const int value = state != nullptr ? cups().ippGetInteger(state, 0) : 0;
+  cups().ippDelete(response);
   return value;
 }
 
@@ -119,20 +138,20 @@ Verdict submit(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const std::s
   cups_option_t* list = nullptr;
   // A colour printer whose driver starts in grey prints the screen in its colours all the same.
   if (std::atoi(option(dest, "printer-type").c_str()) & CUPS_PRINTER_COLOR)
-    options = cupsAddOption("print-color-mode", "color", options, &list);
+    options = cups().cupsAddOption("print-color-mode", "color", options, &list);
   int job = 0;
-  const ipp_status_t created = cupsCreateDestJob(http, dest, info, &job, "Zinnaby", options, list);
-  cupsFreeOptions(options, list);
+  const ipp_status_t created = cups().cupsCreateDestJob(http, dest, info, &job, "Zinnaby", options, list);
+  cups().cupsFreeOptions(options, list);
   if (created > IPP_STATUS_OK_EVENTS_COMPLETE || job <= 0)
     return failure(created == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ? Cause::NotAccepting : Cause::Refused, name,
                    patience);
   const bool written =
-      cupsStartDestDocument(http, dest, info, job, "Zinnaby", format, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
-      cupsWriteRequestData(http, document.data(), document.size()) == HTTP_STATUS_CONTINUE;
-  const ipp_status_t finished = written ? cupsFinishDestDocument(http, dest, info) : cupsLastError();
+      cups().cupsStartDestDocument(http, dest, info, job, "Zinnaby", format, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+      cups().cupsWriteRequestData(http, document.data(), document.size()) == HTTP_STATUS_CONTINUE;
+  const ipp_status_t finished = written ? cups().cupsFinishDestDocument(http, dest, info) : cups().cupsLastError();
   if (written && finished <= IPP_STATUS_OK_EVENTS_COMPLETE) return awaitPrinter(http, name, job, patience, waiting);
   Verdict verdict = failure(Cause::Refused, name, patience);
-  cupsCancelDestJob(http, dest, job);
+  cups().cupsCancelDestJob(http, dest, job);
   return verdict;
 }
 
@@ -140,13 +159,17 @@ Verdict submit(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const std::s
 
 std::optional<Verdict> printThroughCups(const std::string& destination, const std::string& bytes, const PrintJob& job,
                                         Patience& patience, WaitingJobs& waiting) {
-  std::unique_ptr<http_t, HttpClose> http(
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectMilliseconds, nullptr));
+  // A libcups that cannot be loaded is a spooler that does not run: the page is saved instead.
+  if (std::string problem; loadedFunctions<Cups>(problem) == nullptr)
+    return Verdict{Cause::SpoolerDown, "", "cups: " + problem};
+  std::unique_ptr<http_t, HttpClose> http(cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                                              cups().cupsEncryption(), 1, ConnectMilliseconds,
+                                                              nullptr));
   if (!http) return std::nullopt;
-  httpSetTimeout(http.get(), PollSeconds, keepWaiting, &patience);
+  cups().httpSetTimeout(http.get(), PollSeconds, keepWaiting, &patience);
   const std::string named = namedPrinter(destination);
   std::unique_ptr<cups_dest_t, DestFree> dest(
-      cupsGetNamedDest(http.get(), destination.empty() ? nullptr : destination.c_str(), nullptr));
+      cups().cupsGetNamedDest(http.get(), destination.empty() ? nullptr : destination.c_str(), nullptr));
   if (!dest) return noDestination(http.get(), named, patience);
   if (auto cause = unready(dest.get()))
     return Verdict{*cause, dest->name, "cups: " + option(dest.get(), "printer-state-reasons")};
@@ -156,13 +179,19 @@ std::optional<Verdict> printThroughCups(const std::string& destination, const st
       return Verdict{Cause::NoAnswer, dest->name, "cups: job " + std::to_string(left->second) + " still waits for it"};
     waiting.erase(left);
   }
-  std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http.get(), dest.get()));
+  std::unique_ptr<cups_dinfo_t, InfoFree> info(cups().cupsCopyDestInfo(http.get(), dest.get()));
   if (option(dest.get(), "printer-make-and-model") == "Local Raw Printer")
     return submit(http.get(), dest.get(), info.get(), bytes, CUPS_FORMAT_RAW, patience, waiting);
   if (!job.finished) return Verdict{Cause::Printed, dest->name, ""};  // Esc stopped it: no page
   const std::string pdf = pdfPage(printedPage(job, paperOf(http.get(), dest.get(), info.get())));
-  if (pdf.empty()) return Verdict{Cause::Refused, dest->name, "cairo could not make the page"};
+  if (pdf.empty()) {
+    const std::string problem = cairoProblem();
+    return Verdict{Cause::Refused, dest->name,
+                   "cairo could not make the page" + (problem.empty() ? "" : ": " + problem)};
+  }
   return submit(http.get(), dest.get(), info.get(), pdf, CUPS_FORMAT_PDF, patience, waiting);
 }
 
-std::string cupsSchedulerAddress() { return cupsServer(); }
+std::string cupsSchedulerAddress() { return cups().cupsServer(); }
+
+}  // namespace platform

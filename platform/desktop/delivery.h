@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string>
 
+namespace platform {
+
 // Why a print did not reach the printer, in the words a parent reads (see causeLine).
 enum class Cause {
   Printed,
@@ -53,3 +55,5 @@ class Patience {
 std::string causeLine(const Verdict& verdict);
 // The line for a page that reached its printer: "The page is on its way to "x"."
 std::string deliveredLine(const Verdict& verdict);
+
+}  // namespace platform

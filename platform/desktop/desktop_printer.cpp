@@ -16,6 +16,8 @@
 #include "platform/desktop/spooler_sink.h"
 #include "platform/translation.h"
 
+namespace platform {
+
 namespace {
 
 struct Job {
@@ -125,10 +127,13 @@ void DesktopPrinter::work() {
     const Verdict verdict = deliver(job, patience);
     std::optional<PrinterFault> fault;
     if (verdict.cause != Cause::Printed && !givenUp_) fault = refusal(verdict, job);
+    const bool toTell = fault || (verdict.cause == Cause::Printed && job.print.finished && !givenUp_);
     std::lock_guard lock(mutex_);
-    if (fault) refusals_.push_back(std::move(*fault));
-    if (verdict.cause == Cause::Printed && job.print.finished && !givenUp_)
+    if (fault)
+      refusals_.push_back(std::move(*fault));
+    else if (toTell)
       deliveries_.push_back(deliveredLine(verdict));
+    if (toTell && settings_.verdictReady != nullptr) settings_.verdictReady();  // a program at rest hears it
     --onItsWay_;
     idle_.notify_all();
   }
@@ -215,3 +220,5 @@ std::string causeLine(const Verdict& verdict) {
 std::unique_ptr<PrinterSink> makeDesktopPrinter(const DesktopPrinterSettings& settings) {
   return std::make_unique<DesktopPrinter>(settings);
 }
+
+}  // namespace platform

@@ -12,12 +12,17 @@
 #include "platform/desktop/gallery_folder.h"
 #include "platform/machine.h"
 
+namespace platform {
+
 struct DesktopPrinterSettings {
   std::string destination;                                       // empty: PRINTER, LPDEST or the default
   std::vector<std::string> devices{"/dev/usb/lp0", "/dev/lp0"};  // tried when no spooler has a printer
   double timeoutSeconds = 30;                                    // longest a delivery may take before it is given up
   double graceSeconds = 1;                                       // how long a delivery may go on when the program ends
   GalleryFolder* gallery = nullptr;  // where a page that reached no printer is saved; none: not saved
+  void (*verdictReady)() = nullptr;  // called from the delivery's thread when a verdict waits to be told
 };
 
 std::unique_ptr<PrinterSink> makeDesktopPrinter(const DesktopPrinterSettings& settings = {});
+
+}  // namespace platform

@@ -5,67 +5,21 @@
 #include "platform/desktop/gallery_folder.h"
 
 #include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/desktop/png_file.h"
+#include "platform/environment.h"
 #include "platform/translation.h"
 
+namespace platform {
+
 namespace {
-
-std::string environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-std::string homeFolder() {
-  std::string home = environment("HOME");
-  if (home.empty())
-    if (const passwd* user = getpwuid(getuid())) home = user->pw_dir;
-  while (home.size() > 1 && home.back() == '/') home.pop_back();
-  return home;
-}
-
-// XDG_PICTURES_DIR from user-dirs.dirs: "$HOME/..." or an absolute path; "" when unset or when
-// it names the home folder itself (which the desktop means as "none").
-std::string xdgPicturesFolder(const std::string& home) {
-  std::string config = environment("XDG_CONFIG_HOME");
-  if (config.empty()) config = home + "/.config";
-  std::ifstream dirs(config + "/user-dirs.dirs");
-  for (std::string line; std::getline(dirs, line);) {
-    const std::string key = "XDG_PICTURES_DIR=\"";
-    if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
-    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-    while (value.size() > 1 && value.back() == '/') value.pop_back();
-    return value.empty() || value[0] != '/' || value == home ? "" : value;
-  }
-  return "";
-}
-
-bool makeFolders(const std::string& path, std::string& error) {
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
-      error = "cannot create " + part + ": " + std::strerror(errno);
-      return false;
-    }
-    if (slash == std::string::npos) break;
-  }
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    error = path + " is not a folder";
-    return false;
-  }
-  return true;
-}
 
 std::string localStamp(std::time_t now) {
   std::tm local{};
@@ -78,14 +32,14 @@ std::string localStamp(std::time_t now) {
 }  // namespace
 
 std::string GalleryFolder::fromEnvironment() {
-  if (std::string chosen = environment("ZINNABY_GALLERY"); !chosen.empty()) return chosen;
-  const std::string home = homeFolder();
-  const std::string pictures = xdgPicturesFolder(home);
-  return (pictures.empty() ? home + "/Pictures" : pictures) + "/Zinnaby";
+  const Environment environment;
+  if (std::string chosen = environment["ZINNABY_GALLERY"]; !chosen.empty()) return chosen;
+  const std::string pictures = environment.userFolder("PICTURES");
+  return (pictures.empty() ? environment.home() + "/Pictures" : pictures) + "/Zinnaby";
 }
 
 std::string GalleryFolder::shownName() const {
-  const std::string home = homeFolder();
+  const std::string home = Environment().home();
   if (home.size() > 1 && folder_.rfind(home + "/", 0) == 0) return folder_.substr(home.size() + 1);
   return folder_;
 }
@@ -94,7 +48,12 @@ std::string GalleryFolder::save(const std::string& stem, const std::string& endi
                                 const std::function<bool(FILE*)>& write, std::string& error,
                                 const std::string& subfolder) {
   const std::string folder = subfolder.empty() ? folder_ : folder_ + "/" + subfolder;
-  if (!makeFolders(folder, error)) return "";
+  std::error_code failed, none;
+  if (!std::filesystem::create_directories(folder, failed) && !std::filesystem::is_directory(folder, none)) {
+    const bool aFile = std::filesystem::exists(folder, none);
+    error = aFile ? folder + " is not a folder" : "cannot create " + folder + ": " + failed.message();
+    return "";
+  }
   const std::string base = folder + "/" + stem + "-" + localStamp(now_());
   for (int n = 1; n < 1000; ++n) {
     const std::string path = base + (n > 1 ? "-" + std::to_string(n) : "") + ending;
@@ -132,3 +91,5 @@ void GalleryFolder::keep(const GalleryPicture& picture) {
   const std::string line = translated("the gallery did not keep the picture: %s", {error});
   std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
 }
+
+}  // namespace platform

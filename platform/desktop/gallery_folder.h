@@ -9,6 +9,8 @@
 
 #include "platform/gallery_machine.h"
 
+namespace platform {
+
 class GalleryFolder : public PictureKeeper {
  public:
   // `now` gives the moment a file is named after; a test fixes it.
@@ -38,3 +40,5 @@ class GalleryFolder : public PictureKeeper {
   std::function<std::time_t()> now_;
   std::string lastComplaint_;  // the same trouble is told once
 };
+
+}  // namespace platform

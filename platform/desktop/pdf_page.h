@@ -7,8 +7,14 @@
 
 #include "platform/formats/page_document.h"
 
+namespace platform {
+
 // The PDF's bytes; empty when cairo could not make it.
 std::string pdfPage(const PageDocument& page);
+// Why cairo makes no pages: the loader's words; empty when it can.
+std::string cairoProblem();
 
 // The paper of the user's locale (LC_PAPER), with half-inch margins: Letter or A4.
 Paper localPaper();
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 // Writes width x height 0xRRGGBB pixels, row by row; false when the file cannot be written.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb);
 
@@ -16,3 +18,5 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 // file; false when it cannot be written. The file stays open.
 bool writePalettePng(FILE* file, int width, int height, const std::vector<uint8_t>& pixels,
                      const std::array<uint32_t, 16>& palette);
+
+}  // namespace platform

@@ -19,6 +19,8 @@
 
 extern char** environ;
 
+namespace platform {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -221,3 +223,5 @@ std::optional<Verdict> printOnDevice(const std::vector<std::string>& devices, co
   }
   return std::nullopt;
 }
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 
 #include "platform/desktop/delivery.h"
 
+namespace platform {
+
 // Runs lp, else lpr, with the bytes as its input; nothing when neither is on PATH. A spooler
 // that outlives its patience is stopped; so is one whose program ends, even by a signal.
 std::optional<Verdict> printWithSpoolerCommand(const std::string& destination, const std::string& bytes,
@@ -18,3 +20,5 @@ std::optional<Verdict> printWithSpoolerCommand(const std::string& destination, c
 // Writes the bytes to the first of the devices that opens; nothing when none does.
 std::optional<Verdict> printOnDevice(const std::vector<std::string>& devices, const std::string& bytes,
                                      Patience& patience);
+
+}  // namespace platform

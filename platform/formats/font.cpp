@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <sstream>
 
+#include "platform/formats/text_parts.h"
 #include "platform/formats/utf8.h"
 
 namespace font {
@@ -89,8 +89,7 @@ struct Table {
   // Each line: the letter, its base (drawn, or on an earlier line), and its mark; a line
   // without a mark gives the letter the base's glyph.
   void compose(const char* lines, bool capitals) {
-    std::istringstream in(lines);
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : partsOf(lines, '\n')) {
       std::u32string fields;
       for (char32_t c : utf8::decode(line))
         if (c != U' ') fields += c;

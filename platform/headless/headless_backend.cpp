@@ -10,7 +10,8 @@
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
-#include "platform/spoken_word.h"
+
+namespace platform {
 
 bool CapturePrinter::send(const uint8_t* data, size_t size) {
   if (!refusal_.empty()) return false;
@@ -99,7 +100,10 @@ void HeadlessBackend::beep(int hz, int ticks) {
 }
 
 // A word is given to the voice at its moment and takes no time: it plays while the program goes on.
-void HeadlessBackend::announce(const Announcement& what) {
-  announced_.push_back({now(), what});
-  if (const auto word = spokenWord(what)) sounds_.push_back({now(), "say " + word->language + " " + word->text});
+void HeadlessBackend::say(const SpokenWord& word) {
+  sounds_.push_back({now(), "say " + word.language + " " + word.text});
 }
+
+void HeadlessBackend::tellScreenReader(const std::string& sentence) { told_.push_back({now(), sentence}); }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 
 #include "platform/machine.h"
 
+namespace platform {
+
 // Printer bytes kept in memory, or refused with a condition.
 class CapturePrinter : public PrinterSink {
  public:
@@ -32,6 +34,10 @@ class HeadlessBackend : public Backend {
     double time;
     std::string text;  // "tune <notation>", "beep <Hz> <ticks>" or "say <language> <text>"
   };
+  struct Told {
+    double time;
+    std::string sentence;
+  };
 
   explicit HeadlessBackend(double startTime = 28800.0);
 
@@ -41,7 +47,8 @@ class HeadlessBackend : public Backend {
   double steadySeconds() override { return now(); }
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  void announce(const Announcement& what) override;
+  void say(const SpokenWord& word) override;
+  void tellScreenReader(const std::string& sentence) override;
   PrinterSink& printer() override { return printer_ ? *printer_ : refusingPrinter_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
 
@@ -58,11 +65,8 @@ class HeadlessBackend : public Backend {
 
   double now() const { return micros_ / 1e6; }
   const std::vector<Sound>& sounds() const { return sounds_; }
-  struct Announced {
-    double time;
-    Announcement what;
-  };
-  const std::vector<Announced>& announced() const { return announced_; }
+  // What a screen reader was told, each sentence at its moment.
+  const std::vector<Told>& toldScreenReader() const { return told_; }
 
  private:
   static int64_t micros(double seconds);
@@ -88,7 +92,7 @@ class HeadlessBackend : public Backend {
   size_t nextAction_ = 0;
   bool pumping_ = false;
   std::vector<Sound> sounds_;
-  std::vector<Announced> announced_;
+  std::vector<Told> told_;
   CapturePrinter refusingPrinter_;
   PrinterSink* printer_ = nullptr;  // none: a printer that does not accept data (safe to copy)
   PictureKeeper* gallery_ = nullptr;
@@ -96,3 +100,5 @@ class HeadlessBackend : public Backend {
 
 // Writes the visible page through the current palette as a 640 x 350 PNG; false on failure.
 bool writeScreenshot(const std::string& path);
+
+}  // namespace platform

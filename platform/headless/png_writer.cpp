@@ -5,6 +5,8 @@
 #include "platform/display.h"
 #include "platform/headless/headless_backend.h"
 
+namespace platform {
+
 std::vector<uint32_t> visiblePageRgb() {
   const auto& page = display.pages[display.visiblePage];
   std::vector<uint32_t> rgb(page.size());
@@ -13,3 +15,5 @@ std::vector<uint32_t> visiblePageRgb() {
 }
 
 bool writeScreenshot(const std::string& path) { return writePng(path, ScreenWidth, ScreenHeight, visiblePageRgb()); }
+
+}  // namespace platform

@@ -7,5 +7,9 @@
 
 #include "platform/desktop/png_file.h"
 
+namespace platform {
+
 // The visible page through the current palette.
 std::vector<uint32_t> visiblePageRgb();
+
+}  // namespace platform

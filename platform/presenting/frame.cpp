@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/options.h"
+namespace platform {
 
 Letterbox fitLetterbox(int windowWidth, int windowHeight) {
   windowWidth = std::max(windowWidth, 1);
@@ -37,8 +37,9 @@ const char* const ArrowShape[ArrowHeight] = {
 namespace {
 
 // Added for pointer-size: the arrow N times as large, each of its pixels a sharp N x N block, and
-// a white edge one pixel wide around it that shows on black. The tip stays the hot spot.
-void drawBigArrow(int size, int pointerX, int pointerY, std::vector<uint32_t>& frame) {
+// a white edge one pixel wide around it that shows on black. The tip stays the hot spot. Only
+// the arrow's part on screen row `sy` is drawn, into that row.
+void drawBigArrowRow(int size, int pointerX, int pointerY, int sy, uint32_t* row) {
   auto inArrow = [size](int x, int y) {
     return x >= 0 && y >= 0 && x < ArrowWidth * size && y < ArrowHeight * size && ArrowShape[y / size][x / size] != '.';
   };
@@ -48,36 +49,44 @@ void drawBigArrow(int size, int pointerX, int pointerY, std::vector<uint32_t>& f
         if (inArrow(x + dx, y + dy)) return true;
     return false;
   };
-  for (int y = -1; y <= ArrowHeight * size; ++y)
-    for (int x = -1; x <= ArrowWidth * size; ++x) {
-      const int sx = pointerX + x, sy = pointerY + y;
-      if (!onScreen(sx, sy)) continue;
-      uint32_t& out = frame[size_t(sy) * ScreenWidth + sx];
-      if (inArrow(x, y)) {
-        out = ArrowShape[y / size][x / size] == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
-      } else if (besideArrow(x, y)) {
-        out = 0xFFFFFFFFu;
-      }
+  const int y = sy - pointerY;
+  if (y < -1 || y > ArrowHeight * size) return;
+  for (int x = -1; x <= ArrowWidth * size; ++x) {
+    const int sx = pointerX + x;
+    if (!onScreen(sx, sy)) continue;
+    if (inArrow(x, y)) {
+      row[sx] = ArrowShape[y / size][x / size] == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
+    } else if (besideArrow(x, y)) {
+      row[sx] = 0xFFFFFFFFu;
     }
+  }
 }
 
 }  // namespace
 
-void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame) {
-  frame.resize(size_t(ScreenWidth) * ScreenHeight);
+void composeRow(const Display& d, bool pointerShown, int pointerX, int pointerY, int y, uint32_t* row,
+                int pointerScale) {
   uint32_t rgb[16];
   for (int c = 0; c < 16; ++c) rgb[c] = 0xFF000000u | registerToRgb(d.paletteRegisters[c]);
-  const auto& page = d.pages[d.visiblePage & 1];
-  for (size_t i = 0; i < page.size(); ++i) frame[i] = rgb[page[i] & 15];
+  const uint8_t* page = d.pages[d.visiblePage & 1].data() + size_t(y) * ScreenWidth;
+  for (int x = 0; x < ScreenWidth; ++x) row[x] = rgb[page[x] & 15];
   if (!pointerShown) return;
-  if (options().pointerSize > 1) return drawBigArrow(options().pointerSize, pointerX, pointerY, frame);
-  for (int row = 0; row < ArrowHeight; ++row)
-    for (int column = 0; column < ArrowWidth; ++column) {
-      const char p = ArrowShape[row][column];
-      const int x = pointerX + column, y = pointerY + row;
-      if (p == '.' || !onScreen(x, y)) continue;
-      frame[size_t(y) * ScreenWidth + x] = p == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
-    }
+  if (pointerScale > 1) return drawBigArrowRow(pointerScale, pointerX, pointerY, y, row);
+  const int arrowRow = y - pointerY;
+  if (arrowRow < 0 || arrowRow >= ArrowHeight) return;
+  for (int column = 0; column < ArrowWidth; ++column) {
+    const char p = ArrowShape[arrowRow][column];
+    const int x = pointerX + column;
+    if (p == '.' || !onScreen(x, y)) continue;
+    row[x] = p == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
+  }
+}
+
+void composeFrame(const Display& d, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame,
+                  int pointerScale) {
+  frame.resize(size_t(ScreenWidth) * ScreenHeight);
+  for (int y = 0; y < ScreenHeight; ++y)
+    composeRow(d, pointerShown, pointerX, pointerY, y, &frame[size_t(y) * ScreenWidth], pointerScale);
 }
 
 namespace {
@@ -113,17 +122,19 @@ uint32_t mix(uint32_t a, uint32_t b, uint32_t part) {
 
 }  // namespace
 
-void scaleFrame(const std::vector<uint32_t>& frame, int width, int height, uint32_t* window, int pitch) {
+void scaleFrame(const ScreenRows& screenRow, int width, int height, uint32_t* window, int pitch) {
   const Letterbox box = fitLetterbox(width, height);
   const std::vector<Share> columns = sharesAlong(ScreenWidth, box.width), rows = sharesAlong(ScreenHeight, box.height);
   // Screen rows scaled across, two at a time: a window row needs at most rows q and q + 1.
   std::vector<uint32_t> scaled[2] = {std::vector<uint32_t>(box.width), std::vector<uint32_t>(box.width)};
   int scaledRow[2] = {-1, -1};
+  std::vector<uint32_t> screen(ScreenWidth);  // the screen row being scaled
   auto across = [&](int q) -> const uint32_t* {
     std::vector<uint32_t>& out = scaled[q & 1];
     if (scaledRow[q & 1] == q) return out.data();
     scaledRow[q & 1] = q;
-    const uint32_t* in = frame.data() + size_t(q) * ScreenWidth;
+    screenRow(q, screen.data());
+    const uint32_t* in = screen.data();
     for (int i = 0; i < box.width; ++i) {
       const Share s = columns[i];
       out[i] = s.part == Whole ? in[s.first] : mix(in[s.first], in[s.first + 1], s.part);
@@ -158,3 +169,5 @@ bool ShownFrame::differs(const Display& d, const MouseDriver& mouse) const {
 void ShownFrame::take(const Display& d, const MouseDriver& mouse) {
   *this = {d.visibleChanges, d.visiblePage, d.paletteRegisters, mouse.level == 0, mouse.x, mouse.y};
 }
+
+}  // namespace platform

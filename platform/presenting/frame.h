@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
+
+namespace platform {
 
 // A rectangle of window (or output) pixels.
 struct Letterbox {
@@ -26,15 +29,23 @@ constexpr int ArrowWidth = 11;
 constexpr int ArrowHeight = 16;
 extern const char* const ArrowShape[ArrowHeight];
 
-// The visible page through the palette as 0xAARRGGBB, with the arrow at (x, y) when shown (with
-// pointer-size 2 or 3, that many times as large, with a white edge).
-void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame);
+// Screen row y of the visible page through the palette as 0xAARRGGBB, 640 pixels, with the part
+// of the arrow at (x, y) on it when shown (scaled 2 or 3 times: that many times as large, with a
+// white edge).
+void composeRow(const Display& display, bool pointerShown, int pointerX, int pointerY, int y, uint32_t* row,
+                int pointerScale = 1);
+// The whole frame, row by row.
+void composeFrame(const Display& display, bool pointerShown, int pointerX, int pointerY, std::vector<uint32_t>& frame,
+                  int pointerScale = 1);
 
-// Scales the frame into the letterbox of a window of width x height pixels (0xAARRGGBB, `pitch`
-// pixels a row), with black bars. Every screen pixel covers the same share of the window, and a
-// window pixel on the border of two screen pixels mixes them by their shares: sharp, evenly
-// sized pixels at any ratio.
-void scaleFrame(const std::vector<uint32_t>& frame, int width, int height, uint32_t* window, int pitch);
+// Writes screen row y (0-349) of a frame, 640 pixels 0xAARRGGBB.
+using ScreenRows = std::function<void(int y, uint32_t* row)>;
+// Scales a frame, taken a row at a time, into the letterbox of a window of width x height pixels
+// (0xAARRGGBB, `pitch` pixels a row), with black bars: a window's pixels are made straight from
+// the page, with no frame in between. Every screen pixel covers the same share of the window,
+// and a window pixel on the border of two screen pixels mixes them by their shares: sharp,
+// evenly sized pixels at any ratio.
+void scaleFrame(const ScreenRows& screenRow, int width, int height, uint32_t* window, int pitch);
 
 // What a window shows now, so that it presents again only after a change.
 struct ShownFrame {
@@ -49,3 +60,5 @@ struct ShownFrame {
   // Records the frame about to be shown.
   void take(const Display& display, const MouseDriver& mouse);
 };
+
+}  // namespace platform

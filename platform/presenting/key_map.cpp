@@ -7,6 +7,8 @@
 
 #include "platform/keyboard.h"
 
+namespace platform {
+
 namespace {
 
 struct ScanCode {
@@ -143,3 +145,5 @@ bool takesTypedText(uint16_t position, uint32_t layoutCharacter, uint16_t modifi
 void applyTypedText(PcKey& key, const char* utf8) {
   if (utf8[0] >= 32 && utf8[0] <= 126 && utf8[1] == 0) key.character = uint8_t(utf8[0]);
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 #include "platform/keyboard_machine.h"
 
+namespace platform {
+
 // Where a key sits on the keyboard, whatever the layout: USB HID keyboard usage numbers, which
 // the window library's scan codes and the browser's key codes both name.
 enum KeyPosition : uint16_t {
@@ -91,3 +93,5 @@ bool takesTypedText(uint16_t position, uint32_t layoutCharacter, uint16_t modifi
 
 // Uses the typed text (UTF-8) as the character when it is one printable ASCII character.
 void applyTypedText(PcKey& key, const char* utf8);
+
+}  // namespace platform

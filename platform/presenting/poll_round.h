@@ -6,6 +6,8 @@
 
 #include "platform/machine.h"
 
+namespace platform {
+
 class PollRound {
  public:
   // Input has arrived: the polls that follow look for it without rest.
@@ -31,3 +33,5 @@ class PollRound {
   bool looking_ = false;
   unsigned seen_ = 0;  // the kinds of poll made since the input came
 };
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace platform {
+
 void SoundMix::queueSpeaker(const std::vector<int16_t>& samples) {
   speaker_.insert(speaker_.end(), samples.begin(), samples.end());
 }
@@ -47,3 +49,5 @@ std::vector<int16_t> resampled(const std::vector<int16_t>& samples, int from, in
   }
   return out;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include <deque>
 #include <vector>
 
+namespace platform {
+
 class SoundMix {
  public:
   // The speaker's samples, after those still to play.
@@ -27,3 +29,5 @@ class SoundMix {
 
 // Samples at another rate, each new one between its two neighbours.
 std::vector<int16_t> resampled(const std::vector<int16_t>& samples, int from, int to);
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace platform {
+
 namespace {
 
 size_t sampleCount(double seconds, int rate) { return size_t(std::llround(std::max(0.0, seconds) * rate)); }
@@ -45,3 +47,5 @@ double tuneSeconds(const std::vector<Note>& notes) {
   for (const Note& note : notes) seconds += note.totalSeconds;
   return seconds;
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 
 #include "platform/formats/tune.h"
 
+namespace platform {
+
 constexpr int SpeakerRate = 44100;  // samples a second, mono
 constexpr int16_t SpeakerLevel = 6000;
 
@@ -22,3 +24,5 @@ double tuneSeconds(const std::vector<Note>& notes);
 
 // The length of a beep of this many clock ticks (18.2 a second).
 inline double beepSeconds(int ticks) { return ticks / 18.2; }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/mouse_machine.h"
 
+namespace platform {
+
 namespace {
 
 // Screen pixels a tapping finger may wobble: about 2 % of the screen's width. Vertical pixels
@@ -67,3 +69,5 @@ void TouchGesture::cancel(long finger) {
   else
     mouseDriver.buttons &= ~1;  // the press is withdrawn without a release to count
 }
+
+}  // namespace platform

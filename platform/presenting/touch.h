@@ -4,6 +4,8 @@
 // lifted, so that the pencil draws along it. Positions are screen pixels.
 #pragma once
 
+namespace platform {
+
 class TouchGesture {
  public:
   // A finger touches; only the first of several fingers counts.
@@ -20,3 +22,5 @@ class TouchGesture {
   long finger_ = 0;
   int startX_ = 0, startY_ = 0, lastX_ = 0, lastY_ = 0;
 };
+
+}  // namespace platform

@@ -1,34 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop program's command line, settings files and environment: the options of the
-// table of settings, the window they ask for, and the program's own --help and --version.
+// What the desktop backend is handed by the desktop program's start: plain values, never the
+// settings themselves.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "platform/options.h"
+namespace platform {
 
-// The window the desktop backend opens.
+// The window it opens, the pointer it draws, the voice it readies.
 struct DesktopOptions {
   bool fullScreen = true;
   bool kiosk = false;                         // full screen, locked for a child alone
   int windowWidth = 960, windowHeight = 720;  // the window when not full screen
+  int pointerScale = 1;                       // the arrow 1, 2 or 3 times as large
+  std::string voiceLanguage;                  // the voice made ready at the start; empty: none
 };
 
-struct DesktopCommand {
-  enum Action { Run, Help, Version, SettingsHelp, BadUsage } action = Run;
-  Options options;                    // every option, as the settings and the command line left it
-  DesktopOptions window;              // the window those options ask for
-  std::vector<std::string> problems;  // lines of the settings files that could not be used
-  std::string problem;                // for BadUsage: what was wrong
-};
-
-// Reads the settings files (or the one --settings FILE names), then the environment
-// (ZINNABY_WINDOWED=1 or WIDTHxHEIGHT, ZINNABY_KIOSK=1), then the options after the program's
-// name, each later one winning; `environment` looks a variable up (null: unset).
-DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments,
-                                   const char* (*environment)(const char* name));
-
-// The usage text, as --help prints it: every option, the settings file, the printer, the
-// language and the gallery.
-std::string desktopUsage(const char* (*environment)(const char* name));
+}  // namespace platform

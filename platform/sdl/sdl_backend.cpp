@@ -4,6 +4,8 @@
 // is presented at most once a display refresh, and only after a change.
 #include "platform/sdl/sdl_backend.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +16,9 @@
 #include "platform/presenting/key_map.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
+#include "platform/translation.h"
+
+namespace platform {
 
 // The machine's key map names keys by USB HID usage, as SDL's scan codes do.
 static_assert(int(SDL_SCANCODE_A) == KeyA && int(SDL_SCANCODE_0) == Key0 && int(SDL_SCANCODE_F12) == KeyF12 &&
@@ -26,7 +31,13 @@ using namespace std::chrono_literals;
 
 constexpr unsigned PumpsPerClockRead = 128;
 constexpr auto EventInterval = 2ms;
-constexpr auto IdleRest = 50ms;  // input ends a rest at once: only the clock waits this long
+// Input ends a rest at once; a rest that has something timed to watch (the program's clock, a
+// kiosk's claim on the focus) lasts this long at most.
+constexpr auto TimedRest = 50ms;
+// A program that read the clock this recently is timing something (a pause, the hint, the scan).
+constexpr auto ClockWatch = 2 * TimedRest;
+// A sound device nothing has sounded on for this long rests until the next sound.
+constexpr auto SpeakerRestsAfter = 5s;
 
 uint16_t modifiersOf(Uint16 m) {
   return uint16_t((m & KMOD_SHIFT ? ModShift : 0) | (m & KMOD_CTRL ? ModCtrl : 0) | (m & KMOD_ALT ? ModAlt : 0) |
@@ -45,6 +56,10 @@ bool isFullScreenKey(const SDL_Keysym& k) {
 
 // Ctrl+Shift+Q, the Q of the layout: the kiosk's exit for a grown-up.
 bool isGrownUpsExit(const SDL_Keysym& k) { return k.sym == SDLK_q && (k.mod & KMOD_CTRL) && (k.mod & KMOD_SHIFT); }
+bool isPartOfTheGrownUpsExit(const SDL_Keysym& k) {
+  return k.sym == SDLK_q || k.scancode == SDL_SCANCODE_LCTRL || k.scancode == SDL_SCANCODE_RCTRL ||
+         k.scancode == SDL_SCANCODE_LSHIFT || k.scancode == SDL_SCANCODE_RSHIFT;
+}
 
 int waitMilliseconds(std::chrono::steady_clock::duration d) {
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
@@ -71,23 +86,22 @@ void SdlBackend::pump() {
   service(Clock::now());
 }
 
-void SdlBackend::idlePoll(bool busy, Poll) {
+void SdlBackend::idlePoll(bool busy, Poll poll) {
   calls_ = 0;
   if (busy) inputHeld_ = false;  // the program has answered the input: show it
   Clock::time_point now = Clock::now();
-  // Nothing happened since the last empty poll: rest until an event or the next frame.
-  const int rest = busy ? 0 : waitMilliseconds(restFor(now));
-  if (rest > 0) {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, rest) == 1) {
-      handle(event);
-      takeQueuedEvents();
-    }
+  if (poll == Poll::PrinterVerdict) clockRead_ = now;  // a print's verdict is awaited on a clock
+  // Nothing happened since the last empty poll: rest until an event, or what is timed.
+  const auto rest = busy ? std::optional(Clock::duration::zero()) : restFor(now);
+  if (!rest || waitMilliseconds(*rest) > 0) {
+    restUntilEvent(rest);
+    takeQueuedEvents();
     now = Clock::now();
-    lastEvents_ = now;  // the wait has read the window system's events
+    lastEvents_ = now;  // the rest has read the window system's events
   }
   service(now);
   if (!speakerTried_ && lastPresent_ != Clock::time_point{}) openSpeaker();
+  if (audio_ != 0 && !speakerResting_ && now - quietFrom_ >= SpeakerRestsAfter) restSpeaker();
 }
 
 void SdlBackend::service(Clock::time_point now) {
@@ -95,16 +109,44 @@ void SdlBackend::service(Clock::time_point now) {
     pollEvents();
     lastEvents_ = now;
   }
-  if (options_.kiosk) holdTheScreen(now);
+  if (options_.kiosk) {
+    holdTheScreen(now);
+    if (grownUpsExit_.heldLongEnough(now)) queueEndRequest();  // the about box's key: the end
+  }
   endIfAsked();
   presentIfDue(now);
 }
 
-SdlBackend::Clock::duration SdlBackend::restFor(Clock::time_point now) const {
+// The rest waits on the window system's connection and the wake-up pipe itself: SDL's own wait
+// would wake for an event put on its queue from another thread by writing to the window system,
+// which is gone when the connection is. Without a connection to wait on it rests a while at most.
+void SdlBackend::restUntilEvent(std::optional<Clock::duration> rest) {
+  SDL_PumpEvents();  // what the window system has sent, also what Xlib has read already
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+  if (windowConnection_ < 0) {
+    SDL_Delay(Uint32(waitMilliseconds(std::min(rest.value_or(TimedRest), Clock::duration(TimedRest)))));
+    return SDL_PumpEvents();
+  }
+  pollfd ready[2] = {{windowConnection_, POLLIN, 0}, {wakeDescriptor(), POLLIN, 0}};
+  poll(ready, 2, rest ? waitMilliseconds(*rest) : -1);
+  takeWakes();
+  SDL_PumpEvents();
+}
+
+std::optional<SdlBackend::Clock::duration> SdlBackend::restFor(Clock::time_point now) const {
   // The program is about to answer fresh input: no rest until it has, or a frame has passed.
   if (inputHeld_ && now - inputAt_ < frameInterval_) return Clock::duration::zero();
-  if (!stale_ && !shown_.differs(display, mouseDriver)) return IdleRest;
-  return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), IdleRest);
+  if (stale_ || shown_.differs(display, mouseDriver))
+    return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), TimedRest);
+  std::optional<Clock::duration> rest;
+  // A kiosk away from the screen asks for it again. (A print's verdict wakes the wait itself: main.cpp.)
+  const bool timed = now - clockRead_ < ClockWatch || (options_.kiosk && !holdsTheScreen());
+  if (timed) rest = TimedRest;
+  if (const auto held = grownUpsExit_.holdLeft(now)) rest = std::min(rest.value_or(*held), *held);
+  if (audio_ != 0 && !speakerResting_)
+    rest = std::clamp<Clock::duration>(quietFrom_ + SpeakerRestsAfter - now, Clock::duration::zero(),
+                                       rest.value_or(SpeakerRestsAfter));
+  return rest;
 }
 
 // Changed: an end from outside (an ending signal, the window system gone) unwinds as the window's
@@ -120,6 +162,7 @@ void SdlBackend::endIfAsked() {
 }
 
 double SdlBackend::timeOfDay() {
+  clockRead_ = Clock::now();
   const auto now = std::chrono::system_clock::now();
   const auto whole = std::chrono::floor<std::chrono::seconds>(now);
   const std::time_t t = std::chrono::system_clock::to_time_t(whole);
@@ -148,6 +191,7 @@ void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: ending_ = 1; break;  // the window system has gone (Wayland's way): a kiosk ends too
     case SDL_KEYDOWN: handleKey(event.key); break;
+    case SDL_KEYUP: grownUpsExit_.released(event.key.keysym.scancode); break;
     case SDL_TEXTINPUT:
       if (pendingKey_) {
         applyTypedText(*pendingKey_, event.text.text);
@@ -212,8 +256,11 @@ void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0 && !options_.kiosk) setFullScreen(!fullScreen_);
     return;
   }
-  if (options_.kiosk && isGrownUpsExit(k)) {
-    if (key.repeat == 0) queueEndRequest();  // the about box, then the end
+  if (options_.kiosk && key.repeat == 0) {
+    const auto press = grownUpsExit_.pressed(k.scancode, isGrownUpsExit(k), isPartOfTheGrownUpsExit(k), Clock::now());
+    if (press == GrownUpsExit::Press::AsksForTheEnd) queueEndRequest();  // the about box, then the end
+    if (press != GrownUpsExit::Press::Passes) return;
+  } else if (options_.kiosk && (grownUpsExit_.swallowsRepeats() || isGrownUpsExit(k))) {
     return;
   }
   const uint16_t modifiers = modifiersOf(k.mod);
@@ -263,15 +310,18 @@ void SdlBackend::present(Clock::time_point now) {
   lastPresent_ = now;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after the window's size changed
   if (surface == nullptr) return;
-  composeFrame(display, pointer, mouseDriver.x, mouseDriver.y, frame_);
+  const int x = mouseDriver.x, y = mouseDriver.y;
+  const auto rows = [&](int row, uint32_t* out) {
+    composeRow(display, pointer, x, y, row, out, options_.pointerScale);
+  };
   const Uint32 format = surface->format->format;
   const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (sameLayout) {
-    scaleFrame(frame_, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    scaleFrame(rows, surface->w, surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
   } else {
     scaled_.resize(size_t(surface->w) * surface->h);
-    scaleFrame(frame_, surface->w, surface->h, scaled_.data(), surface->w);
+    scaleFrame(rows, surface->w, surface->h, scaled_.data(), surface->w);
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), surface->w * 4, format,
                       surface->pixels, surface->pitch);
   }
@@ -288,6 +338,7 @@ void SdlBackend::queueSamples(const std::vector<int16_t>& samples, double second
   }
   const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   soundsEnd_ = std::max(soundsEnd_, Clock::now()) + length;
+  quietFrom_ = std::max(quietFrom_, soundsEnd_);
 }
 
 void SdlBackend::playNotes(const std::vector<Note>& notes, const std::string&) {
@@ -334,17 +385,17 @@ size_t SdlBackend::speakerQueued() {
 
 // ---- voice ----
 
-void SdlBackend::announce(const Announcement& what) {
-  if (const auto word = spokenWord(what)) say(*word);
-}
-
-// A word takes well under a millisecond to make, so it is made here and then plays from the mix
+// A word takes about a millisecond to make, so it is made here and then plays from the mix
 // while the program goes on; the tune before it has ended already. With no sound device it is
-// silent, as the tunes are.
+// silent, as the tunes are; a voice given up is silent from then on.
 void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
-  const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
+  std::string problem;
+  const std::vector<int16_t> spoken = voice_.speak(word.text, problem);
+  if (!problem.empty()) return silence(word.language, problem);
+  const std::vector<int16_t> samples = resampled(spoken, voice_.rate(), SpeakerRate);
+  quietFrom_ = std::max(quietFrom_, Clock::now() + std::chrono::milliseconds(samples.size() * 1000 / SpeakerRate));
   MixLock lock(audio_);
   mix_.say(samples, word.afterWordBefore);
 }
@@ -353,7 +404,15 @@ bool SdlBackend::voiceFor(const std::string& language) {
   if (language == voiceMissing_) return false;
   std::string problem;
   if (voice_.choose(language, problem)) return true;
-  std::fprintf(stderr, "zinnaby: %s; the words stay silent\n", problem.c_str());
-  voiceMissing_ = language;
+  silence(language, problem);
   return false;
 }
+
+void SdlBackend::silence(const std::string& language, const std::string& problem) {
+  // TRANSLATORS: on the terminal; %s is why the voice cannot speak, partly in espeak-ng's words.
+  const std::string line = translated("%s; the words stay silent", {problem});
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
+  voiceMissing_ = language;
+}
+
+}  // namespace platform

@@ -20,8 +20,10 @@
 #include "platform/presenting/sound_mix.h"
 #include "platform/presenting/touch.h"
 #include "platform/sdl/desktop_options.h"
-#include "platform/spoken_word.h"
+#include "platform/sdl/grown_ups_exit.h"
 #include "platform/voice/espeak_voice.h"
+
+namespace platform {
 
 // Which video drivers may show the program, from what the environment names: X11 with DISPLAY,
 // Wayland with WAYLAND_DISPLAY, a console driver (KMS/DRM) only when neither is set, and never a
@@ -43,13 +45,14 @@ class SdlBackend : public Backend {
   double timeOfDay() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
-  void announce(const Announcement& what) override;
+  // Made at once and mixed with the speaker's sound.
+  void say(const SpokenWord& word) override;
   PrinterSink& printer() override { return *printer_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
   // The printer and the gallery the desktop program chose (see main.cpp).
   void usePrinter(std::unique_ptr<PrinterSink> sink) { printer_ = std::move(sink); }
   void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }
-  bool endAllowed() override { return !options_.kiosk || endRequestTaken(); }
+  bool endAllowed() override { return !options_.kiosk || (endRequestTaken() && grownUpsExit_.endTaken()); }
 
   // The window, for reading back what it shows.
   SDL_Window* window() const { return window_; }
@@ -64,13 +67,16 @@ class SdlBackend : public Backend {
   bool startVideo(std::string& error);
   bool createWindow(std::string& error);
   void setFullScreen(bool on);
-  void fitToDisplay();  // the window at its display's bounds
-  void openSpeaker();   // once: after the first frame, or at the first sound
+  void fitToDisplay();             // the window at its display's bounds
+  void openSpeaker();              // after the first frame, or at the first sound; again after a rest
+  SDL_AudioDeviceID openDevice();  // the device taking the mix; 0 when there is none
+  void restSpeaker();              // closed or paused once nothing has sounded for a while
 
-  void service(Clock::time_point now);  // reads events when due, ends or presents
-  void pollEvents();                    // asks the window system, then takes the queue
-  void takeQueuedEvents();              // handles what is queued already
-  void handle(const SDL_Event& event);  // one event to the machine or the window
+  void restUntilEvent(std::optional<Clock::duration> rest);  // or until the rest is over, if it ends
+  void service(Clock::time_point now);                       // reads events when due, ends or presents
+  void pollEvents();                                         // asks the window system, then takes the queue
+  void takeQueuedEvents();                                   // handles what is queued already
+  void handle(const SDL_Event& event);                       // one event to the machine or the window
   void handleWindowEvent(const SDL_WindowEvent& event);
   void handleButton(const SDL_MouseButtonEvent& button);
   void handleFinger(const SDL_TouchFingerEvent& finger);
@@ -80,21 +86,26 @@ class SdlBackend : public Backend {
   void movePointer(int windowX, int windowY);    // the driver's pointer under a window position
   void presentIfDue(Clock::time_point now);      // at most once a refresh, and only after a change
   void present(Clock::time_point now);
-  Clock::duration restFor(Clock::time_point now) const;  // an idle rest that misses no frame
-  void waitUntilSounded();                               // until the queued sounds have played
+  // An idle rest that misses nothing: none while an answer is due; until the next frame, or a
+  // short while when something is timed; else until the next event (none).
+  std::optional<Clock::duration> restFor(Clock::time_point now) const;
+  void waitUntilSounded();  // until the queued sounds have played
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
-  void say(const SpokenWord& word);            // into the mix, made at once
   bool voiceFor(const std::string& language);  // false, said once, when there is none
-  void endIfAsked();  // throws ProgramEnded once the window was closed or an end came from outside
-  void holdTheScreen(Clock::time_point now);  // a kiosk without the focus takes it back
+  void silence(const std::string& language, const std::string& problem);  // said once: no more words
+  void endIfAsked();            // throws ProgramEnded once the window was closed or an end came from outside
+  bool holdsTheScreen() const;  // the window shown and focused
+  void holdTheScreen(Clock::time_point now);  // a kiosk away from the screen takes it back
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
+  int windowConnection_ = -1;  // the window system's descriptor, which a rest waits on
   FullScreenWay fullScreenWay_ = FullScreenWay::System;
   SDL_AudioDeviceID audio_ = 0;
   bool speakerTried_ = false;
-  std::vector<uint32_t> frame_;   // the screen through the palette, 640 x 350
+  bool speakerResting_ = false;   // closed (audio_ 0) or paused until the next sound
+  Clock::duration openCost_{};    // how long opening the device took: closing it is cheap to undo
   std::vector<uint32_t> scaled_;  // the window's pixels, for a surface of another pixel format
 
   std::optional<int> ending_;  // the exit status of an end that came: 0 the window closed
@@ -103,15 +114,18 @@ class SdlBackend : public Backend {
   Clock::time_point lastEvents_{}, lastPresent_{};
   Clock::duration frameInterval_ = std::chrono::microseconds(16667);
   Clock::time_point soundsEnd_{};  // when the tones and tunes queued so far have sounded
+  Clock::time_point quietFrom_{};  // when everything queued so far, words too, has sounded
+  Clock::time_point clockRead_{};  // when the program last read the time of day
   Clock::duration audioLatency_{};
   SoundMix mix_;  // taken by the device's thread, under SDL's lock
   EspeakVoice voice_;
-  std::string voiceMissing_;         // the language that has no voice, once said
+  std::string voiceMissing_;         // the language that has no voice or lost it, once said
   std::optional<PcKey> pendingKey_;  // a press whose typed text may still follow
   TouchGesture touch_;               // the finger that counts, as the mouse driver sees it
   bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
   Clock::time_point lastClaim_{};  // when a kiosk last asked for the focus back
+  GrownUpsExit grownUpsExit_;      // the keys of a kiosk, for the end a grown-up asks for
 
   ShownFrame shown_;   // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)
@@ -119,3 +133,5 @@ class SdlBackend : public Backend {
   std::unique_ptr<PrinterSink> printer_ = makeDesktopPrinter();  // the system's printers
   PictureKeeper* gallery_ = nullptr;
 };
+
+}  // namespace platform

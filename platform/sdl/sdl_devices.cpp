@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
-#include "platform/language.h"
-#include "platform/options.h"
+#include "platform/environment.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
@@ -16,12 +14,9 @@
 #include "platform/sdl/x11_full_screen.h"
 #include "platform/translation.h"
 
-namespace {
+namespace platform {
 
-bool environmentSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != 0;
-}
+namespace {
 
 // The device's thread takes the mix's next samples.
 void playMix(void* mix, Uint8* stream, int bytes) {
@@ -79,7 +74,7 @@ bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
     if (error.empty()) error = SDL_GetError();
     return false;
   }
-  watchWindowSystem(window_);
+  windowConnection_ = watchWindowSystem(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
   SDL_StartTextInput();
   SDL_DisplayMode mode;
@@ -95,8 +90,9 @@ bool SdlBackend::startVideo(std::string& error) {
   // Before the window library starts: it keeps the handler it finds and puts it back before it
   // closes its connections, which is when a late wake-up message reports its gone window.
   x11ForgiveMessagesToGoneWindows();
-  if (environmentSet("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  const bool x11 = environmentSet("DISPLAY"), wayland = environmentSet("WAYLAND_DISPLAY");
+  const Environment environment;
+  if (!environment["SDL_VIDEODRIVER"].empty()) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool x11 = !environment["DISPLAY"].empty(), wayland = !environment["WAYLAND_DISPLAY"].empty();
   std::string failure;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
     const char* driver = SDL_GetVideoDriver(i);
@@ -109,7 +105,7 @@ bool SdlBackend::startVideo(std::string& error) {
     error = translated("no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
   } else {
     const char* variable = x11 ? "DISPLAY" : "WAYLAND_DISPLAY";
-    const std::string which = std::string(variable) + "=" + std::getenv(variable);
+    const std::string which = std::string(variable) + "=" + environment[variable];
     // TRANSLATORS: %s is DISPLAY=:0 or the like, then what the window system said.
     error = translated("cannot open the display %s: %s", {which, failure});
   }
@@ -151,15 +147,22 @@ bool SdlBackend::createWindow(std::string& error) {
   return true;
 }
 
-// Changed: the kiosk takes the screen back when another window took the focus or the window was
-// minimised, asking again every quarter of a second until it has it.
+// Changed: the kiosk takes the screen back when another window took the focus, or the window was
+// minimised, hidden, moved to another desktop or the bare desktop shown, asking again every
+// quarter of a second until it has it.
+bool SdlBackend::holdsTheScreen() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  return (flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
 void SdlBackend::holdTheScreen(Clock::time_point now) {
   constexpr auto AskAgain = std::chrono::milliseconds(250);
+  if (holdsTheScreen() || now - lastClaim_ < AskAgain) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
-  if ((flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & SDL_WINDOW_MINIMIZED)) return;
-  if (now - lastClaim_ < AskAgain) return;
   lastClaim_ = now;
-  if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  // On X11 the window library's own restore waits for the window to be shown, for ever when the
+  // window manager keeps it on another desktop: the window manager is asked without waiting.
+  if (!x11TakeTheScreenBack(window_) && (flags & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(window_);
   SDL_RaiseWindow(window_);
   SDL_SetWindowInputFocus(window_);
   stale_ = true;
@@ -192,11 +195,36 @@ void SdlBackend::fitToDisplay() {
 }
 
 // Opening a sound device can take a tenth of a second (a sound server that does not answer), so
-// it waits until the first frame is on the screen; tunes come much later.
+// it waits until the first frame is on the screen; tunes come much later. A device that rests
+// is opened again, or carries on, at the next sound.
 void SdlBackend::openSpeaker() {
+  if (speakerResting_) {
+    speakerResting_ = false;
+    if (audio_ != 0)
+      SDL_PauseAudioDevice(audio_, 0);
+    else
+      audio_ = openDevice();  // a device gone meanwhile: the tunes play silently, as without one
+    quietFrom_ = Clock::now();
+    return;
+  }
   if (speakerTried_) return;
   speakerTried_ = true;
   silenceAlsa();
+  const Clock::time_point start = Clock::now();
+  audio_ = openDevice();
+  openCost_ = Clock::now() - start;
+  quietFrom_ = Clock::now();
+  if (audio_ != 0) {
+    // The voice ready before the first word, or its lack said at once.
+    if (!options_.voiceLanguage.empty()) voiceFor(options_.voiceLanguage);
+    return;
+  }
+  // TRANSLATORS: %s is what the sound system said.
+  const std::string line = translated("no sound device (%s); the tunes play silently", {SDL_GetError()});
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
+}
+
+SDL_AudioDeviceID SdlBackend::openDevice() {
   SDL_AudioSpec want{}, have{};
   want.freq = SpeakerRate;
   want.format = AUDIO_S16SYS;
@@ -204,16 +232,28 @@ void SdlBackend::openSpeaker() {
   want.samples = 1024;
   want.callback = playMix;
   want.userdata = &mix_;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (audio_ != 0) {
-    SDL_PauseAudioDevice(audio_, 0);
-    // The last samples taken from the queue still sound for about one device buffer.
-    audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
-    if (options().voice) voiceFor(programLanguage());  // ready before the first word, or said at once
-    return;
+  const SDL_AudioDeviceID device =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0) : 0;
+  if (device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
+    return 0;
   }
-  // TRANSLATORS: %s is what the sound system said.
-  const std::string line = translated("no sound device (%s); the tunes play silently", {SDL_GetError()});
-  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // and no thread watches for one
+  SDL_PauseAudioDevice(device, 0);
+  // The last samples taken from the queue still sound for about one device buffer.
+  audioLatency_ = std::chrono::microseconds(int64_t(have.samples) * 1000000 / std::max(have.freq, 1));
+  return device;
 }
+
+// Changed: a sound device wakes its thread for every buffer it plays, silence too. Once nothing
+// has sounded for a while it rests: closed, with the sound system, where it opened quickly (the
+// next tune cannot hear it open again), else paused.
+void SdlBackend::restSpeaker() {
+  constexpr auto QuickOpen = std::chrono::milliseconds(20);
+  speakerResting_ = true;
+  if (openCost_ >= QuickOpen) return SDL_PauseAudioDevice(audio_, 1);
+  SDL_CloseAudioDevice(audio_);
+  audio_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace platform

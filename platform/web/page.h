@@ -22,6 +22,9 @@ char* pageLanguages();
 void pageLoadLanguage(const char* language, const char* folder);
 // The page's own texts (buttons, the gallery's window) in the program's language.
 void pageShowTexts();
+// Returns once the site's picture of this name, which the page fetches, is in the file system, or
+// the site has none; at once for any other name.
+void pageAwaitPicture(const char* name);
 // Milliseconds on a clock that only goes forward.
 double pageNow();
 // The local time of day in seconds since midnight.
@@ -61,9 +64,10 @@ void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double
 // Keeps a picture (0xRRGGBB pixels) of this letter, coloured by this child ("" outside a class),
 // in the browser's storage.
 void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter, const char* child);
-// Puts the puzzles the maker saved in this browser into the file system's folder, as a pack's
-// files (none when there are none).
-void pageLoadPuzzles(const char* folder);
+// Puts the pack of a teacher's puzzles `name` into the file system's folder, as a pack's files:
+// `browser`, the puzzles the maker saved in this browser (a folder, none when there are none),
+// or `example`, the site's example pack (example.zip); any other name puts nothing there.
+void pageLoadPack(const char* name, const char* folder);
 // The live region says this for a screen reader.
 void pageTell(const char* text);
 // The program has ended with this exit code.

@@ -301,14 +301,14 @@ mergeInto(LibraryManager.library, {
     },
 
     // The room the screen may take, in CSS pixels: the window less a strip for the page's buttons,
-    // along the right when that leaves the screen larger, else along the bottom.
+    // along the right when that leaves the screen larger, else along the bottom. The buttons are
+    // measured in a row, in one layout: a column of them is as wide as the widest.
     screenRoom: function () {
       var tools = document.getElementById('tools'), width = window.innerWidth, height = window.innerHeight;
       var rim = 12;  // the buttons' distance from the window's edge, and from the screen
-      tools.className = 'down';
-      var across = tools.offsetWidth + rim;
       tools.className = '';
-      var high = tools.offsetHeight + rim;
+      var high = tools.offsetHeight + rim, across = rim;
+      for (var i = 0; i < tools.children.length; ++i) across = Math.max(across, tools.children[i].offsetWidth + rim);
       var besideHeight = Math.min((width - across) * 3 / 4, height), belowHeight = Math.min(width * 3 / 4, height - high);
       if (besideHeight > belowHeight) {
         tools.className = 'down';
@@ -586,6 +586,7 @@ mergeInto(LibraryManager.library, {
     }).join(':'));
   },
 
+  pageLoadLanguage__deps: ['$FS'],
   pageLoadLanguage: function (language, folder) {
     var code = UTF8ToString(language), into = UTF8ToString(folder);
     document.documentElement.lang = code.replace('_', '-');
@@ -600,6 +601,20 @@ mergeInto(LibraryManager.library, {
       }).catch(function (error) {
         console.warn('zinnaby: languages/' + code + '.mo: ' + error);
       }).finally(wakeUp);
+    });
+  },
+
+  pageAwaitPicture__deps: ['$FS'],
+  pageAwaitPicture: function (file) {
+    var name = UTF8ToString(file);
+    Asyncify.handleSleep(function (wakeUp) {
+      var coming = Module.pictures[name];
+      delete Module.pictures[name];
+      if (!coming) return wakeUp();  // at once, without a rest
+      coming.then(function (bytes) {
+        if (bytes) FS.writeFile(name, new Uint8Array(bytes));
+        wakeUp();
+      });
     });
   },
 
@@ -630,7 +645,6 @@ mergeInto(LibraryManager.library, {
     document.querySelectorAll('.settings-close').forEach(function (button) {
       button.textContent = Page.translated('Cancel');
     });
-    document.getElementById('tools').hidden = false;
   },
 
   pageNow: function () {
@@ -699,7 +713,9 @@ mergeInto(LibraryManager.library, {
     Page.context.drawImage(Page.source, 0, 0, Page.canvas.width, Page.canvas.height);
     if (!Module.firstFrame) {
       Module.firstFrame = performance.now();
-      Page.canvas.style.visibility = 'visible';
+      Page.canvas.style.visibility = 'visible';  // with the page's buttons: the page comes whole
+      document.getElementById('tools').hidden = false;
+      Module.firstFrameShown();  // the other pictures may come now
     }
   },
 
@@ -797,17 +813,27 @@ mergeInto(LibraryManager.library, {
     Page.keeping.push(Page.keep(String.fromCharCode(letter), Page.pictureUrl(rgb, width, height), UTF8ToString(child)));
   },
 
-  // The maker's puzzles (make.js keeps them in the database zinnaby-puzzles) as a pack's files.
-  pageLoadPuzzles: function (folder) {
-    var into = UTF8ToString(folder);
+  // A teacher's pack as files: the maker's puzzles (make.js keeps them in the database
+  // zinnaby-puzzles) in a folder of their own, or the site's example pack as its zip. Without
+  // them the letters are Zinnaby's own.
+  pageLoadPack__deps: ['$FS'],
+  pageLoadPack: function (name, folder) {
+    var pack = UTF8ToString(name), into = UTF8ToString(folder);
     Asyncify.handleSleep(function (wakeUp) {
-      Stores.puzzles().then(Stores.all).then(function (puzzles) {
-        FS.mkdirTree(into);
+      var loaded = pack === 'browser' ? Stores.puzzles().then(Stores.all).then(function (puzzles) {
+        FS.mkdirTree(into + '/browser');
         puzzles.forEach(function (p) {
-          FS.writeFile(into + '/' + p.letter + '.png', new Uint8Array(p.png));
-          FS.writeFile(into + '/' + p.letter + '.dots', p.dots);
+          FS.writeFile(into + '/browser/' + p.letter + '.png', new Uint8Array(p.png));
+          FS.writeFile(into + '/browser/' + p.letter + '.dots', p.dots);
         });
-      }).catch(function () {}).then(wakeUp);  // a browser that keeps none plays the letters' own
+      }) : pack === 'example' ? fetch('puzzles/example.zip').then(function (response) {
+        if (!response.ok) throw new Error(response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        FS.mkdirTree(into);
+        FS.writeFile(into + '/example.zip', new Uint8Array(bytes));
+      }) : Promise.resolve();
+      loaded.catch(function () {}).then(wakeUp);
     });
   },
 

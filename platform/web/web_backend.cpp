@@ -10,13 +10,12 @@
 #include <cstdio>
 
 #include "platform/display.h"
-#include "platform/language.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/presenting/speaker.h"
-#include "platform/web/live_region.h"
 #include "platform/web/page.h"
 #include "platform/web/web_input.h"
+
+namespace platform {
 
 namespace {
 
@@ -33,17 +32,15 @@ void toCanvasOrder(std::vector<uint32_t>& frame) {
   for (uint32_t& p : frame) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
 }
 
-// The page's live region says it for a screen reader, whether or not F2 silenced the tunes.
-void tellScreenReader(const Announcement& what) { pageTell(liveRegionText(what).c_str()); }
-
 }  // namespace
 
-void WebBackend::open() {
+void WebBackend::open(int pointerScale, const std::string& voiceLanguage) {
+  pointerScale_ = pointerScale;
   pageStart();
   replay_ = WebReplay::fromPage();
   printer_.collectForTest(replay_ != nullptr);
   listenForInput(*this);
-  if (options().voice) pageVoiceLoad(programLanguage().c_str());  // the words only when they are to be said
+  if (!voiceLanguage.empty()) pageVoiceLoad(voiceLanguage.c_str());  // the words only when they are to be said
   windowChanged();
   opened_ = lastYield_ = pageNow();
 }
@@ -84,6 +81,10 @@ void WebBackend::giveBack(double milliseconds) {
   lastYield_ = pageNow();
 }
 
+// The page fetches the pictures while the program runs; one not come yet holds the program, and
+// the screen stays as it is, until it has come (or the site has none: a missing file).
+void WebBackend::awaitPicture(const std::string& name) { pageAwaitPicture(name.c_str()); }
+
 double WebBackend::timeOfDay() {
   clockRead_ = true;
   const double now = pageNow();
@@ -96,7 +97,7 @@ double WebBackend::timeOfDay() {
 void WebBackend::present() {
   shown_.take(display, mouseDriver);
   stale_ = false;
-  composeFrame(display, shown_.pointer, mouseDriver.x, mouseDriver.y, frame_);
+  composeFrame(display, shown_.pointer, mouseDriver.x, mouseDriver.y, frame_, pointerScale_);
   toCanvasOrder(frame_);
   pagePresent(frame_.data());
 }
@@ -163,12 +164,12 @@ void WebBackend::beep(int hz, int ticks) {
 
 // ---- voice ----
 
-void WebBackend::announce(const Announcement& what) {
-  tellScreenReader(what);
-  if (const auto word = spokenWord(what)) say(*word);
-}
+// The page's live region says it for a screen reader.
+void WebBackend::tellScreenReader(const std::string& sentence) { pageTell(sentence.c_str()); }
 
 void WebBackend::say(const SpokenWord& word) {
   noteSound("say " + word.language + " " + word.text);
   pageSay(word.text.c_str(), word.afterWordBefore ? 1 : 0);
 }
+
+}  // namespace platform

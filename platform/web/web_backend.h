@@ -10,17 +10,19 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/options.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/poll_round.h"
-#include "platform/spoken_word.h"
 #include "platform/web/web_print_keep.h"
 #include "platform/web/web_replay.h"
 
+namespace platform {
+
 class WebBackend : public Backend {
  public:
-  // Sets up the page, its canvas and its input; reads the test mode's script if it has one.
-  void open();
+  // Sets up the page, its canvas and its input; reads the test mode's script if it has one. The
+  // arrow is drawn `pointerScale` times as large; the words of `voiceLanguage` are fetched, none
+  // when it is empty.
+  void open(int pointerScale, const std::string& voiceLanguage);
   // Tells the page how the program ended.
   void ended(int exitCode);
 
@@ -30,9 +32,12 @@ class WebBackend : public Backend {
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   PrinterSink& printer() override { return printer_; }
-  // gallery = off keeps no pictures.
-  PictureKeeper& gallery() override { return options().galleryOff ? Backend::gallery() : gallery_; }
-  void announce(const Announcement& what) override;
+  PictureKeeper& gallery() override { return keepPictures_ ? gallery_ : Backend::gallery(); }
+  // Whether the gallery keeps the pictures (gallery = off: not); a change counts at once.
+  void keepPictures(bool keep) { keepPictures_ = keep; }
+  void say(const SpokenWord& word) override;
+  void tellScreenReader(const std::string& sentence) override;
+  void awaitPicture(const std::string& name) override;
 
   // From the page's events: input has arrived, the window changed, a touch or click position.
   void inputArrived();
@@ -44,7 +49,6 @@ class WebBackend : public Backend {
   void present();
   void queueSound(const std::vector<int16_t>& samples, int rate, double seconds);
   void noteSound(const std::string& sound);
-  void say(const SpokenWord& word);
 
   double opened_ = 0;       // pageNow() when the program started
   double lastYield_ = 0;    // when the browser last had the thread
@@ -57,7 +61,11 @@ class WebBackend : public Backend {
   ShownFrame shown_;
   bool stale_ = true;  // the canvas lost its contents (resized)
   std::vector<uint32_t> frame_;
+  int pointerScale_ = 1;
+  bool keepPictures_ = true;
   WebPrinter printer_;
   WebGallery gallery_;
   std::unique_ptr<WebReplay> replay_;  // the test mode's script, when the page has one
 };
+
+}  // namespace platform

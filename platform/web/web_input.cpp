@@ -13,6 +13,8 @@
 #include "platform/web/web_backend.h"
 #include "platform/web/web_keys.h"
 
+namespace platform {
+
 namespace {
 
 const char* const Canvas = "#screen";
@@ -115,3 +117,5 @@ void listenForInput(WebBackend& backend) {
   emscripten_set_visibilitychange_callback(b, EM_FALSE, onVisibility);
   emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, b, EM_FALSE, onFullScreen);
 }
+
+}  // namespace platform

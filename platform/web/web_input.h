@@ -3,7 +3,11 @@
 // machine, window changes to the backend.
 #pragma once
 
+namespace platform {
+
 class WebBackend;
 
 // Starts listening; every event wakes the backend's rest.
 void listenForInput(WebBackend& backend);
+
+}  // namespace platform

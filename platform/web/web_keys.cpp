@@ -7,6 +7,8 @@
 
 #include "platform/presenting/key_map.h"
 
+namespace platform {
+
 namespace {
 
 struct NamedPosition {
@@ -109,3 +111,5 @@ bool browserKeeps(const BrowserKey& key) {
 bool isFullScreenKey(const BrowserKey& key) {
   return (key.code == "Enter" || key.code == "NumpadEnter") && (key.modifiers & ModAlt) && !key.meta;
 }
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 
 #include "platform/keyboard_machine.h"
 
+namespace platform {
+
 struct BrowserKey {
   std::string_view code;  // KeyboardEvent.code: "KeyA", "Numpad4", "ArrowLeft"
   std::string_view key;   // KeyboardEvent.key: "a", "A", "4", "ArrowLeft", "Enter"
@@ -29,3 +31,5 @@ bool browserKeeps(const BrowserKey& key);
 
 // Alt+Enter switches full screen, as on the desktop.
 bool isFullScreenKey(const BrowserKey& key);
+
+}  // namespace platform

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page document of a print as the page lays it out, and gallery pictures as the pixels
-// the page stores. A print that Esc stopped opens no dialog.
+// the page stores, also the one being coloured when the page starts the program anew. A print
+// that Esc stopped opens no dialog.
 #include "platform/web/web_print_keep.h"
 
+#include <emscripten/emscripten.h>
+
 #include "platform/formats/page_document.h"
+#include "platform/gallery.h"
 #include "platform/web/page.h"
+
+namespace platform {
 
 bool WebPrinter::send(const uint8_t* data, size_t size) {
   if (collect_) pageReplayPrinted(data, int(size));
@@ -26,3 +32,7 @@ void WebGallery::keep(const GalleryPicture& picture) {
   for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = picture.palette[picture.pixels[i]];
   pageKeepPicture(rgb.data(), GalleryPicture::Width, GalleryPicture::Height, picture.letter, picture.child.c_str());
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zinnabyKeepPicture() { keepPicture(); }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "platform/machine.h"
 
+namespace platform {
+
 class WebPrinter : public PrinterSink {
  public:
   bool send(const uint8_t* data, size_t size) override;
@@ -20,3 +22,10 @@ class WebGallery : public PictureKeeper {
  public:
   void keep(const GalleryPicture& picture) override;
 };
+
+extern "C" {
+// Keeps the picture the child is colouring in the gallery, before the page starts the program anew.
+void zinnabyKeepPicture();
+}
+
+}  // namespace platform

@@ -9,6 +9,8 @@
 #include "platform/program_end.h"
 #include "platform/web/page.h"
 
+namespace platform {
+
 namespace {
 constexpr double AfterLast = 1.0;  // the program runs on for a second after the script's last event
 }
@@ -51,3 +53,5 @@ double WebReplay::stopMoment() const { return std::max(stop_, lastAt_ + AfterLas
 double WebReplay::secondsToNext(double elapsed) const {
   return (next_ < events_.size() ? events_[next_].moment : stopMoment()) - elapsed;
 }
+
+}  // namespace platform

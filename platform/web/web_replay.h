@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+
 class WebReplay {
  public:
   // What an event does; the page's events name these numbers.
@@ -36,3 +38,5 @@ class WebReplay {
   size_t next_ = 0;
   double clock_ = 0, stop_ = 0, lastAt_ = 0;  // lastAt_: when the last event came
 };
+
+}  // namespace platform

@@ -4,22 +4,12 @@
 // Shift+Tab, Space and Enter as clicks, the switch and the scan that starts again after it.
 #include <set>
 
+#include "app/shell.h"
 #include "tests/support/scenario_fixture.h"
 
 namespace {
 
 constexpr PcKey ShiftTab{0x0F, false, ShiftLeft | ShiftRight, 0};
-
-// The panel's controls in the order the targets name them.
-std::vector<Seed> PanelTargets() {
-  std::vector<Seed> controls = {Middle(PrintZone), Middle(UndoZone), Middle(ClearZone)};
-  for (int column = 0; column < 2; ++column)
-    for (int band = 0; band < 7; ++band) controls.push_back(CrayonPoint(column, band));
-  for (const Zone& zone :
-       {PencilZone, PreviousLetterZone, NextLetterZone, LetterDisplayZone, AbcZone, NumbersZone, AboutZone, ExitZone})
-    controls.push_back(Middle(zone));
-  return controls;
-}
 
 class KeyboardPlayTest : public ScenarioTest {
  protected:

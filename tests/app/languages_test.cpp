@@ -13,6 +13,7 @@
 #include "platform/formats/message_catalogue.h"
 #include "printing/printing.h"
 #include "screens/screens.h"
+#include "settings/language.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scenario_fixture.h"
 #include "tests/support/screen_text.h"
@@ -100,10 +101,7 @@ class EveryLanguage : public ProgramTest, public ::testing::WithParamInterface<s
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    Options chosen;
-    chosen.lang = GetParam();
-    setOptions(chosen);
-    useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+    useLanguage(GetParam(), ZINNABY_LANGUAGE_DIR);
     catalogue = CatalogueOf(GetParam());
     PaintPattern();
   }
@@ -220,10 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EveryLanguage, ::testing::ValuesIn(Languages()),
 class StartInEveryLanguage : public ScenarioTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(StartInEveryLanguage, TheMoosesLinesFitTheTopOfTheScreen) {
-  Options chosen;
-  chosen.lang = GetParam();
-  setOptions(chosen);
-  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+  useLanguage(GetParam(), ZINNABY_LANGUAGE_DIR);
   const MessageCatalogue catalogue = CatalogueOf(GetParam());
   auto text = [&](const std::string& words) { return TextWith(catalogue, GetParam(), words); };
   std::string top, name, author;

@@ -17,12 +17,14 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_machine.h"
-#include "platform/options.h"
 #include "platform/presenting/key_map.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/services.h"
+#include "settings/language.h"
 #include "state/program_state.h"
 #include "tests/support/wait.h"
+
+using namespace platform;
 
 namespace {
 
@@ -44,18 +46,16 @@ void idle(SdlBackend& desktop) {
       HangLimit, Clock::duration::zero());
 }
 
-// The desktop backend with its pumps counted, so that a finger on another thread can wait until
-// the program has looked at the pointer again.
-class CountedPumps : public Backend {
+// The desktop backend with its idle polls counted, so that a finger on another thread can wait
+// until the program has looked at the pointer again: it has once it comes to an empty poll after
+// no work, with every event queued before then taken.
+class CountedPolls : public Backend {
  public:
-  explicit CountedPumps(SdlBackend& desktop) : desktop_(desktop) {}
-  void pump() override {
-    desktop_.pump();
-    ++pumps;
-  }
+  explicit CountedPolls(SdlBackend& desktop) : desktop_(desktop) {}
+  void pump() override { desktop_.pump(); }
   void idlePoll(bool busy, Poll poll) override {
+    if (!busy && !inputQueued()) ++settled;
     desktop_.idlePoll(busy, poll);
-    ++pumps;
   }
   double timeOfDay() override { return desktop_.timeOfDay(); }
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override {
@@ -64,7 +64,7 @@ class CountedPumps : public Backend {
   void beep(int hz, int ticks) override { desktop_.beep(hz, ticks); }
   PrinterSink& printer() override { return desktop_.printer(); }
 
-  std::atomic<long> pumps{0};
+  std::atomic<long> settled{0};
 
  private:
   SdlBackend& desktop_;
@@ -173,21 +173,20 @@ TEST_P(DesktopBackendTest, ATapIsOneClickWhereItTouched) {
 }
 
 TEST_P(DesktopBackendTest, ADragWithThePencilOnDraws) {
-  CountedPumps counted(desktop);
+  CountedPolls counted(desktop);
   installBackend(counted);
   mouseShow();
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   State.UndoSave = PixelBlock(58800);
   // A finger drags from (100,100) to (200,100) in steps of 10 pixels: the click where it starts
   // (once it has gone beyond a tap's wobble) begins the stroke, as the dispatcher would, and the
-  // click where it lifts ends it. Each move waits until the backend has taken the last one and
-  // the program has sampled the pointer since (the stroke's loop is 9 calls of the backend).
+  // click where it lifts ends it. Each move waits until the backend has taken it and the program
+  // has sampled the pointer since.
   std::atomic<bool> stroking{false};
   auto toWindow = [](int x) { return 80 + int((x + 0.5) * 640 / ScreenWidth); };
   auto settle = [&] {
-    if (!WaitUntil([] { return !inputQueued(); })) return false;
-    const long seen = counted.pumps;
-    return WaitUntil([&] { return counted.pumps > seen + 16; });
+    const long seen = counted.settled;  // the move is queued already
+    return WaitUntil([&] { return counted.settled > seen; });
   };
   bool followed = true;
   int resumed = 0;  // the first move the stroke follows
@@ -339,16 +338,11 @@ TEST_P(DesktopBackendTest, TimeOfDayIsLocalTime) {
 // with texts and no voice of espeak-ng would be said once by the voice: espeak_voice_test.)
 TEST_P(DesktopBackendTest, ALanguageWithoutTextsIsSaidOnceAndSpeaksEnglish) {
   const std::string code = "q" + std::string(1, GetParam()[0]);  // one of its own: said once a run
-  Options chosen;
-  chosen.voice = true;
-  chosen.lang = code;
-  setOptions(chosen);
   ::testing::internal::CaptureStderr();
-  desktop.announce({Announcement::LetterChosen, "B"});
-  desktop.announce({Announcement::CrayonChosen, "", 9});
+  const std::string language = chooseLanguage(code);
+  desktop.say({language, "B"});
+  desktop.say({language, "light blue"});
   const std::string said = ::testing::internal::GetCapturedStderr();
-  const std::string language = programLanguage();
-  setOptions(Options{});
   const std::string named = "\"" + code + "\"";
   size_t lines = 0;
   for (size_t at = said.find(named); at != std::string::npos; at = said.find(named, at + 1)) ++lines;
@@ -389,14 +383,62 @@ TEST_F(KioskBackendTest, TheWindowStaysFullScreenAndOpenAndTheProgramKeepsRunnin
   EXPECT_THROW(idle(), ProgramEnded);
 }
 
-TEST_F(KioskBackendTest, CtrlShiftQAsksForTheEndThroughTheProgramsEsc) {
+// Ctrl+Shift+Q asks for the end through the program's Esc (its about box), and one more key, once
+// every key is up, takes it; a click does not.
+TEST_F(KioskBackendTest, CtrlShiftQThenOneMoreKeyOnceEveryKeyIsUpEnds) {
+  queueKeyPress(KeyLeftCtrl, 0, ModCtrl);
   queueKeyPress(KeyQ, 'q', ModCtrl);  // Ctrl+Q alone is an ordinary key
+  queueKeyRelease(KeyQ, 'q', ModCtrl);
   idle();
   EXPECT_EQ(readKey(), "\x11");
+  queueKeyPress(KeyLeftShift, 0, ModCtrl | ModShift);
+  queueKeyPress(KeyQ, 'q', ModCtrl | ModShift);
+  queueKeyRelease(KeyQ, 'q', ModCtrl | ModShift);
+  idle();
+  EXPECT_EQ(readKey(), "\x1b");  // the program's way to its about box and end
+  EXPECT_FALSE(desktop.endAllowed());
+  queueKeyRelease(KeyLeftShift, 0, ModCtrl);
+  queueKeyRelease(KeyLeftCtrl, 0, 0);
+  queueButton(0, true, 100, 100);
+  queueButton(0, false, 100, 100);
+  idle();
+  EXPECT_FALSE(desktop.endAllowed());  // every key is up, and no key has come
+  queueKeyPress(KeyX, 'x', 0, "x");
+  idle();
+  EXPECT_EQ(readKey(), "x");  // the about box's key
+  EXPECT_TRUE(desktop.endAllowed());
+}
+
+// Changed: the other keys of the press that held Ctrl+Shift+Q were the farewell's key.
+TEST_F(KioskBackendTest, OneSlapOnTheKeyboardEndsNothing) {
+  queueKeyPress(KeyLeftShift, 0, ModShift);
+  queueKeyPress(KeyLeftCtrl, 0, ModCtrl | ModShift);
+  queueKeyPress(KeyQ, 'q', ModCtrl | ModShift);
+  queueKeyPress(KeyA, 'a', ModCtrl | ModShift);
+  for (uint16_t key : {KeyA, KeyQ, KeyLeftCtrl, KeyLeftShift}) queueKeyRelease(key, 0, 0);
+  idle();
+  EXPECT_EQ(readKey(), "\x1b");
+  EXPECT_EQ(readKey(), "");  // the A of the same press reaches nobody
+  queueKeyPress(KeyX, 'x', 0, "x");
+  idle();
+  EXPECT_EQ(readKey(), "x");
+  EXPECT_FALSE(desktop.endAllowed());
+}
+
+TEST_F(KioskBackendTest, CtrlShiftQHeldTwoSecondsEnds) {
+  queueKeyPress(KeyLeftCtrl, 0, ModCtrl);
+  queueKeyPress(KeyLeftShift, 0, ModCtrl | ModShift);
   queueKeyPress(KeyQ, 'q', ModCtrl | ModShift);
   idle();
+  EXPECT_EQ(readKey(), "\x1b");
   EXPECT_FALSE(desktop.endAllowed());
-  EXPECT_EQ(readKey(), "\x1b");  // the program's way to its about box and end
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        desktop.idlePoll(false, Poll::Keys);
+        return keyWaiting();
+      },
+      HangLimit, Clock::duration::zero()));
+  EXPECT_EQ(readKey(), "\x1b");  // taken by the about box: the end
   EXPECT_TRUE(desktop.endAllowed());
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line and environment, and which video drivers it may use, as
 // tables of cases.
-#include "platform/sdl/desktop_options.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,18 +8,17 @@
 #include <fstream>
 #include <map>
 
-#include "platform/options.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/translation.h"
+#include "settings/options.h"
+#include "start/desktop_command.h"
+#include "tests/support/environment_map.h"
+
+using namespace platform;
 
 namespace {
 
-std::map<std::string, std::string> environment;
-
-const char* lookUp(const char* name) {
-  const auto found = environment.find(name);
-  return found == environment.end() ? nullptr : found->second.c_str();
-}
+EnvironmentMap environment;
 
 TEST(DesktopOptions, CommandLineAndEnvironment) {
   using A = DesktopCommand::Action;
@@ -58,7 +55,7 @@ TEST(DesktopOptions, CommandLineAndEnvironment) {
     for (const auto& a : c.arguments) line += a + " ";
     SCOPED_TRACE(line);
     environment = c.environment;
-    const DesktopCommand command = parseDesktopCommand(c.arguments, lookUp);
+    const DesktopCommand command = parseDesktopCommand(c.arguments, environment);
     EXPECT_EQ(command.action, c.action);
     EXPECT_EQ(command.problem.empty(), c.action != A::BadUsage);
     if (c.action != A::Run) continue;
@@ -76,7 +73,7 @@ TEST(DesktopOptions, CommandLineAndEnvironment) {
 TEST(DesktopOptions, UsageNamesEveryOptionAndAnUnknownOneIsNamedBack) {
   environment = {{"XDG_CONFIG_HOME", "/home/ada/.config"}, {"XDG_CONFIG_DIRS", "/etc/xdg"}};
   setenv("ZINNABY_GALLERY", "/srv/kids/gallery", 1);
-  const std::string usage = desktopUsage(lookUp);
+  const std::string usage = desktopUsage(environment);
   unsetenv("ZINNABY_GALLERY");
   for (const char* option : {"--help", "-h", "--version", "--windowed", "--fullscreen", "--kiosk", "--pictures DIR",
                              "--settings FILE", "--settings-help", "--print-page PAGE", "--no-gallery"})
@@ -84,20 +81,20 @@ TEST(DesktopOptions, UsageNamesEveryOptionAndAnUnknownOneIsNamedBack) {
   for (const char* named : {"/home/ada/.config/zinnaby/zinnaby.conf", "/etc/xdg/zinnaby/zinnaby.conf", "PRINTER",
                             "LANG", "The gallery: /srv/kids/gallery"})
     EXPECT_NE(usage.find(named), std::string::npos) << named << " is not in:\n" << usage;
-  EXPECT_EQ(parseDesktopCommand({"-h"}, lookUp).action, DesktopCommand::Help);
+  EXPECT_EQ(parseDesktopCommand({"-h"}, environment).action, DesktopCommand::Help);
   environment.clear();
-  EXPECT_NE(parseDesktopCommand({"--colour"}, lookUp).problem.find("--colour"), std::string::npos);
+  EXPECT_NE(parseDesktopCommand({"--colour"}, environment).problem.find("--colour"), std::string::npos);
 }
 
 TEST(DesktopOptions, NoGalleryKeepsNothing) {
   environment.clear();
-  EXPECT_FALSE(parseDesktopCommand({}, lookUp).options.galleryOff);
-  const DesktopCommand off = parseDesktopCommand({"--kiosk", "--no-gallery"}, lookUp);
+  EXPECT_FALSE(parseDesktopCommand({}, environment).options.galleryOff);
+  const DesktopCommand off = parseDesktopCommand({"--kiosk", "--no-gallery"}, environment);
   EXPECT_EQ(off.action, DesktopCommand::Run);
   EXPECT_TRUE(off.options.galleryOff);
   EXPECT_TRUE(off.options.kiosk);
-  EXPECT_EQ(parseDesktopCommand({"--no-gallery=1"}, lookUp).action, DesktopCommand::BadUsage);
-  EXPECT_NE(desktopUsage(lookUp).find("--no-gallery"), std::string::npos);
+  EXPECT_EQ(parseDesktopCommand({"--no-gallery=1"}, environment).action, DesktopCommand::BadUsage);
+  EXPECT_NE(desktopUsage(environment).find("--no-gallery"), std::string::npos);
 }
 
 // The system's file, then the user's, then the environment, then the command line: each later
@@ -110,7 +107,7 @@ TEST(DesktopOptions, SettingsFilesTheEnvironmentAndTheCommandLineInTurn) {
   std::ofstream(here / "user/zinnaby/zinnaby.conf") << "hint = 30\nkiosk = on\ncolour = red\n";
   std::ofstream(here / "given.conf") << "print = off\n";
   environment = {{"XDG_CONFIG_DIRS", (here / "system").string()}, {"XDG_CONFIG_HOME", (here / "user").string()}};
-  DesktopCommand command = parseDesktopCommand({"--hint", "40"}, lookUp);
+  DesktopCommand command = parseDesktopCommand({"--hint", "40"}, environment);
   ASSERT_EQ(command.action, DesktopCommand::Run);
   EXPECT_EQ(command.options.hint, 40);  // the command line wins
   EXPECT_TRUE(command.options.voice);   // the system's file, where nothing else says
@@ -120,11 +117,11 @@ TEST(DesktopOptions, SettingsFilesTheEnvironmentAndTheCommandLineInTurn) {
   EXPECT_NE(command.problems[0].find("user/zinnaby/zinnaby.conf:3: "), std::string::npos) << command.problems[0];
   environment["ZINNABY_KIOSK"] = "0";
   environment["ZINNABY_WINDOWED"] = "1";
-  command = parseDesktopCommand({"--no-kiosk"}, lookUp);
+  command = parseDesktopCommand({"--no-kiosk"}, environment);
   EXPECT_FALSE(command.window.kiosk);
   EXPECT_FALSE(command.window.fullScreen);  // the environment over the files
   EXPECT_EQ(command.options.hint, 30);
-  command = parseDesktopCommand({"--settings", (here / "given.conf").string()}, lookUp);
+  command = parseDesktopCommand({"--settings", (here / "given.conf").string()}, environment);
   EXPECT_FALSE(command.options.print);
   EXPECT_EQ(command.options.hint, 0) << "neither settings file is read";
   EXPECT_TRUE(command.problems.empty());
@@ -136,15 +133,12 @@ TEST(DesktopOptions, HelpComesInTheLanguageAsked) {
   std::filesystem::create_directories(here / "user/zinnaby");
   std::ofstream(here / "user/zinnaby/zinnaby.conf") << "lang = pl\n";
   environment = {{"XDG_CONFIG_HOME", (here / "user").string()}, {"XDG_CONFIG_DIRS", (here / "none").string()}};
-  EXPECT_EQ(parseDesktopCommand({"--help"}, lookUp).options.lang, "pl");
-  EXPECT_EQ(parseDesktopCommand({"--lang", "de", "--help", "--bogus"}, lookUp).options.lang, "de");
-  EXPECT_EQ(parseDesktopCommand({"--settings-help", "--lang=fr"}, lookUp).options.lang, "fr");
-  Options chosen;
-  chosen.lang = "de";
-  setOptions(chosen);
-  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
-  const std::string usage = desktopUsage(lookUp);
-  setOptions(Options{});
+  EXPECT_EQ(parseDesktopCommand({"--help"}, environment).options.lang, "pl");
+  EXPECT_EQ(parseDesktopCommand({"--lang", "de", "--help", "--bogus"}, environment).options.lang, "de");
+  EXPECT_EQ(parseDesktopCommand({"--settings-help", "--lang=fr"}, environment).options.lang, "fr");
+  useLanguage("de", ZINNABY_LANGUAGE_DIR);
+  const std::string usage = desktopUsage(environment);
+  useLanguage("en", "");
   EXPECT_EQ(usage.rfind("Aufruf: zinnaby [OPTION]...", 0), 0u) << usage;
   EXPECT_NE(usage.find("  --kiosk               den ganzen Bildschirm"), std::string::npos) << usage;
 }

@@ -7,7 +7,9 @@ screen in the largest centred 4:3 letterbox, so a screen rectangle maps to windo
   shot_check.py share FILE COLOUR X1 Y1 X2 Y2    share (0-1) of the rectangle that is COLOUR
   shot_check.py ink FILE X1 Y1 X2 Y2             mean darkness (0 white - 1 black) of it
   shot_check.py sounding FILE OFFSET             exit status 0 when the speaker's file (16-bit
-                                                 samples) holds a sound after byte OFFSET
+                                                 samples) holds a sound after byte OFFSET, or
+                                                 anywhere in a file shorter than that: a sound
+                                                 device that rested writes its file anew
 COLOUR is white or black (each channel above 0xE0, or below 0x50), or RRGGBB in hex (each channel
 within 0x20). Lines one screen pixel wide are mixed at their edges when scaled: their ink over a
 small rectangle still counts them.
@@ -81,8 +83,9 @@ def main(args):
     elif len(args) == 3 and args[0] == "sounding":
         try:
             with open(args[1], "rb") as speaker:
-                speaker.seek(int(args[2]) // 2 * 2)
-                sys.exit(0 if speaker.read().strip(b"\0") else 1)
+                sound = speaker.read()
+            offset = int(args[2]) // 2 * 2
+            sys.exit(0 if sound[offset if len(sound) >= offset else 0:].strip(b"\0") else 1)
         except FileNotFoundError:
             sys.exit(1)  # no sound device opened yet
     else:

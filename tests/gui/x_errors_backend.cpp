@@ -5,6 +5,8 @@
 
 #include "platform/sdl/sdl_backend.h"
 
+using namespace platform;
+
 void RunAndEndTheBackend() {
   SdlBackend desktop;
   DesktopOptions options;

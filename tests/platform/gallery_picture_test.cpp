@@ -5,6 +5,8 @@
 #include "platform/gallery_machine.h"
 #include "tests/support/marked_screen.h"
 
+using namespace platform;
+
 TEST(GalleryPicture, ThePictureAreaAtTheLookOfTheScreen) {
   const ShownScreen screen = MarkedScreen();
   const GalleryPicture picture = galleryPicture(screen, 'Q');

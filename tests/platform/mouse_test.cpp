@@ -65,9 +65,7 @@ TEST_F(MouseTest, ReleaseCountsWithThePositionOfTheLastRelease) {
 
 // With keep-clicks each left release is a click of its own, at the place it was made.
 TEST_F(MouseTest, KeepClicksReportsEachReleaseOnItsOwnWhereItWasMade) {
-  Options keep;
-  keep.keepClicks = true;
-  setOptions(keep);
+  keepEachRelease(true);
   click(10, 20);
   click(30, 40);
   click(50, 60);

@@ -7,22 +7,12 @@
 
 #include <algorithm>
 
-#include "platform/options.h"
-
 namespace {
 
 class TranslationTest : public ::testing::Test {
  protected:
-  void SetUp() override { useLanguageFolder(ZINNABY_LANGUAGE_DIR); }
-  void TearDown() override {
-    setOptions(Options{});
-    useLanguageFolder("");
-  }
-  static void Speak(const char* language) {
-    Options chosen;
-    chosen.lang = language;
-    setOptions(chosen);
-  }
+  void TearDown() override { useLanguage("en", ""); }
+  static void Speak(const char* language) { useLanguage(language, ZINNABY_LANGUAGE_DIR); }
 };
 
 TEST_F(TranslationTest, ATextComesInTheProgramsLanguage) {
@@ -53,9 +43,8 @@ TEST_F(TranslationTest, ValuesFillInTheirPlaces) {
 }
 
 TEST_F(TranslationTest, AMissingCatalogueIsSaidOnceAndTheTextsStayEnglish) {
-  useLanguageFolder("/nonexistent/languages");
-  Speak("fr");
   ::testing::internal::CaptureStderr();
+  useLanguage("fr", "/nonexistent/languages");
   const std::string first = translated("Close"), second = translated("Full screen");
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(first, "Close");

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tests/support/print_fixture.h"
+#include "tests/support/scenario_fixture.h"
 
 using namespace print_test;
 
@@ -191,23 +192,18 @@ TEST_F(PrintTest, APrintTellsItsScreenItsHeaderAndWhetherItWasStopped) {
 
 namespace {
 
-Options PrintPage(Options::PrintPage page) {
-  Options options;
-  options.printPage = page;
-  return options;
-}
-
 // A printer that says each finished job reached it.
 class DeliveringPrinter : public CapturePrinter {
  public:
+  explicit DeliveringPrinter(std::string line = "The page is on its way to \"Office\".") : says_(std::move(line)) {}
   bool finishJob(const PrintJob& job) override {
-    line_ = "The page is on its way to \"Office\".";
+    line_ = says_;
     return CapturePrinter::finishJob(job);
   }
   std::string delivered() override { return std::exchange(line_, ""); }
 
  private:
-  std::string line_;
+  std::string says_, line_;
 };
 
 }  // namespace
@@ -219,10 +215,10 @@ TEST_F(PrintTest, TheColouringSheetLeavesTheStreamsByteForByte) {
   State.CurrentLetter = 'K';
   for (PcKey key : {OneKey, TwoKey}) {
     std::string bytes[2];
-    for (auto page : {Options::PrintPage::Screen, Options::PrintPage::Picture}) {
-      setOptions(PrintPage(page));
+    for (auto page : {PrintedPage::Screen, PrintedPage::ColouringSheet}) {
+      choosePrintedPage(page);
       bytes[int(page)] = printWith(key);
-      EXPECT_EQ(printer.lastJob.colouringSheet, page == Options::PrintPage::Picture);
+      EXPECT_EQ(printer.lastJob.colouringSheet, page == PrintedPage::ColouringSheet);
       EXPECT_EQ(printer.lastJob.letter, 'K');
     }
     EXPECT_GT(bytes[0].size(), 29000u);
@@ -295,4 +291,49 @@ TEST_F(PrintTest, APrintThatReachedItsPrinterSaysSoForTwoSecondsOrUntilAKey) {
     EXPECT_EQ(readKey(), "") << "the key that closed the line went on";
     EXPECT_TRUE(sameArea(screen(), before)) << "the picture did not come back";
   }
+}
+
+// Changed: a line too long for the picture area (a damaged translation, a printer's long name) is
+// cut to the area's last row; it ended the program.
+TEST_F(PrintTest, ADeliveredLineTooLongForTheAreaIsCutToIt) {
+  std::string line;
+  for (int k = 0; k < 100; ++k) line += "on its way ";
+  DeliveringPrinter delivering(line);
+  headless().usePrinter(delivering);
+  paintColouredPicture();
+  const Display::Page before = screen();
+  Display::Page during{};
+  std::string lastRow;
+  pressAfter(0.05, OneKey);
+  after(1.5, [&] {
+    during = screen();
+    lastRow = CellText(AreaBottomRow, 6, 46);
+  });
+  pressAfter(1.6, XKey);
+  EXPECT_NO_THROW(printFromPanel());
+  EXPECT_NE(lastRow.find("on its way"), std::string::npos) << lastRow;
+  EXPECT_TRUE(std::equal(during.begin() + (AreaBottom + 1) * ScreenWidth, during.end(),
+                         before.begin() + (AreaBottom + 1) * ScreenWidth))
+      << "the line ran on below the picture area";
+}
+
+// The print key of a print asked for while the line of the one before shows reaches its menu:
+// the click on Print ends the line and opens the menu, and its key prints. The line used to wait
+// on, take the key and close, and the menu then waited for a key that had gone.
+class PrintScenarioTest : public ScenarioTest {};
+
+TEST_F(PrintScenarioTest, APrintAskedForWhileTheLineOfTheOneBeforeShowsGoesOut) {
+  DeliveringPrinter delivering;
+  headless.usePrinter(delivering);
+  std::string line;
+  Key(TitleKey, "space");
+  for (double print : {12.0, 14.0}) {  // the second while the first's line shows
+    Click(print, Middle(PrintZone));
+    Key(print + 0.5, "1");
+  }
+  At(13.9, [&] { line = CellText(11, 5, 48); });
+  Run(20);
+  EXPECT_NE(line.find("The page is on its way to \"Office\"."), std::string::npos) << line;
+  EXPECT_EQ(delivering.jobs, 2);
+  EXPECT_EQ(CellText(8, 17, 28).find("Choose"), std::string::npos) << "a menu waits for a key that has gone";
 }

@@ -8,6 +8,8 @@
 #include "puzzle/puzzle.h"
 #include "tests/support/program_fixture.h"
 
+using namespace platform;
+
 using PackLabelTest = ProgramTest;
 
 namespace {

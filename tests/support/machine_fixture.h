@@ -14,6 +14,9 @@
 #include "platform/services.h"
 #include "tests/support/pixels.h"
 
+// The tests drive the machine: its names come without platform::.
+using namespace platform;
+
 class MachineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -26,8 +29,6 @@ class MachineTest : public ::testing::Test {
     initScreen();
     backend_->stopAt(backend_->now() + 3600);  // a test that waits forever stops instead
   }
-
-  void TearDown() override { setOptions(Options{}); }  // a test may set options: the next starts without
 
   HeadlessBackend& headless() { return *backend_; }
 

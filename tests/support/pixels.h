@@ -8,6 +8,9 @@
 #include "platform/display.h"
 #include "state/panel_layout.h"
 
+// The tests drive the machine: its names come without platform::.
+using namespace platform;
+
 inline uint8_t pixel(int x, int y, int page = -1) {
   return display.pages[page < 0 ? display.activePage : page][y * ScreenWidth + x];
 }

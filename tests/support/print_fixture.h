@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/printer_machine.h"
 #include "printing/printing.h"
 #include "tests/support/coloured_picture.h"
 #include "tests/support/program_fixture.h"

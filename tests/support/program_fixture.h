@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/shell.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 #include "tests/support/machine_fixture.h"
 
@@ -15,6 +16,8 @@ class ProgramTest : public MachineTest {
     SetInitialValues();
     drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   }
+
+  void TearDown() override { setOptions(Options{}); }  // a test may set options: the next starts without
 
   // Fills the picture area with a test pattern of every colour and a few black lines.
   static void PaintPattern() {

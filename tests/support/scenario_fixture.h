@@ -15,6 +15,7 @@
 #include "platform/keyboard_machine.h"
 #include "platform/mouse_machine.h"
 #include "platform/services.h"
+#include "settings/options.h"
 #include "state/panel_layout.h"
 #include "state/program_state.h"
 #include "tests/support/pixels.h"
@@ -59,6 +60,9 @@ class ScenarioTest : public ::testing::Test {
 };
 
 #include "puzzle/dot_lists.h"
+
+// The tests drive the machine: its names come without platform::.
+using namespace platform;
 
 inline void ScenarioTest::ClickDots(double from, char letter, int first, int last) {
   const auto& list = DotList(letter - 'A' + 1);

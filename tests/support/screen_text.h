@@ -8,6 +8,9 @@
 #include "platform/formats/font.h"
 #include "platform/formats/utf8.h"
 
+// The tests drive the machine: its names come without platform::.
+using namespace platform;
+
 // The character a cell shows (its glyph in any colour on black), as UTF-8; U+FFFD (NoGlyph)
 // when no glyph matches.
 inline const std::string NoGlyph = "\uFFFD";

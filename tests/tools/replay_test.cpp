@@ -8,11 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/options.h"
-#include "platform/spoken_word.h"
 #include "platform/translation.h"
 #include "puzzle/dot_lists.h"
 #include "state/panel_layout.h"
+#include "telling/telling.h"
 #include "tests/tools/replay_runner.h"
 #include "tools/replay_script.h"
 
@@ -224,11 +223,7 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
   std::filesystem::remove(sounds);
   ASSERT_EQ(Replay(script, "--voice --lang " + language), 3);
 
-  Options chosen;
-  chosen.voice = true;
-  chosen.lang = language;
-  setOptions(chosen);  // the colours' and the pencil's names in that language
-  useLanguageFolder(ZINNABY_LANGUAGE_DIR);
+  useLanguage(language, ZINNABY_LANGUAGE_DIR);  // the colours' and the pencil's names in that language
   std::vector<std::string> expected;
   const int dots = int(DotList(1).size() / 2);
   for (int k = 1; k <= dots; ++k) expected.push_back(std::to_string(k));
@@ -237,12 +232,11 @@ TEST_P(ReplayVoice, SaysEveryDotLetterAndColourInItsLanguage) {
   for (int k = 1; k <= dots; ++k) expected.push_back(std::string(1, char('a' + k - 1)));
   expected.push_back("A");
   for (int column = 0; column < 2; ++column)
-    for (int band = 0; band < 7; ++band) expected.push_back(spokenColourName(CrayonColumns[column].firstColour + band));
-  expected.push_back(spokenPencilName());
+    for (int band = 0; band < 7; ++band) expected.push_back(ColourName(CrayonColumns[column].firstColour + band));
+  expected.push_back(PencilName());
   expected.push_back("B");
   expected.push_back("D");  // C came while F2 had silenced the sound, and so did its crayon
-  setOptions(Options{});
-  useLanguageFolder("");
+  useLanguage("en", "");
 
   std::vector<std::string> said;
   const std::vector<std::string> lines = Lines(Slurp(sounds));

@@ -14,6 +14,8 @@
 #include "tests/support/scene_pictures.h"
 #include "tests/tools/replay_runner.h"
 
+using namespace platform;
+
 namespace fs = std::filesystem;
 
 namespace {

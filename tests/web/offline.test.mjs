@@ -89,10 +89,11 @@ test('Chromium reads the manifest, runs the worker and finds nothing against ins
   const names = await cacheNames();
   assert.equal(names.length, 1);
   const kept = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).map((r) => r.url), names[0]);
-  // The voices' folder is kept only as its words are fetched, when the voice is chosen.
-  const site = fs.readdirSync(config.site, {withFileTypes: true})
-                   .filter((f) => f.isFile() && f.name !== 'service-worker.js')
-                   .map((f) => f.name);
+  // The voices' and the languages' folders are kept only as their files are fetched, when chosen.
+  const site = fs.readdirSync(config.site, {withFileTypes: true, recursive: true})
+                   .filter((f) => f.isFile() && !['voice', 'languages'].includes(path.basename(f.parentPath)))
+                   .map((f) => path.relative(config.site, path.join(f.parentPath, f.name)))
+                   .filter((name) => name !== 'service-worker.js');
   assert.deepEqual(kept.map((url) => new URL(url).pathname.slice(1)).sort(), site.sort());
 });
 
@@ -162,7 +163,7 @@ test('a new build fills its own cache beside the old, and takes over at the next
 
 test('a build the server has only in part never takes over', async () => {
   const before = await cacheNames(), known = versions.map((v) => v.versionId);
-  nextBuild('build three', 'zinnaby.data');
+  nextBuild('build three', 'pictures/startup.pcx');
   await page.reload();
   await versionIn('redundant', known);
   await page.close();

@@ -7,6 +7,8 @@
 
 #include "tools/replay_script.h"
 
+using namespace platform;
+
 namespace {
 
 // The kinds the page's test mode knows (platform/web/web_replay.h).

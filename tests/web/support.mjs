@@ -29,17 +29,21 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
                '.png': 'image/png', '.ogg': 'audio/ogg', '.webmanifest': 'application/manifest+json'};
 
 // The site over HTTP on a free local port, plus files given by their URL path (looked up at each
-// request, so a test may change them). `reachable(false)` cuts every request off, as a network
-// gone would.
+// request, so a test may change them; null: the site has no such file). `reachable(false)` cuts
+// every request off, as a network gone would; `hold(path)` keeps that file's answer back, as a slow
+// network would, until the function it returns is called.
 export async function serve(extra = {}) {
   let cutOff = false;
-  const server = http.createServer((request, response) => {
+  const held = new Map();
+  const server = http.createServer(async (request, response) => {
     if (cutOff) {
       request.socket.destroy();
       return;
     }
     const url = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const body = extra[url] ?? readOrNull(path.join(config.site, path.normalize(url === '/' ? '/index.html' : url)));
+    await held.get(url);
+    const file = path.join(config.site, path.normalize(url === '/' ? '/index.html' : url));
+    const body = url in extra ? extra[url] : readOrNull(file);
     if (body === null) {
       response.writeHead(404);
       response.end();
@@ -49,8 +53,13 @@ export async function serve(extra = {}) {
     response.end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const hold = (url) => {
+    let release;
+    held.set(url, new Promise((resolve) => (release = resolve)));
+    return release;
+  };
   return {url: `http://127.0.0.1:${server.address().port}`, close: () => server.close(),
-          reachable: (on) => { cutOff = !on; }};
+          reachable: (on) => { cutOff = !on; }, hold};
 }
 
 function readOrNull(file) {
@@ -62,14 +71,17 @@ function readOrNull(file) {
 }
 
 // Chromium as Debian ships it; the sandbox needs a user other than root. `throttled` keeps the
-// browser's own slowing of hidden tabs, which puppeteer turns off by default.
-export function launch({throttled = false} = {}) {
+// browser's own slowing of hidden tabs, which puppeteer turns off by default; `window` ([width,
+// height]) gives the window that size, which every tab then has, also one puppeteer does not drive.
+export function launch({throttled = false, window = null} = {}) {
   const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  if (window) args.push(`--window-size=${window.join(',')}`);
   const ignoreDefaultArgs = throttled
     ? ['--disable-background-timer-throttling', '--disable-renderer-backgrounding',
        '--disable-backgrounding-occluded-windows']
     : [];
-  return puppeteer.launch({executablePath: config.chromium, headless: true, args, ignoreDefaultArgs});
+  return puppeteer.launch({executablePath: config.chromium, headless: true, args, ignoreDefaultArgs,
+                           ...(window ? {defaultViewport: null} : {})});
 }
 
 // The pixels of a PNG without interlacing (8-bit RGB or RGBA, or a palette of 1 to 8 bits), as

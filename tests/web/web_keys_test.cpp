@@ -8,6 +8,8 @@
 
 #include "platform/presenting/key_map.h"
 
+using namespace platform;
+
 namespace {
 
 constexpr uint16_t Shift = ModShift, Ctrl = ModCtrl, Alt = ModAlt, Num = ModNumLock, Caps = ModCapsLock;

@@ -148,10 +148,8 @@ TEST_P(RawQueue, ALaserJetPrintArrivesByteForByte) {
   const std::string expected = printWith(print_test::OneKey);
   ASSERT_EQ(expected.size(), 32190u);
   headless().usePrinter(*sink);
-  for (auto page : {Options::PrintPage::Screen, Options::PrintPage::Picture}) {
-    Options chosen;
-    chosen.printPage = page;
-    setOptions(chosen);
+  for (auto page : {PrintedPage::Screen, PrintedPage::ColouringSheet}) {
+    choosePrintedPage(page);
     const std::string refused = printThroughQueue(print_test::OneKey);
     ASSERT_EQ(refused, "");
     EXPECT_EQ(problem, "");
@@ -192,9 +190,9 @@ TEST_P(DriverQueue, APrintStoppedWithEscGivesThePrinterNoPage) {
 // queue gets no second job.
 TEST_P(DriverQueue, TheColouringSheetArrivesAndTheLimitHoldsTheNextPrint) {
   Options chosen;
-  chosen.printPage = Options::PrintPage::Picture;
   chosen.printsPerHour = 1;
   setOptions(chosen);
+  choosePrintedPage(PrintedPage::ColouringSheet);
   paintColouredPicture();
   const ShownScreen screen = shownScreen();
   const std::string refused = printThroughQueue(print_test::OneKey);

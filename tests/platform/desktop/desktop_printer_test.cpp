@@ -104,9 +104,7 @@ TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
 // With print-page = picture the page saved is the colouring sheet: the picture area upright in
 // its frame, with its letter and no page header.
 TEST_F(DesktopPrint, WithThePicturePageTheSavedPageIsTheColouringSheet) {
-  Options sheet;
-  sheet.printPage = Options::PrintPage::Picture;
-  setOptions(sheet);
+  choosePrintedPage(PrintedPage::ColouringSheet);
   environment.Save("HOME", environment.dir.string());
   useSettledPrinter();
   paintColouredPicture();

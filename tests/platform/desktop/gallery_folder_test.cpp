@@ -15,6 +15,8 @@
 
 #include "tests/support/png_reader.h"
 
+using namespace platform;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -22,6 +22,9 @@
 #include "platform/desktop/desktop_printer.h"
 #include "tests/support/wait.h"
 
+// The tests drive the machine: its names come without platform::.
+using namespace platform;
+
 namespace sink_test {
 
 namespace fs = std::filesystem;

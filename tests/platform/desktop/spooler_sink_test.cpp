@@ -4,6 +4,8 @@
 // a refusal in a parent's words, and a spooler that hangs given up and ended.
 #include <sys/wait.h>
 
+#include <atomic>
+
 #include "tests/platform/desktop/sink_fixture.h"
 
 using namespace sink_test;
@@ -35,6 +37,25 @@ TEST_F(SpoolerSinkTest, EachPrintIsOneRawJobForLp) {
   EXPECT_EQ(Print(*byDefault, second), std::nullopt);
   EXPECT_EQ(Args(3), "-o raw\n");
   EXPECT_EQ(byDefault->delivered(), "The page is on its way to the printer.");
+}
+
+std::atomic<int> verdictsReady{0};
+void countVerdict() { ++verdictsReady; }
+
+// A program resting until its next event is woken for each verdict there is to tell, before the
+// job counts as delivered: a page on its way and a refusal, not the bytes of a stopped print.
+TEST_F(SpoolerSinkTest, EachVerdictToTellWakesTheProgram) {
+  Program("lp", "if [ $n = 3 ]; then exit 1; fi; cat > /dev/null");
+  settings.verdictReady = countVerdict;
+  auto sink = makeDesktopPrinter(settings);
+  EXPECT_EQ(Print(*sink, "page"), std::nullopt);
+  EXPECT_EQ(verdictsReady, 1);
+  EXPECT_EQ(Print(*sink, "stopped", Finished(false)), std::nullopt);
+  EXPECT_EQ(verdictsReady, 1);
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(Print(*sink, "refused"));
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(verdictsReady, 2);
 }
 
 TEST_F(SpoolerSinkTest, LprWhenThereIsNoLpAndADeviceWhenThereIsNeither) {

@@ -17,6 +17,8 @@
 #include "platform/formats/zip.h"
 #include "tests/support/scene_pictures.h"
 
+using namespace platform;
+
 namespace {
 
 std::string Bytes(const std::string& path) {

@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 #include "platform/display.h"
-#include "platform/options.h"
+
+using namespace platform;
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST(Letterbox, ScalingGivesEveryScreenPixelAnEvenSharpShare) {
                    std::to_string(sy));
       std::vector<uint32_t> frame(size_t(ScreenWidth) * ScreenHeight, 0xFF000000u);
       frame[size_t(sy) * ScreenWidth + sx] = 0xFFFFFFFFu;
-      scaleFrame(frame, width, height, window.data(), pitch);
+      const auto rows = [&](int y, uint32_t* row) { std::copy_n(&frame[size_t(y) * ScreenWidth], ScreenWidth, row); };
+      scaleFrame(rows, width, height, window.data(), pitch);
       double covered = 0;
       int white = 0, outside = 0, minX = width, maxX = -1, minY = height, maxY = -1;
       for (int y = 0; y < height; ++y) {
@@ -163,11 +165,7 @@ TEST_F(FrameTest, ArrowEdgeShowsOnBlackAndClipsAtTheScreenEdge) {
 TEST_F(FrameTest, ABigPointerIsTheArrowInSharpBlocksWithAWhiteEdge) {
   for (int size : {2, 3}) {
     SCOPED_TRACE(size);
-    Options big;
-    big.pointerSize = size;
-    setOptions(big);
-    composeFrame(d, true, 100, 100, frame);
-    setOptions(Options{});
+    composeFrame(d, true, 100, 100, frame, size);
     auto arrow = [&](int x, int y) {
       const int col = (x - 100) / size, row = (y - 100) / size;
       return x >= 100 && y >= 100 && col < ArrowWidth && row < ArrowHeight ? ArrowShape[row][col] : '.';

@@ -7,6 +7,8 @@
 
 #include "platform/keyboard.h"
 
+using namespace platform;
+
 namespace {
 
 struct KeyCase {

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+using namespace platform;
+
 namespace {
 
 // The polls made after input arrives until the first that may rest (that one included).

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace platform;
+
 namespace {
 
 std::vector<int16_t> take(SoundMix& mix, size_t count) {

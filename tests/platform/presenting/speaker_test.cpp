@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+using namespace platform;
+
 namespace {
 
 // Sign changes of the wave in samples [from, to).

@@ -43,9 +43,7 @@ TEST_F(TouchTest, ATapIsOneClickWhereItTouched) {
 }
 
 TEST_F(TouchTest, WithKeepClicksEachTapIsAClickWhereItTouched) {
-  Options keep;
-  keep.keepClicks = true;
-  setOptions(keep);
+  keepEachRelease(true);
   for (int x : {100, 200, 300}) {
     touch.start(7, x, 100);
     touch.lift(7, x, 100);

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading each kind of value: what it takes and what it refuses.
+#include "settings/setting_values.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/environment.h"
+
+namespace {
+
+bool onOffText(const std::string& text, bool& to) {
+  if (text != "on" && text != "off") return false;
+  to = text == "on";
+  return true;
+}
+
+bool secondsText(const std::string& text, double low, double high, double& to) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != 0 || !(value == 0 || (value >= low && value <= high))) return false;
+  to = value;
+  return true;
+}
+
+bool wholeText(const std::string& text, int low, int high, int& to) {
+  if (text.empty() || text.size() > 6) return false;
+  for (char c : text)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  const int value = std::atoi(text.c_str());
+  if (value < low || value > high) return false;
+  to = value;
+  return true;
+}
+
+bool folderText(const std::string& text, std::string& to) {
+  if (text.empty()) return false;
+  to = text.rfind("~/", 0) == 0 ? platform::Environment().home() + text.substr(1) : text;
+  return true;
+}
+
+bool languageText(const std::string& text, std::string& to) {
+  auto letters = [&](size_t from, size_t count, int (*kind)(int)) {
+    for (size_t i = from; i < from + count; ++i)
+      if (i >= text.size() || !kind(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+  };
+  const bool language = (text.size() == 2 && letters(0, 2, islower)) || (text.size() == 3 && letters(0, 3, islower));
+  const bool withCountry =
+      text.size() == 5 && letters(0, 2, islower) && (text[2] == '_' || text[2] == '-') && letters(3, 2, isupper);
+  if (!language && !withCountry) return false;
+  to = text;
+  if (withCountry) to[2] = '_';
+  return true;
+}
+
+}  // namespace
+
+SettingValue onOff(bool Options::*field) {
+  return {[field](Options& o, const std::string& text) { return onOffText(text, o.*field); }, true};
+}
+
+SettingValue seconds(double Options::*field, double low, double high) {
+  return {[=](Options& o, const std::string& text) { return secondsText(text, low, high, o.*field); }};
+}
+
+SettingValue whole(int Options::*field, int low, int high) {
+  return {[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); }};
+}
+
+SettingValue folder(std::string Options::*field) {
+  return {[field](Options& o, const std::string& text) { return folderText(text, o.*field); }};
+}
+
+SettingValue packOrOff(std::string Options::*field) {
+  return {[field](Options& o, const std::string& text) {
+    if (text == "off") return (o.*field).clear(), true;
+    return folderText(text, o.*field);
+  }};
+}
+
+SettingValue text(std::string Options::*field) {
+  return {[field](Options& o, const std::string& given) { return o.*field = given, true; }};
+}
+
+SettingValue folderOrOff(std::string Options::*field, bool Options::*off) {
+  return {[=](Options& o, const std::string& text) {
+    o.*off = text == "off";
+    if (o.*off) return (o.*field).clear(), true;
+    return folderText(text, o.*field);
+  }};
+}
+
+SettingValue languageCode(std::string Options::*field) {
+  return {[field](Options& o, const std::string& text) { return languageText(text, o.*field); }};
+}

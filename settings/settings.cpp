@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of settings, a row each: its name, default, allowed values and help, where it counts
+// (live in the browser, or the desktop's alone), the notes of the documents, and the kind of value
+// it is read as into which option. Then the preset for the youngest, which fills in the options it
+// names unless they were set on their own.
+#include "settings/settings.h"
+
+#include "platform/translation.h"
+#include "settings/setting_values.h"
+
+namespace {
+
+struct Row {
+  SettingInfo info;
+  SettingValue value;
+};
+
+const std::vector<Row>& rows() {
+  using O = Options;
+  static const std::vector<Row> table = {
+      {{.name = "fullscreen",
+        .defaultText = "on",
+        // TRANSLATORS: the settings' allowed values and what each does, as --help and
+        // --settings-help list them. The words a parent types (on, off, screen, picture) stay as
+        // they are.
+        .allowed = translatable("on or off"),
+        .help = translatable("start full screen (the default); off starts in a window"),
+        .desktopOnly = "the page's Full screen button does it",
+        .note = "`fullscreen`: F11 or Alt+Enter switch between full screen and a window at any time (not in the "
+                "kiosk)."},
+       onOff(&O::fullscreen)},
+      {{.name = "kiosk",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"),
+        .desktopOnly = "a browser has kiosk modes of its own"},
+       onOff(&O::kiosk)},
+      {{.name = "pictures",
+        .valueName = "DIR",
+        .defaultText = translatable("found by itself"),
+        .allowed = translatable("a folder"),
+        .help = translatable("read the pictures from this folder"),
+        .desktopOnly = "they come with the page",
+        .note = "Without `pictures` Zinnaby uses the current folder if it holds the pictures, else those "
+                "installed beside the program."},
+       folder(&O::pictures)},
+      {{.name = "gallery",
+        .valueName = "DIR",
+        .defaultText = "Pictures/Zinnaby",
+        .allowed = translatable("a folder, or off"),
+        .help = translatable("keep the coloured pictures in this folder; off keeps none"),
+        .live = true,
+        .inBrowser =
+            BrowserForm{translatable("keep the coloured pictures in this browser"), translatable("on or off"), "on"},
+        .note = "`gallery = off` (also `--no-gallery`) keeps no pictures, and a page that reaches no printer is "
+                "not saved either."},
+       folderOrOff(&O::gallery, &O::galleryOff)},
+      {{.name = "lang",
+        .valueName = "CODE",
+        .defaultText = translatable("the system's language"),
+        .allowed = translatable("a language code such as de or pt_BR"),
+        .help = translatable("show the texts and speak in this language")},
+       languageCode(&O::lang)},
+      {{.name = "voice",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("say each dot's number, the letter and the colours")},
+       onOff(&O::voice)},
+      {{.name = "keep-clicks",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("a click counts where it was made, also while a tune plays")},
+       onOff(&O::keepClicks)},
+      {{.name = "big-targets",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("larger squares to hit around the dots")},
+       onOff(&O::bigTargets)},
+      {{.name = "hint",
+        .valueName = "S",
+        .defaultText = "0",
+        .allowed = translatable("seconds from 1 to 600, or 0 for never"),
+        .help = translatable("after S seconds without a hit, show the dot that comes next")},
+       seconds(&O::hint, 1, 600)},
+      {{.name = "keyboard-play",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click")},
+       onOff(&O::keyboardPlay)},
+      {{.name = "scan",
+        .valueName = "S",
+        .defaultText = "0",
+        .allowed = translatable("seconds from 0.5 to 60, or 0 for off"),
+        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
+       seconds(&O::scan, 0.5, 60)},
+      {{.name = "pointer-size",
+        .valueName = "N",
+        .defaultText = "1",
+        .allowed = translatable("1, 2 or 3"),
+        .help = translatable("the pointer N times as large")},
+       whole(&O::pointerSize, 1, 3)},
+      {{.name = "smooth-pencil",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("the pencil draws a line however fast the hand moves")},
+       onOff(&O::smoothPencil)},
+      {{.name = "print",
+        .defaultText = "on",
+        .allowed = translatable("on or off"),
+        .help = translatable("the print control prints (the default); off: it only beeps"),
+        .live = true,
+        .note = "`print = off`: a click on Print gives one beep, nothing else."},
+       onOff(&O::print)},
+      {{.name = "print-page",
+        .valueName = "PAGE",
+        .defaultText = "screen",
+        .allowed = translatable("screen or picture"),
+        .help = translatable(
+            "what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet"),
+        .live = true,
+        .note = "`print-page = picture` changes only what a printer with a driver (almost every printer today) "
+                "and the saved PDF get: the picture alone, upright, as large as the page allows, in a thin frame "
+                "with its letter above it. A printer that takes the printer language itself (a raw queue, a "
+                "printer device) gets the same bytes either way."},
+       oneOf(&O::printPage, {{"screen", O::PrintPage::Screen}, {"picture", O::PrintPage::Picture}})},
+      {{.name = "prints-per-hour",
+        .valueName = "N",
+        .defaultText = "0",
+        .allowed = translatable("a whole number from 0 to 1000, 0 for no limit"),
+        .help = translatable("let at most N prints through in any hour"),
+        .live = true,
+        .note = "`prints-per-hour`: each print counts when it starts, also one stopped with Esc. Once that many have "
+                "started "
+                "within an hour, a click on Print shows a box saying that printing is resting and at what time "
+                "it is back; a key gives the picture back."},
+       whole(&O::printsPerHour, 0, 1000)},
+      {{.name = "young",
+        .defaultText = "off",
+        .allowed = translatable("on or off"),
+        .help = translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"),
+        .note = "`young` turns on the four settings it names, unless the file or the command line sets one of them "
+                "itself: `young = on` with `hint = 20` waits 20 seconds."},
+       onOff(&O::young)},
+      {{.name = "puzzles",
+        .valueName = "PACK",
+        .defaultText = "off",
+        .allowed = translatable("a folder or a .zip, the name of an installed pack, or off"),
+        .help = translatable("a teacher's own puzzles: the letters this pack holds are played with its pictures"),
+        .inBrowser = BrowserForm{translatable("a teacher's own puzzles: those made in this browser, or the example"),
+                                 // TRANSLATORS: off, browser and example are the words a parent chooses; they stay.
+                                 translatable("off, browser or example"),
+                                 "off",
+                                 {"off", "browser", "example"}},
+        .note = "`puzzles = ~/boats` plays the pack in that folder (or `.zip`) for the letters it holds; a name "
+                "without a `/`, such as `puzzles = example`, is a pack in `~/.local/share/zinnaby/puzzles/` or "
+                "`/usr/share/zinnaby/puzzles/`. What a pack holds and how to make one: `docs/puzzles.md` in the "
+                "source, `/usr/share/doc/zinnaby/puzzles.md.gz` installed."},
+       packOrOff(&O::puzzles)},
+      {{.name = "children",
+        .valueName = "NAMES",
+        .defaultText = translatable("none"),
+        .allowed = translatable("up to 30 names, separated by commas"),
+        .help = translatable("a class: each child first taps their name, and keeps their own pictures"),
+        .note = "`children = Ana, Ben, Chloé` shows the names screen after the mascot; each child's pictures go to "
+                "a folder of their name in the gallery, and their prints carry the name. A name is at most 22 "
+                "characters; a name that cannot name a folder, a name given twice and every name after the "
+                "thirtieth are left out, each with one line on the terminal."},
+       text(&O::children)},
+  };
+  return table;
+}
+
+const Row* rowNamed(const std::string& name) {
+  for (const Row& row : rows())
+    if (row.info.name == name) return &row;
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<SettingInfo>& settingTable() {
+  static const std::vector<SettingInfo> infos = [] {
+    std::vector<SettingInfo> all;
+    for (const Row& row : rows()) {
+      all.push_back(row.info);
+      all.back().onOff = row.value.onOff;
+      all.back().choices = row.value.choices;
+    }
+    return all;
+  }();
+  return infos;
+}
+
+std::string Settings::set(const std::string& name, const std::string& value) {
+  const Row* row = rowNamed(name);
+  if (row == nullptr) return "there is no setting called \"" + name + "\" (zinnaby --settings-help lists them)";
+  Options changed = values_;
+  if (!row->value.read(changed, value)) return name + " = " + value + ": allowed is " + row->info.allowed;
+  values_ = changed;
+  given_.insert(name);
+  return "";
+}
+
+bool Settings::known(const std::string& name) { return rowNamed(name) != nullptr; }
+
+Options Settings::resolved() const {
+  Options options = values_;
+  if (!options.young) return options;
+  auto preset = [&](const char* name, auto& field, auto value) {
+    if (!given_.count(name)) field = value;
+  };
+  preset("keep-clicks", options.keepClicks, true);
+  preset("big-targets", options.bigTargets, true);
+  preset("hint", options.hint, 10.0);
+  preset("smooth-pencil", options.smoothPencil, true);
+  return options;
+}
+
+std::string settingsHelp() {
+  std::string help = translated(
+      // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
+      "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
+      "~/.config/zinnaby/zinnaby.conf for one account, /etc/xdg/zinnaby/zinnaby.conf for every\n"
+      "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"
+      "--no-name for on and off). The command line wins over the files, one account's file over\n"
+      "the computer's. A line that cannot be used is named on starting, and left out.\n\n");
+  for (const SettingInfo& s : settingTable())
+    help += "  " + s.name + "\n      " + translated(s.help) + "\n      " +
+            translated("allowed: %s; default: %s", {translated(s.allowed), translated(s.defaultText)}) + "\n";
+  return help;
+}
+
+std::string settingsExample() {
+  std::string example =
+      "# Zinnaby's settings, each at its default and commented out. To change one, remove the #\n"
+      "# before it and give it another value. This file goes to ~/.config/zinnaby/zinnaby.conf\n"
+      "# for one account, or to /etc/xdg/zinnaby/zinnaby.conf for every account of the computer;\n"
+      "# zinnaby --settings-help lists the same settings.\n";
+  const Options nobody = Settings().resolved();
+  for (const SettingInfo& s : settingTable()) {
+    // The default itself where a line of it changes nothing; else what the value is, such as DIR.
+    Settings written;
+    const bool isValue = written.set(s.name, s.defaultText).empty() && written.resolved() == nobody;
+    example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
+               (isValue ? s.defaultText : s.valueName) + "\n";
+  }
+  return example;
+}

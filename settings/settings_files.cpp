@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading settings files line by line, and where they are.
+#include "settings/settings_files.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr size_t LongestFile = 64 * 1024;  // a settings file is a few lines; more is not one
+
+std::string trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r") + 1 - first);
+}
+
+const char* const FileInFolder = "/zinnaby/zinnaby.conf";
+
+}  // namespace
+
+void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
+                      std::vector<std::string>& problems) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    line = trimmed(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+    const size_t equals = line.find('=');
+    std::string problem;
+    if (equals == std::string::npos)
+      problem = "\"" + line + "\" is not a setting: write name = value";
+    else
+      problem = settings.set(trimmed(line.substr(0, equals)), trimmed(line.substr(equals + 1)));
+    if (!problem.empty()) problems.push_back(fileName + ":" + std::to_string(number) + ": " + problem);
+  }
+}
+
+void readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems, bool named) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) {  // no file: nothing set there
+    if (named) problems.push_back(path + ": there is no such settings file");
+    return;
+  }
+  std::ifstream in;
+  if (S_ISREG(info.st_mode) && info.st_size <= off_t(LongestFile)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    problems.push_back(path + ": cannot be read as a settings file");
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  readSettingsText(text.str(), path, settings, problems);
+}
+
+std::vector<std::string> settingsFiles(const platform::Environment& environment) {
+  std::vector<std::string> files;
+  for (const std::string& folder : environment.configDirs()) files.insert(files.begin(), folder + FileInFolder);
+  files.push_back(userSettingsFile(environment));
+  return files;
+}
+
+std::string userSettingsFile(const platform::Environment& environment) {
+  return environment.configHome() + FileInFolder;
+}

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser's start, as the page's program's main calls it.
+#pragma once
+
+// Reads the settings the browser keeps and its address gives, fetches the texts of its language,
+// runs the program on the page's canvas and tells the page how it ended; returns the exit code.
+int startBrowser();

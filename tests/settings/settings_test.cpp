@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of settings: each kind of value and what it refuses, the preset for the youngest,
+// settings files line by line and where they are, and command lines with every spelling.
+#include "settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "settings/command_line.h"
+#include "settings/settings_files.h"
+#include "tests/support/environment_map.h"
+
+namespace {
+
+TEST(Settings, EachKindOfValueAndWhatItRefuses) {
+  const struct {
+    const char* name;
+    const char* value;
+    bool taken;
+  } cases[] = {
+      {"voice", "on", true},
+      {"voice", "off", true},
+      {"voice", "yes", false},
+      {"voice", "", false},
+      {"hint", "10", true},
+      {"hint", "0", true},
+      {"hint", "2.5", true},
+      {"hint", "0.5", false},
+      {"hint", "601", false},
+      {"hint", "-1", false},
+      {"hint", "ten", false},
+      {"hint", "10s", false},
+      {"scan", "0.5", true},
+      {"scan", "0.4", false},
+      {"pointer-size", "3", true},
+      {"pointer-size", "4", false},
+      {"pointer-size", "1.5", false},
+      {"print-page", "picture", true},
+      {"print-page", "poster", false},
+      {"prints-per-hour", "1000", true},
+      {"prints-per-hour", "1001", false},
+      {"prints-per-hour", "-3", false},
+      {"lang", "de", true},
+      {"lang", "pt_BR", true},
+      {"lang", "pt-BR", true},
+      {"lang", "fil", true},
+      {"lang", "German", false},
+      {"lang", "de_", false},
+      {"lang", "../x", false},
+      {"gallery", "off", true},
+      {"gallery", "/srv/kids", true},
+      {"gallery", "", false},
+      {"colour", "red", false},
+  };
+  for (const auto& c : cases) {
+    Settings settings;
+    const std::string problem = settings.set(c.name, c.value);
+    EXPECT_EQ(problem.empty(), c.taken) << c.name << " = " << c.value << ": " << problem;
+    if (!c.taken && Settings::known(c.name)) {
+      EXPECT_NE(problem.find("allowed"), std::string::npos) << "a refusal says what is allowed: " << problem;
+    }
+  }
+}
+
+TEST(Settings, ValuesLandInTheirOptionsAndARefusalChangesNothing) {
+  Settings settings;
+  EXPECT_EQ(settings.set("hint", "7"), "");
+  EXPECT_EQ(settings.set("lang", "pt-BR"), "");
+  EXPECT_EQ(settings.set("print-page", "picture"), "");
+  EXPECT_EQ(settings.set("gallery", "~/Kids"), "");
+  EXPECT_NE(settings.set("hint", "forever"), "");
+  const Options o = settings.resolved();
+  EXPECT_EQ(o.hint, 7);
+  EXPECT_EQ(o.lang, "pt_BR");
+  EXPECT_EQ(o.printPage, Options::PrintPage::Picture);
+  EXPECT_EQ(o.gallery, std::string(std::getenv("HOME")) + "/Kids");
+  EXPECT_FALSE(o.galleryOff);
+  const Options nobody = Settings().resolved();  // nobody set anything: the program as it always was
+  EXPECT_TRUE(nobody.fullscreen && nobody.print && !nobody.voice && !nobody.keepClicks && !nobody.kiosk);
+  EXPECT_EQ(nobody.hint, 0);
+  EXPECT_EQ(nobody.pointerSize, 1);
+}
+
+TEST(Settings, TheYoungPresetFillsInWhatWasNotSetOnItsOwn) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> lines;
+    bool keepClicks, bigTargets, smoothPencil;
+    double hint;
+  } cases[] = {
+      {{{"young", "on"}}, true, true, true, 10},
+      {{{"young", "on"}, {"hint", "0"}}, true, true, true, 0},
+      {{{"hint", "0"}, {"young", "on"}}, true, true, true, 0},  // either order
+      {{{"young", "on"}, {"big-targets", "off"}}, true, false, true, 10},
+      {{{"young", "off"}, {"keep-clicks", "on"}}, true, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    Settings settings;
+    for (const auto& [name, value] : c.lines) ASSERT_EQ(settings.set(name, value), "");
+    const Options o = settings.resolved();
+    EXPECT_EQ(o.keepClicks, c.keepClicks);
+    EXPECT_EQ(o.bigTargets, c.bigTargets);
+    EXPECT_EQ(o.smoothPencil, c.smoothPencil);
+    EXPECT_EQ(o.hint, c.hint);
+  }
+}
+
+TEST(SettingsFiles, GoodLinesCountAndEachBadLineIsToldWithItsNumber) {
+  Settings settings;
+  std::vector<std::string> problems;
+  readSettingsText(
+      "# for Mia\n\nvoice = on   # she likes it\n  hint=5\nbig targets = on\ncolour = red\nhint = "
+      "lots\nkiosk\n",
+      "mia.conf", settings, problems);
+  ASSERT_EQ(problems.size(), 4u);
+  EXPECT_EQ(problems[0].rfind("mia.conf:5: ", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[1].rfind("mia.conf:6: ", 0), 0u) << problems[1];
+  EXPECT_NE(problems[2].find("mia.conf:7: hint = lots: allowed is seconds"), std::string::npos) << problems[2];
+  EXPECT_NE(problems[3].find("mia.conf:8: "), std::string::npos) << problems[3];
+  const Options o = settings.resolved();
+  EXPECT_TRUE(o.voice);
+  EXPECT_EQ(o.hint, 5);  // the bad line after it changed nothing
+}
+
+TEST(SettingsFiles, AMissingFileIsNothingAndOneThatIsNoFileIsTold) {
+  Settings settings;
+  std::vector<std::string> problems;
+  readSettingsFile("no-such-settings.conf", settings, problems);
+  EXPECT_TRUE(problems.empty());
+  std::filesystem::create_directory("a-folder.conf");
+  readSettingsFile("a-folder.conf", settings, problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("a-folder.conf"), std::string::npos);
+}
+
+EnvironmentMap environment;
+
+TEST(SettingsFiles, TheSystemsFilesFirstThenTheUsers) {
+  environment = {{"HOME", "/home/mia"}};
+  EXPECT_EQ(settingsFiles(environment),
+            (std::vector<std::string>{"/etc/xdg/zinnaby/zinnaby.conf", "/home/mia/.config/zinnaby/zinnaby.conf"}));
+  environment = {{"HOME", "/home/mia"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_CONFIG_DIRS", "/first:/second"}};
+  EXPECT_EQ(settingsFiles(environment),
+            (std::vector<std::string>{"/second/zinnaby/zinnaby.conf", "/first/zinnaby/zinnaby.conf",
+                                      "/cfg/zinnaby/zinnaby.conf"}));
+}
+
+TEST(CommandLine, EverySpellingOfASetting) {
+  const std::vector<ProgramOption> own = {{"--printer", "FILE", ""}, {"--help", "", ""}};
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::vector<std::string> operands;
+    bool fault;
+  } cases[] = {
+      {{"--voice", "--no-print"}, {{"voice", "on"}, {"print", "off"}}, {}, false},
+      {{"--hint", "5", "--lang=fr"}, {{"hint", "5"}, {"lang", "fr"}}, {}, false},
+      {{"--windowed", "--no-gallery"}, {{"fullscreen", "off"}, {"gallery", "off"}}, {}, false},
+      {{"--gallery", "out", "script.txt"}, {{"gallery", "out"}}, {"script.txt"}, false},
+      {{"--printer", "p.bin", "s"}, {}, {"s"}, false},
+      {{"--voice=on"}, {}, {}, true},  // on and off are --voice and --no-voice
+      {{"--no-hint"}, {}, {}, true},
+      {{"--hint"}, {}, {}, true},
+      {{"--hint="}, {}, {}, true},
+      {{"--help=me"}, {}, {}, true},
+      {{"--colour", "red"}, {}, {}, true},
+      {{"-v"}, {}, {}, true},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = readCommandLine(c.arguments, own);
+    EXPECT_EQ(!line.problem.empty(), c.fault) << c.arguments[0] << ": " << line.problem;
+    if (c.fault) continue;
+    EXPECT_EQ(line.settings, c.settings) << c.arguments[0];
+    EXPECT_EQ(line.operands, c.operands) << c.arguments[0];
+  }
+  EXPECT_EQ(readCommandLine({"--printer", "p.bin"}, own).own.at("--printer"), "p.bin");
+}
+
+TEST(CommandLine, ABadValueIsAFaultThatNamesWhatIsAllowed) {
+  Settings settings;
+  const std::string problem = applyCommandLine(readCommandLine({"--pointer-size", "9"}, {}), settings);
+  EXPECT_NE(problem.find("1, 2 or 3"), std::string::npos) << problem;
+}
+
+TEST(SettingsHelp, EverySettingWithItsDefaultAndWhatIsAllowed) {
+  const std::string help = settingsHelp();
+  for (const SettingInfo& s : settingTable()) {
+    EXPECT_NE(help.find("  " + s.name + "\n"), std::string::npos) << s.name;
+    EXPECT_NE(help.find("allowed: " + s.allowed + "; default: " + s.defaultText), std::string::npos) << s.name;
+  }
+  for (const char* fixed :
+       {"fullscreen", "kiosk", "pictures", "gallery", "lang", "voice", "keep-clicks", "big-targets", "hint",
+        "keyboard-play", "scan", "pointer-size", "smooth-pencil", "print", "print-page", "prints-per-hour", "young"})
+    EXPECT_TRUE(Settings::known(fixed)) << fixed;
+}
+
+// The package's example file: every setting of the table, in its order, commented out with what
+// it does. Each line shows the true default, so that removing its # changes nothing; only where
+// the default is no value to write (a folder found by itself) does it show the kind of value.
+TEST(SettingsExample, EverySettingCommentedOutAtItsTrueDefault) {
+  const std::string example = settingsExample();
+  Settings shipped;
+  std::vector<std::string> problems;
+  readSettingsText(example, "zinnaby.conf", shipped, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  std::vector<std::pair<std::string, std::string>> lines;  // name, the value shown
+  std::istringstream text(example);
+  for (std::string line; std::getline(text, line);)
+    if (const size_t equals = line.find(" = ");
+        line.rfind("#", 0) == 0 && equals != std::string::npos && Settings::known(line.substr(1, equals - 1)))
+      lines.emplace_back(line.substr(1, equals - 1), line.substr(equals + 3));
+  ASSERT_EQ(lines.size(), settingTable().size());
+  const Options nobody = Settings().resolved();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const SettingInfo& s = settingTable()[i];
+    const auto& [name, value] = lines[i];
+    EXPECT_EQ(name, s.name) << "the example's setting " << i + 1;
+    EXPECT_NE(example.find("# " + s.help + "\n"), std::string::npos) << name << " lacks what it does";
+    if (value == s.valueName && !s.onOff) continue;
+    Settings uncommented;
+    EXPECT_EQ(uncommented.set(name, value), "") << name;
+    EXPECT_TRUE(uncommented.resolved() == nobody) << name << " = " << value << " is not the default";
+  }
+}
+
+std::string SourceFile(const std::string& name) {
+  std::ifstream in(std::string(ZINNABY_SOURCE_DIR) + "/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// docs/settings.md is the table for a parent: a row for every setting with what it does, what is
+// allowed and its default, as the program has them, and no row more; the README's option table
+// names each as an option.
+TEST(SettingsHelp, TheParentsPageAndTheReadmeNameEverySettingAsTheProgramDoes) {
+  const std::string page = SourceFile("docs/settings.md"), readme = SourceFile("README.md");
+  ASSERT_FALSE(page.empty()) << "docs/settings.md cannot be read";
+  std::map<std::string, std::string> rows;  // name: the row
+  std::istringstream lines(page);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("| `", 0) == 0) rows[line.substr(3, line.find('`', 3) - 3)] = line;
+  EXPECT_EQ(rows.size(), settingTable().size());
+  for (const SettingInfo& s : settingTable()) {
+    const std::string row = "| `" + s.name + "` | " + s.help + " | " + s.allowed + " | " + s.defaultText + " |";
+    EXPECT_EQ(rows[s.name], row) << "docs/settings.md does not say what the program says of " << s.name;
+    EXPECT_NE(readme.find("`--" + s.name), std::string::npos) << "the README's option table lacks --" << s.name;
+  }
+}
+
+}  // namespace
