@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle maker by mouse and by touch: a picture chosen, dots placed, one dragged, one undone,
 // the puzzle saved and then played in the game exactly as the replay tool plays the same files;
-// the pack exported as a zip and imported again into an empty browser.
+// the pack exported as a zip and imported again into an empty browser; the example pack played
+// in the page as the replay tool plays it.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -99,6 +100,23 @@ for (const touch of [false, true]) {
     await context.close();
   });
 }
+
+test('puzzles=example plays the example pack that comes with the page, as the replay tool plays it', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zinnaby-example-'));
+  const script = path.join(folder, 'script.txt');
+  fs.writeFileSync(script, 'wait 10.5\nkey space\nwait 0.3\nkey b\nwait 0.3\nshot b.png\n');
+  const tool = replayTool(script, ['--puzzles', example]);
+  const context = await browser.createBrowserContext();
+  const game = await context.newPage();
+  await game.goto(`${server.url}/index.html?puzzles=example`);
+  await game.waitForFunction(() => Module.firstFrame, {timeout: Patience});
+  await new Promise((resolve) => setTimeout(resolve, 10800));
+  await game.keyboard.press('Space');
+  await game.keyboard.press('b');
+  await showsScreen(game, tool.shots['b.png'].pixels, [320, 175], {name: 'the example pack\'s B'});
+  await context.close();
+  fs.rmSync(folder, {recursive: true, force: true});
+});
 
 test('export a .zip, then import it into a browser that has none', async () => {
   const context = await browser.createBrowserContext();
