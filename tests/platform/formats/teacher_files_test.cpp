@@ -298,6 +298,17 @@ TEST(TeacherZip, ReadsStoredAndDeflatedEntriesAndNamesEveryBadOne) {
   for (size_t cut = 0; cut < whole.size(); ++cut) Read(whole.substr(0, cut));  // never a crash
 }
 
+TEST(TeacherZip, EntriesThatWouldUnpackPastTheWholeLimitAreTooLarge) {
+  const std::string zeros(3000, '\0');  // packs to a few bytes: a shared archive may claim much more
+  const std::string zip = MakeZip({{"A.png", zeros, true}, {"B.png", zeros, true}, {"C.png", zeros, true}});
+  const ZipArchive archive = readZip(reinterpret_cast<const uint8_t*>(zip.data()), zip.size(), 7000);
+  ASSERT_EQ(archive.entries.size(), 3u);
+  EXPECT_EQ(archive.entries[0].fault, "");
+  EXPECT_EQ(archive.entries[1].fault, "");
+  EXPECT_EQ(archive.entries[2].fault, "is too large");
+  EXPECT_TRUE(archive.entries[2].bytes.empty());
+}
+
 TEST(TeacherDots, ReadsDotsAndNamesTheLineThatIsWrong) {
   struct Case {
     std::string text, fault;
