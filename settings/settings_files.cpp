@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/formats/text_parts.h"
+
 namespace {
 
 constexpr size_t LongestFile = 64 * 1024;  // a settings file is a few lines; more is not one
@@ -23,9 +25,9 @@ const char* const FileInFolder = "/zinnaby/zinnaby.conf";
 
 void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
                       std::vector<std::string>& problems) {
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
+  int number = 0;
+  for (std::string line : linesOf(text)) {
+    ++number;
     line = trimmed(line.substr(0, line.find('#')));
     if (line.empty()) continue;
     const size_t equals = line.find('=');

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The puzzle maker's program (make.html): a teacher's picture made into the page the game shows,
-// the dots put where the game puts them, a puzzle checked as the game checks it, and a zip pack
-// read, all by the program's own code; and the maker's texts in the family's language.
+// The puzzle maker's entry points (make.html), in the game's own program, which the maker loads
+// without starting the game: a teacher's picture made into the page the game shows, the dots put
+// where the game puts them, a puzzle checked as the game checks it, and a zip pack read, all by
+// the program's own code; and the maker's language, whose texts the page's Page.translated gives.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -63,8 +64,6 @@ EMSCRIPTEN_KEEPALIVE const char* makerLanguage(const char* settingsLines, const 
 // The texts are looked up in the catalogue the page has put in this folder.
 EMSCRIPTEN_KEEPALIVE void makerUseLanguages(const char* folder) { useLanguage(language, folder); }
 
-EMSCRIPTEN_KEEPALIVE const char* makerTranslated(const char* english) { return said(translated(english)); }
-
 // Makes the picture (PNG bytes) the shown one: {"fault"} or {"width", "height", "fit": [left, top,
 // width, height] in the picture area, "outline": whether a fill stops at its lines}.
 EMSCRIPTEN_KEEPALIVE const char* makerShowPicture(const uint8_t* png, int size) {
@@ -118,5 +117,3 @@ EMSCRIPTEN_KEEPALIVE const char* makerReadZip(const uint8_t* bytes, int size) {
 EMSCRIPTEN_KEEPALIVE const uint8_t* makerZipFile(int index) { return archive.entries[size_t(index)].bytes.data(); }
 EMSCRIPTEN_KEEPALIVE int makerZipFileSize(int index) { return int(archive.entries[size_t(index)].bytes.size()); }
 }
-
-int main() { return 0; }

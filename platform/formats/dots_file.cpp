@@ -4,7 +4,8 @@
 #include "platform/formats/dots_file.h"
 
 #include <cctype>
-#include <sstream>
+
+#include "platform/formats/text_parts.h"
 
 namespace {
 
@@ -20,21 +21,19 @@ bool wholeNumber(const std::string& word, int& to) {
 
 std::optional<std::vector<PicturePoint>> readDots(const std::string& text, std::string* fault) {
   std::vector<PicturePoint> dots;
-  std::istringstream lines(text);
   int number = 0;
   auto failed = [&](const std::string& why) {
     if (fault) *fault = why;
     return std::nullopt;
   };
-  for (std::string line; std::getline(lines, line);) {
+  for (std::string line : linesOf(text)) {
     ++number;
     if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a byte-order mark
     line = line.substr(0, line.find('#'));
-    std::istringstream words(line);
-    std::string x, y, more;
-    if (!(words >> x)) continue;
+    const std::vector<std::string> words = wordsOf(line);
+    if (words.empty()) continue;
     PicturePoint dot{};
-    if (!(words >> y) || (words >> more) || !wholeNumber(x, dot.x) || !wholeNumber(y, dot.y))
+    if (words.size() != 2 || !wholeNumber(words[0], dot.x) || !wholeNumber(words[1], dot.y))
       return failed("line " + std::to_string(number) + " is not \"x y\", two whole numbers");
     if (dots.size() == MostDots) return failed("has more than " + std::to_string(MostDots) + " dots");
     dots.push_back(dot);

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle maker's page. The picture is made into the game's page by the program itself
-// (maker.wasm), which also says where the game puts each dot and whether the game can use the
-// puzzle; a photo from a camera comes as JPEG, and the browser turns it into the PNG the game
-// reads. Saved puzzles stay in the browser's storage (the database zinnaby-puzzles), which the
-// game reads at its start; a pack goes out as a zip of the same files a teacher writes by hand.
-var Page = {
-  // A text of the page in the family's language, looked up by the program.
-  translated: function (english) {
-    var asked = allocateUTF8(english);
-    var text = UTF8ToString(Module['_makerTranslated'](asked));
-    Module['_free'](asked);
-    return text;
-  },
-};
-
+// (zinnaby.wasm, loaded without starting the game: start/maker.cpp), which also says where the
+// game puts each dot and whether the game can use the puzzle, and gives the page's texts in the
+// family's language (Page.translated, the game's own, page.js); a photo from a camera comes as
+// JPEG, and the browser turns it into the PNG the game reads. Saved puzzles stay in the
+// browser's storage (the database zinnaby-puzzles), which the game reads at its start; a pack
+// goes out as a zip of the same files a teacher writes by hand.
 var Maker = {
   picture: null,  // {png: Uint8Array, width, height, fit: [left, top, width, height]}
   dots: [],       // [x, y] in the picture's own pixels, in joining order
@@ -424,4 +416,4 @@ var Maker = {
   },
 };
 
-var Module = {onRuntimeInitialized: Maker.start};
+var Module = {noInitialRun: true, onRuntimeInitialized: Maker.start};
