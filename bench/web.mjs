@@ -10,8 +10,8 @@ import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 
+import {SiteBudget, siteWithoutVoices, VoiceBudget, voiceSizes} from '../tests/web/site_size.mjs';
 import {config, launch, screenPoint} from '../tests/web/support.mjs';
 
 const floorPage = path.join(path.dirname(new URL(import.meta.url).pathname), 'floor-page');
@@ -27,26 +27,6 @@ const load = () => `${fs.readFileSync('/proc/loadavg', 'utf8').split(' ')[0]} of
 // `met`: whether the target is met, or '-' for a row with none.
 const row = (what, value, peer, target, met) =>
   console.log(`| ${what} | ${value} | ${peer} | ${load()} | ${target} | ${met === '-' ? met : met ? 'yes' : 'NO'} |`);
-
-// The files of a folder and of its folders, raw and gzipped; `only` picks the names to count,
-// a folder's among them.
-function folderSize(folder, only = () => true) {
-  let raw = 0, gzipped = 0;
-  for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
-    if (!only(entry.name)) continue;
-    const file = path.join(folder, entry.name);
-    if (entry.isDirectory()) {
-      const inner = folderSize(file);
-      raw += inner.raw;
-      gzipped += inner.gzipped;
-    } else if (entry.isFile()) {
-      const data = fs.readFileSync(file);
-      raw += data.length;
-      gzipped += zlib.gzipSync(data, {level: 9}).length;
-    }
-  }
-  return {raw, gzipped};
-}
 
 // On the audio clock, from the end of each dot's tune to the start of its word, for the first dots
 // of A with the voice on in French: the gap a child hears.
@@ -225,24 +205,19 @@ async function idleCpu(url, prepare, seconds) {
   return shares;
 }
 
-const size = folderSize(config.site, (name) => name !== 'voice');
+const size = siteWithoutVoices(config.site);
 const kilobytes = (bytes) => (bytes / 1024).toFixed(0);
 row('the browser version\'s site without voices, gzipped (`build-web/site`, the texts of every language included)',
     `${kilobytes(size.gzipped)} KB (${kilobytes(size.raw)} KB raw; the same every run)`, '(none)', 'at most 400 KB',
-    size.gzipped <= 400 * 1024);
-const voices = path.join(config.site, 'voice');
-const languages = fs.existsSync(voices) ? fs.readdirSync(voices).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)) : [];
-let largest = {gzipped: 0};
-for (const language of languages) {
-  const voice = folderSize(voices, (name) => name.startsWith(`${language}.`));
-  if (voice.gzipped > largest.gzipped) largest = {...voice, language};
-}
-if (languages.length) {
-  const french = folderSize(voices, (name) => name.startsWith('fr.'));
+    size.gzipped <= SiteBudget);
+const voices = voiceSizes(config.site);
+if (voices.length) {
+  const french = voices.find((v) => v.language === 'fr');
+  const largest = voices.reduce((a, b) => (b.gzipped > a.gzipped ? b : a));
   row('one language\'s voice in the browser (French), gzipped', `${kilobytes(french.gzipped)} KB more (the same every run)`,
-      '(none)', 'at most 150 KB', french.gzipped <= 150 * 1024);
-  row(`the largest voice of ${languages.length} in the browser (${largest.language}), gzipped`,
-      `${kilobytes(largest.gzipped)} KB (the same every run)`, '(none)', 'at most 150 KB', largest.gzipped <= 150 * 1024);
+      '(none)', 'at most 150 KB', french.gzipped <= VoiceBudget);
+  row(`the largest voice of ${voices.length} in the browser (${largest.language}), gzipped`,
+      `${kilobytes(largest.gzipped)} KB (the same every run)`, '(none)', 'at most 150 KB', largest.gzipped <= VoiceBudget);
 }
 
 const server = await pythonServer();
@@ -252,7 +227,7 @@ try {
   // On a slow network the bytes the first frame waits for count most.
   paintRows(await firstPaints(5, {latency: 150, bits: 1.6e6}), 'on a network of 1.6 Mbit/s with 150 ms latency', '-');
 
-  if (languages.includes('fr')) {
+  if (voices.some((v) => v.language === 'fr')) {
     const gaps = await voiceGaps(server.url, 5);
     row('a dot\'s tune to its word in the browser, on the audio clock', spread(gaps, 'ms', 1), '(none)',
         'every one within 50 ms', gaps[gaps.length - 1] <= 50);
