@@ -17,6 +17,22 @@ bool wholeNumber(const std::string& word, int& to) {
   return true;
 }
 
+// The words of a line, between spaces and tabs.
+std::vector<std::string> wordsOf(const std::string& line) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at < line.size();) {
+    if (std::isspace(static_cast<unsigned char>(line[at]))) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
 }  // namespace
 
 std::optional<std::vector<PicturePoint>> readDots(const std::string& text, std::string* fault) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -19,8 +18,8 @@ inline std::vector<std::string> partsOf(const std::string& text, char separator)
   return parts;
 }
 
-// The lines of the text as std::getline reads them: empty ones kept, so that a line's number is
-// its place, and no empty line after the last line's end.
+// The lines of the text as a file holds them, empty ones too, so that each keeps its number; a
+// last line needs no line end.
 inline std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   for (size_t start = 0; start < text.size();) {
@@ -29,20 +28,4 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     start = end + 1;
   }
   return lines;
-}
-
-// The words of the text, between spaces, tabs and line ends of any kind.
-inline std::vector<std::string> wordsOf(const std::string& text) {
-  std::vector<std::string> words;
-  for (size_t at = 0; at < text.size();) {
-    if (std::isspace(static_cast<unsigned char>(text[at]))) {
-      ++at;
-      continue;
-    }
-    size_t end = at;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
 }
