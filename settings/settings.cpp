@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of settings, a row each: its name, default, allowed values and help, where it counts
-// (live in the browser, or the desktop's alone), the notes of the documents, and the kind of value
-// it is read as into which option. Then the preset for the youngest, which fills in the options it
-// names unless they were set on their own.
+// The table of settings, a row each: its name, default, allowed values and help, its words in a
+// Settings window, where it counts (live in the browser, or the desktop's alone), the notes of the
+// documents, and the kind of value it is read as into which option. The preset for the youngest
+// fills in the options it names unless they were set on their own; a limit a grown-up gave holds
+// against a later layer that would loosen it.
 #include "settings/settings.h"
 
 #include "platform/translation.h"
@@ -34,7 +35,7 @@ const std::vector<Row>& rows() {
         .allowed = translatable("on or off"),
         .help = translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"),
         .desktopOnly = "a browser has kiosk modes of its own"},
-       onOff(&O::kiosk)},
+       onOffLimit(&O::kiosk, true)},
       {{.name = "pictures",
         .valueName = "DIR",
         .defaultText = translatable("found by itself"),
@@ -51,7 +52,10 @@ const std::vector<Row>& rows() {
         .help = translatable("keep the coloured pictures in this folder; off keeps none"),
         .live = true,
         .inBrowser =
-            BrowserForm{translatable("keep the coloured pictures in this browser"), translatable("on or off"), "on"},
+            BrowserForm{translatable("keep the coloured pictures in this browser"), translatable("on or off"), "on",
+                        // TRANSLATORS: the rows of the browser's Settings window, in plain
+                        // words for a parent; the answers are Yes and No unless a row has its own.
+                        translatable("Keep the coloured pictures in this browser")},
         .note = "`gallery = off` (also `--no-gallery`) keeps no pictures, and a page that reaches no printer is "
                 "not saved either."},
        folderOrOff(&O::gallery, &O::galleryOff)},
@@ -59,85 +63,107 @@ const std::vector<Row>& rows() {
         .valueName = "CODE",
         .defaultText = translatable("the system's language"),
         .allowed = translatable("a language code such as de or pt_BR"),
-        .help = translatable("show the texts and speak in this language")},
+        .help = translatable("show the texts and speak in this language"),
+        .label = translatable("Language")},
        languageCode(&O::lang)},
       {{.name = "voice",
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("say each dot's number, the letter and the colours")},
+        .help = translatable("say each dot's number, the letter and the colours"),
+        .label = translatable("Say the numbers, the letter and the colours aloud")},
        onOff(&O::voice)},
       {{.name = "keep-clicks",
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("a click counts where it was made, also while a tune plays")},
+        .help = translatable("a click counts where it was made, also while a tune plays"),
+        .label = translatable("A click counts also while a tune plays")},
        onOff(&O::keepClicks)},
       {{.name = "big-targets",
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("larger squares to hit around the dots")},
+        .help = translatable("larger squares to hit around the dots"),
+        .label = translatable("Larger squares to hit around the dots")},
        onOff(&O::bigTargets)},
       {{.name = "hint",
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 1 to 600, or 0 for never"),
-        .help = translatable("after S seconds without a hit, show the dot that comes next")},
+        .help = translatable("after S seconds without a hit, show the dot that comes next"),
+        .label = translatable("Show the next dot after this many seconds without a hit (0: never)")},
        seconds(&O::hint, 1, 600)},
       {{.name = "keyboard-play",
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click")},
+        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click"),
+        .label = translatable("Play with the keyboard: Tab moves on, Space or Enter clicks")},
        onOff(&O::keyboardPlay)},
       {{.name = "scan",
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 0.5 to 60, or 0 for off"),
-        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
+        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks"),
+        .label = translatable(
+            "Play with one switch: the ring moves on every so many seconds, any switch clicks (0: never)")},
        seconds(&O::scan, 0.5, 60)},
       {{.name = "pointer-size",
         .valueName = "N",
         .defaultText = "1",
         .allowed = translatable("1, 2 or 3"),
-        .help = translatable("the pointer N times as large")},
-       whole(&O::pointerSize, 1, 3)},
+        .help = translatable("the pointer N times as large"),
+        .label = translatable("Size of the pointer")},
+       wholeInWords(&O::pointerSize,
+                    {// TRANSLATORS: the sizes of the pointer in the browser's Settings window.
+                     translatable("Normal"), translatable("Twice as large"), translatable("Three times as large")})},
       {{.name = "smooth-pencil",
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("the pencil draws a line however fast the hand moves")},
+        .help = translatable("the pencil draws a line however fast the hand moves"),
+        .label = translatable("The pencil draws a smooth line, however fast the hand moves")},
        onOff(&O::smoothPencil)},
       {{.name = "print",
         .defaultText = "on",
         .allowed = translatable("on or off"),
         .help = translatable("the print control prints (the default); off: it only beeps"),
+        .label = translatable("The Print button prints (No: it only beeps)"),
         .live = true,
         .note = "`print = off`: a click on Print gives one beep, nothing else."},
-       onOff(&O::print)},
+       onOffLimit(&O::print, false)},
       {{.name = "print-page",
         .valueName = "PAGE",
         .defaultText = "screen",
         .allowed = translatable("screen or picture"),
         .help = translatable(
             "what a printer with a driver gets: the whole screen, or the picture alone as a colouring sheet"),
+        .label = translatable("What is printed"),
         .live = true,
         .note = "`print-page = picture` changes only what a printer with a driver (almost every printer today) "
                 "and the saved PDF get: the picture alone, upright, as large as the page allows, in a thin frame "
                 "with its letter above it. A printer that takes the printer language itself (a raw queue, a "
                 "printer device) gets the same bytes either way."},
-       oneOf(&O::printPage, {{"screen", O::PrintPage::Screen}, {"picture", O::PrintPage::Picture}})},
+       heldOnceChosen(oneOf<O::PrintPage>(
+           &O::printPage, {{"screen", O::PrintPage::Screen, translatable("The whole screen")},
+                           {"picture", O::PrintPage::Picture, translatable("The picture alone, to colour in")}}))},
       {{.name = "prints-per-hour",
         .valueName = "N",
         .defaultText = "0",
         .allowed = translatable("a whole number from 0 to 1000, 0 for no limit"),
         .help = translatable("let at most N prints through in any hour"),
+        .label = translatable("At most this many prints an hour (0: no limit)"),
         .live = true,
         .note = "`prints-per-hour`: each print counts when it starts, also one stopped with Esc. Once that many have "
                 "started "
                 "within an hour, a click on Print shows a box saying that printing is resting and at what time "
                 "it is back; a key gives the picture back."},
-       whole(&O::printsPerHour, 0, 1000)},
+       limitOrNone(&O::printsPerHour, 1000)},
       {{.name = "young",
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"),
+        .label = translatable("For the youngest"),
+        .explained = translatable("A click counts also while a tune plays, the squares to hit around the dots are "
+                                  "larger, the next dot shows after 10 seconds without a hit, and the pencil draws "
+                                  "smooth lines."),
+        .presets = {{"keep-clicks", "on"}, {"big-targets", "on"}, {"hint", "10"}, {"smooth-pencil", "on"}},
         .note = "`young` turns on the four settings it names, unless the file or the command line sets one of them "
                 "itself: `young = on` with `hint = 20` waits 20 seconds."},
        onOff(&O::young)},
@@ -160,6 +186,7 @@ const std::vector<SettingInfo>& settingTable() {
       all.push_back(row.info);
       all.back().onOff = row.value.onOff;
       all.back().choices = row.value.choices;
+      all.back().restricts = bool(row.value.loosens);
     }
     return all;
   }();
@@ -171,6 +198,8 @@ std::string Settings::set(const std::string& name, const std::string& value) {
   if (row == nullptr) return "there is no setting called \"" + name + "\" (zinnaby --settings-help lists them)";
   Options changed = values_;
   if (!row->value.read(changed, value)) return name + " = " + value + ": allowed is " + row->info.allowed;
+  if (holding_ && loosens(name, value))
+    return name + " = " + value + " would loosen the limit a grown-up set, which holds: it may only be made stricter";
   values_ = changed;
   given_.insert(name);
   return "";
@@ -178,16 +207,18 @@ std::string Settings::set(const std::string& name, const std::string& value) {
 
 bool Settings::known(const std::string& name) { return rowNamed(name) != nullptr; }
 
+bool Settings::loosens(const std::string& name, const std::string& value) const {
+  const Row* row = rowNamed(name);
+  Options asked = values_;
+  return row != nullptr && row->value.loosens && given_.count(name) && row->value.read(asked, value) &&
+         row->value.loosens(values_, asked);
+}
+
 Options Settings::resolved() const {
   Options options = values_;
   if (!options.young) return options;
-  auto preset = [&](const char* name, auto& field, auto value) {
-    if (!given_.count(name)) field = value;
-  };
-  preset("keep-clicks", options.keepClicks, true);
-  preset("big-targets", options.bigTargets, true);
-  preset("hint", options.hint, 10.0);
-  preset("smooth-pencil", options.smoothPencil, true);
+  for (const auto& [name, value] : rowNamed("young")->info.presets)
+    if (!given_.count(name)) rowNamed(name)->value.read(options, value);
   return options;
 }
 
