@@ -19,18 +19,20 @@ struct BrowserForm {
   std::string allowed;
   std::string defaultText;
   std::string label;
+  std::string explained;
 };
 
 // One row of the table. Its texts for a parent are English; translated() gives them in the
 // program's language where they are shown. The notes for the documents stay English.
 struct SettingInfo {
   std::string name;            // "keep-clicks"
+  std::string label = "";      // its row in a settings window, a few words ("Big targets")
   std::string valueName = "";  // the value in a usage line ("S", "CODE"); empty for on/off
   std::string defaultText;     // the value a program nobody has set up has
   std::string allowed;         // what may be given, for a parent
   std::string help;            // what it does, one line
-  std::string label = "";      // the row of a Settings window, in plain words
-  std::string explained = "";  // a sentence below the label, where the label alone cannot say what it does
+  // What it does in a sentence of plain words, below its label in the browser's Settings window.
+  std::string explained = "";
   // The settings it fills in, each with its value, unless they are set on their own: a preset.
   std::vector<std::pair<std::string, std::string>> presets = {};
   bool live = false;  // the program reads it each time it uses it: the browser puts a change in force at once

@@ -46,6 +46,7 @@ Settings pageSettings(std::vector<std::string>& problems) {
 std::string row(SettingInfo s) {
   if (s.inBrowser) {
     s.label = s.inBrowser->label;
+    s.explained = s.inBrowser->explained;
     s.allowed = s.inBrowser->allowed;
     s.defaultText = s.inBrowser->defaultText;
     s.choices = onOffChoices();

@@ -145,7 +145,9 @@ describe('the Settings window', () => {
     for (const name of ['English', 'Deutsch', 'Français', 'Polski', 'Українська']) assert.ok(languages.includes(name), name);
     assert.deepEqual(languages.slice(1), [...languages.slice(1)].sort((a, b) => a.localeCompare(b)));
     for (const r of rows) {
-      assert.ok(!new RegExp(`\\b${r.name}\\b`).test(r.label), `the row of ${r.name} is labelled with its name: ${r.label}`);
+      const named = rows.some((other) => other.name.includes('-') && r.label.includes(other.name));
+      assert.ok(!named && !r.label.includes('=') && r.label.replace(' \u21bb', '') !== r.name,
+                `the row of ${r.name} is labelled as a file names it: ${r.label}`);
       for (const answer of r.answers) assert.ok(!/^(on|off)$/.test(answer), `${r.name} answers ${answer}`);
     }
     await page.keyboard.press('Escape');
