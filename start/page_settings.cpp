@@ -34,6 +34,8 @@ Settings grownUpsSettings(std::vector<std::string>& problems) {
   return settings;
 }
 
+// Changed: the address may make a grown-up's limit stricter, never looser; it used to win over
+// them for its visit, so a child who could edit it or follow a link undid the parent.
 Settings pageSettings(std::vector<std::string>& problems) {
   Settings settings = grownUpsSettings(problems);
   settings.holdLimits();

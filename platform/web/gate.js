@@ -22,6 +22,8 @@ mergeInto(LibraryManager.library, {
 
     // Two numbers whose sum is the answer: the answer first, evenly over its range, then the first
     // number among those that leave the second in range. `pick(n)` gives 0 to n - 1, each as likely.
+    // Changed: the sum of two numbers from 10 to 20 was 30 one time in eleven, and a child who
+    // typed 30 again and again opened the window within a few tries.
     draw: function (pick) {
       var answer = Gate.Lowest + pick(Gate.Answers), low = Math.max(Gate.Addend[0], answer - Gate.Addend[1]);
       var high = Math.min(Gate.Addend[1], answer - Gate.Addend[0]), first = low + pick(high - low + 1);
@@ -36,7 +38,8 @@ mergeInto(LibraryManager.library, {
       return random[0] % n;
     },
 
-    // The rest after this many wrong answers in a row, in milliseconds; 0 for none.
+    // The rest after this many wrong answers in a row, in milliseconds; 0 for none. Changed: the
+    // gate took answers as fast as a child could mash keys.
     restAfter: function (wrong) {
       if (wrong <= Gate.FreeWrong) return 0;
       return Math.min(Gate.LongestRest, Gate.FirstRest * Math.pow(2, wrong - Gate.FreeWrong - 1));
