@@ -179,6 +179,41 @@ const std::vector<Row>& rows() {
         .note = "`young` turns on the four settings it names, unless the file or the command line sets one of them "
                 "itself: `young = on` with `hint = 20` waits 20 seconds."},
        onOff(&O::young)},
+      {{.name = "puzzles",
+        .label = translatable("A teacher's puzzles"),
+        .valueName = "PACK",
+        .defaultText = "off",
+        .allowed = translatable("a folder or a .zip, the name of an installed pack, or off"),
+        .help = translatable("a teacher's own puzzles: the letters this pack holds are played with its pictures"),
+        .inBrowser = BrowserForm{.help = translatable("a teacher's own puzzles: those made in this browser, or the "
+                                                      "example"),
+                                 // TRANSLATORS: off, browser and example are the words a parent chooses; they stay.
+                                 .allowed = translatable("off, browser or example"),
+                                 .defaultText = "off",
+                                 .label = translatable("A teacher's puzzles"),
+                                 .explained = translatable("Letters with a teacher's own pictures and dots."),
+                                 // TRANSLATORS: the choices of a teacher's puzzles in the browser's Settings window.
+                                 .choices = {{"off", translatable("None: Zinnaby's own")},
+                                             {"browser", translatable("Made in this browser")},
+                                             {"example", translatable("The example")}}},
+        .note = "`puzzles = ~/boats` plays the pack in that folder (or `.zip`) for the letters it holds; a name "
+                "without a `/`, such as `puzzles = example`, is a pack in `~/.local/share/zinnaby/puzzles/` or "
+                "`/usr/share/zinnaby/puzzles/`. What a pack holds and how to make one: `docs/puzzles.md` in the "
+                "source, `/usr/share/doc/zinnaby/puzzles.md.gz` installed."},
+       packOrOff(&O::puzzles)},
+      {{.name = "children",
+        .label = translatable("Children's names"),
+        .valueName = "NAMES",
+        .defaultText = translatable("none"),
+        .allowed = translatable("up to 30 names, separated by commas"),
+        .help = translatable("a class: each child first taps their name, and keeps their own pictures"),
+        .explained = translatable("Each child first taps their name and keeps their own pictures. Names separated by "
+                                  "commas; none: no class."),
+        .note = "`children = Ana, Ben, Chloé` shows the names screen after the mascot; each child's pictures go to "
+                "a folder of their name in the gallery, and their prints carry the name. A name is at most 22 "
+                "characters; a name that cannot name a folder, a name given twice and every name after the "
+                "thirtieth are left out, each with one line on the terminal."},
+       text(&O::children)},
   };
   return table;
 }
@@ -254,13 +289,13 @@ std::string settingsExample() {
       "# before it and give it another value. This file goes to ~/.config/zinnaby/zinnaby.conf\n"
       "# for one account, or to /etc/xdg/zinnaby/zinnaby.conf for every account of the computer;\n"
       "# zinnaby --settings-help lists the same settings.\n";
-  const Options nobody = Settings().resolved();
-  for (const SettingInfo& s : settingTable()) {
-    // The default itself where a line of it changes nothing; else what the value is, such as DIR.
-    Settings written;
-    const bool isValue = written.set(s.name, s.defaultText).empty() && written.resolved() == nobody;
+  for (const SettingInfo& s : settingTable())
     example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
-               (isValue ? s.defaultText : s.valueName) + "\n";
-  }
+               (defaultIsAValue(s) ? s.defaultText : s.valueName) + "\n";  // DIR where the default is words
   return example;
+}
+
+bool defaultIsAValue(const SettingInfo& s) {
+  Settings written;
+  return written.set(s.name, s.defaultText).empty() && written.resolved() == Settings().resolved();
 }

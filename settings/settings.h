@@ -20,6 +20,7 @@ struct BrowserForm {
   std::string defaultText;
   std::string label;
   std::string explained;
+  std::vector<Choice> choices = {};  // the values to choose from, in a parent's words; none: on or off
 };
 
 // One row of the table. Its texts for a parent are English; translated() gives them in the
@@ -71,6 +72,10 @@ class Settings {
 
 // Every setting with its default and allowed values, as --settings-help prints it.
 std::string settingsHelp();
+
+// Whether the row's default is a value a line may give ("on", "0"), which changes nothing, rather
+// than words for a parent ("found by itself", "none").
+bool defaultIsAValue(const SettingInfo& s);
 
 // The example settings file the package ships: every setting commented out, at its default, with
 // what it does and what is allowed; in English, as a file for any account.

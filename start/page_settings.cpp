@@ -44,18 +44,21 @@ Settings pageSettings(std::vector<std::string>& problems) {
 }
 
 // A row as the Settings window shows it, in the form the browser has it (the gallery is the
-// browser's storage: on, or off): its words, its values in words, what it fills in.
+// browser's storage: on, or off; a teacher's puzzles are those made in it, or the example): its
+// words, its values in words, what it fills in.
 std::string row(SettingInfo s) {
   if (s.inBrowser) {
     s.label = s.inBrowser->label;
     s.explained = s.inBrowser->explained;
     s.allowed = s.inBrowser->allowed;
     s.defaultText = s.inBrowser->defaultText;
-    s.choices = onOffChoices();
+    s.choices = s.inBrowser->choices.empty() ? onOffChoices() : s.inBrowser->choices;
   }
+  // A default in words ("none") is a field left empty, which says it.
+  const std::string placeholder = defaultIsAValue(s) ? "" : translated(s.defaultText);
+  if (!placeholder.empty()) s.defaultText = "";
   const bool languages = !s.choices.empty() && s.choices.front().ownLanguage;
   if (languages) {  // the language's default is the browser's own
-    s.defaultText = "";
     // TRANSLATORS: the first choice of the language in the browser's Settings window.
     s.choices.insert(s.choices.begin(), {"", translatable("The browser's language")});
   }
@@ -68,7 +71,8 @@ std::string row(SettingInfo s) {
   return "{\"name\":" + jsonQuoted(s.name) + ",\"label\":" + jsonQuoted(translated(s.label)) +
          ",\"explained\":" + jsonQuoted(s.explained.empty() ? "" : translated(s.explained)) +
          ",\"allowed\":" + jsonQuoted(translated(s.allowed)) + ",\"default\":" + jsonQuoted(s.defaultText) +
-         ",\"values\":[" + values + "],\"byName\":" + (languages ? "true" : "false") + ",\"presets\":{" + presets +
+         ",\"placeholder\":" + jsonQuoted(languages ? "" : placeholder) + ",\"values\":[" + values +
+         "],\"byName\":" + (languages ? "true" : "false") + ",\"presets\":{" + presets +
          "},\"live\":" + (s.live ? "true" : "false") + ",\"restricts\":" + (s.restricts ? "true" : "false") + "}";
 }
 

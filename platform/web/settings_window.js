@@ -117,7 +117,8 @@ mergeInto(LibraryManager.library, {
         } else {
           input = document.createElement('input');
           input.type = 'text';
-          input.inputMode = 'decimal';
+          input.inputMode = /^[0-9.]+$/.test(row.default) ? 'decimal' : 'text';  // a number's field, a number pad
+          input.placeholder = row.placeholder;
           input.autocomplete = 'off';
         }
         input.id = 'setting-' + row.name;
@@ -262,6 +263,7 @@ mergeInto(LibraryManager.library, {
       show('settings-title', Page.translated('Settings'));
       show('settings-save', Page.translated('Save'));
       show('settings-defaults', Page.translated('Defaults'));
+      show('settings-maker', Page.translated('Make your own puzzles'));
       document.querySelectorAll('.settings-close').forEach(function (button) {
         button.textContent = Page.translated('Cancel');
       });
