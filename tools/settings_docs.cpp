@@ -79,11 +79,14 @@ std::string browserSettings() {
                  " counts at once; a change of any other (marked &#8635;) starts Zinnaby again, and the picture "
                  "being coloured is kept in **Pictures** first.") +
          "\n" + wrapped("The desktop's own settings are not offered there: " + namesOf(desktop, "and") + "." + forms) +
-         "\n" + wrapped("A setting can also be given in the page's address, for that visit only, over the kept ones: "
-                        "`index.html?hint=5&voice=on`. A limit a grown-up set (" + namesOf(limits, "or") +
-                        ") the address can make stricter, never looser: `?print=on` does not print when `print = "
-                        "off` was saved, and `?prints-per-hour=0` lifts no limit. Beside each row the window says "
-                        "what the address asked for, and whether it was refused.");
+         "\n" +
+         wrapped(
+             "A setting can also be given in the page's address, for that visit only, over the kept ones: "
+             "`index.html?hint=5&voice=on`. A limit a grown-up set (" +
+             namesOf(limits, "or") +
+             ") the address can make stricter, never looser: `?print=on` does not print when `print = "
+             "off` was saved, and `?prints-per-hour=0` lifts no limit. Beside each row the window says "
+             "what the address asked for, and whether it was refused.");
 }
 
 // Roff text: the hyphens of options and of `code` (in bold) as the minus signs one types, a
