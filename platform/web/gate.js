@@ -94,14 +94,15 @@ mergeInto(LibraryManager.library, {
       document.getElementById('gate-answer').value = '';
     },
 
-    // While the gate rests, it says until when and takes no answer; then it asks again.
+    // While the gate rests, it asks nothing, says until when and takes no answer; then it asks again.
     showRest: function () {
       var left = Gate.state().until - Date.now(), resting = left > 0;
       var answer = document.getElementById('gate-answer'), line = document.getElementById('gate-rest');
       answer.disabled = document.getElementById('gate-ok').disabled = resting;
-      document.getElementById('gate-question').hidden = resting;
+      document.getElementById('gate-ask').hidden = resting;
       line.hidden = !resting;
       if (resting) {
+        document.getElementById('gate-wrong').hidden = true;
         var seconds = Math.ceil(left / 1000), clock = Math.floor(seconds / 60) + ':' + String(seconds % 60).padStart(2, '0');
         // TRANSLATORS: %s is the time left, in minutes and seconds (0:30, 10:00).
         line.textContent = Page.translated('Too many wrong answers. The next sum comes in %s.').replace('%s', clock);
@@ -110,7 +111,6 @@ mergeInto(LibraryManager.library, {
       }
       if (Gate.ticking) {
         Gate.close();
-        document.getElementById('gate-wrong').hidden = true;
         answer.focus();
       }
     },

@@ -38,7 +38,7 @@ const gate = (page) =>
   page.evaluate(() => {
     const shown = (id) => !document.getElementById(id).hidden;
     return {open: document.getElementById('settings').open, rows: shown('settings-form'),
-            sum: shown('gate-question') ? ['gate-a', 'gate-b'].map((id) => Number(document.getElementById(id).textContent)) : null,
+            sum: shown('gate-ask') ? ['gate-a', 'gate-b'].map((id) => Number(document.getElementById(id).textContent)) : null,
             takes: !document.getElementById('gate-answer').disabled, wrong: shown('gate-wrong'),
             rest: shown('gate-rest') ? document.getElementById('gate-rest').textContent : ''};
   });
@@ -106,15 +106,15 @@ describe('after three wrong answers', () => {
 
   test('then rests half a minute, says so, and takes no answer until it is over', async () => {
     await answer(page, wrongFor((await gate(page)).sum));
-    assert.deepEqual(await gate(page), {open: true, rows: false, sum: null, takes: false, wrong: true,
+    assert.deepEqual(await gate(page), {open: true, rows: false, sum: null, takes: false, wrong: false,
                                         rest: 'Too many wrong answers. The next sum comes in 0:30.'});
     await page.evaluate(() => window.passTime(29000));
     await page.waitForFunction(() => /in 0:01\.$/.test(document.getElementById('gate-rest').textContent));
     await page.evaluate(() => window.passTime(1000));
     await page.waitForFunction(() => !document.getElementById('gate-answer').disabled);
     const shown = await gate(page);
-    assert.equal(shown.rest, '');
-    assert.ok(shown.sum && shown.takes);
+    assert.deepEqual({...shown, sum: null}, {open: true, rows: false, sum: null, takes: true, wrong: false, rest: ''});
+    assert.ok(shown.sum, 'a new sum');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'gate-answer');
   });
 
