@@ -202,7 +202,7 @@ const std::vector<Row>& rows() {
                 "source, `/usr/share/doc/zinnaby/puzzles.md.gz` installed."},
        packOrOff(&O::puzzles)},
       {{.name = "children",
-        .label = translatable("Children's names"),
+        .label = translatable("The children of a class"),
         .valueName = "NAMES",
         .defaultText = translatable("none"),
         .allowed = translatable("up to 30 names, separated by commas"),

@@ -54,11 +54,12 @@ std::string row(SettingInfo s) {
     s.defaultText = s.inBrowser->defaultText;
     s.choices = s.inBrowser->choices.empty() ? onOffChoices() : s.inBrowser->choices;
   }
-  // A default in words ("none") is a field left empty, which says it.
-  const std::string placeholder = defaultIsAValue(s) ? "" : translated(s.defaultText);
+  // A field whose default is words ("none") is left empty, and says them.
+  const std::string placeholder = s.choices.empty() && !defaultIsAValue(s) ? translated(s.defaultText) : "";
   if (!placeholder.empty()) s.defaultText = "";
   const bool languages = !s.choices.empty() && s.choices.front().ownLanguage;
   if (languages) {  // the language's default is the browser's own
+    s.defaultText = "";
     // TRANSLATORS: the first choice of the language in the browser's Settings window.
     s.choices.insert(s.choices.begin(), {"", translatable("The browser's language")});
   }
@@ -71,9 +72,9 @@ std::string row(SettingInfo s) {
   return "{\"name\":" + jsonQuoted(s.name) + ",\"label\":" + jsonQuoted(translated(s.label)) +
          ",\"explained\":" + jsonQuoted(s.explained.empty() ? "" : translated(s.explained)) +
          ",\"allowed\":" + jsonQuoted(translated(s.allowed)) + ",\"default\":" + jsonQuoted(s.defaultText) +
-         ",\"placeholder\":" + jsonQuoted(languages ? "" : placeholder) + ",\"values\":[" + values +
+         ",\"placeholder\":" + jsonQuoted(placeholder) + ",\"values\":[" + values +
          "],\"byName\":" + (languages ? "true" : "false") + ",\"presets\":{" + presets +
-         "},\"live\":" + (s.live ? "true" : "false") + ",\"restricts\":" + (s.restricts ? "true" : "false") + "}";
+         "},\"live\":" + (s.live ? "true" : "false") + "}";
 }
 
 }  // namespace

@@ -13,11 +13,10 @@ Options pageOptions();
 
 extern "C" {
 // The rows of the Settings window as JSON, a preset first: [{name, label, explained, allowed,
-// default, placeholder, values: [[value, words]], byName, presets: {name: value}, live,
-// restricts}]. `default` is "" where the default is words (the placeholder of an empty field);
-// `values` are the few there are to choose from, else empty; byName when they are languages,
-// each by its own name; live when a change counts at once rather than when the program starts
-// anew; restricts when it limits a child.
+// default, placeholder, values: [[value, words]], byName, presets: {name: value}, live}].
+// `default` is "" where the default is words (the placeholder of an empty field); `values` are
+// the few there are to choose from, else empty; byName when they are languages, each by its own
+// name; live when a change counts at once rather than when the program starts anew.
 const char* zinnabySettingTable();
 // 1 when the value can be used for the setting, else 0.
 int zinnabySettingUsable(const char* name, const char* value);

@@ -107,6 +107,7 @@ const shownRows = (page) =>
   page.evaluate(() => Array.from(document.querySelectorAll('#settings-list .setting'), (row) => {
     const input = row.querySelector('input, select');
     return {name: input.id.replace('setting-', ''), kind: input.type, value: input.value,
+            chosen: input.options ? input.selectedIndex >= 0 : true,
             label: row.querySelector('.setting-words > span').textContent,
             explained: row.querySelector('.setting-explained').textContent,
             answers: input.options ? Array.from(input.options, (o) => o.textContent) : []};
@@ -140,6 +141,11 @@ describe('the Settings window', () => {
     assert.deepEqual(row['print-page'].answers, ['The whole screen', 'The picture alone, to colour in']);
     assert.deepEqual(row['pointer-size'].answers, ['Normal', 'Twice as large', 'Three times as large']);
     assert.equal(row['hint'].kind, 'text');
+    // With nothing saved, each row shows the value a program nobody has set up has.
+    assert.deepEqual(rows.filter((r) => !r.chosen).map((r) => r.name), [], 'lists showing no answer');
+    assert.deepEqual(rows.map((r) => r.value), ['off', 'on', '', 'off', 'off', 'off', '0', 'off', '0', '1', 'off', 'on',
+                                                 'screen', '0', 'off', '']);
+    assert.equal(await page.$eval('#setting-children', (field) => field.placeholder), 'none');
     // The languages by their own names, in the order of those names, after the browser's own.
     const languages = row['lang'].answers;
     assert.equal(languages[0], 'The browser\'s language');
