@@ -2,7 +2,7 @@
 // The gate before the Settings window: the odds of its answers, worked out over every way it can
 // draw a sum; its rest after wrong answers, growing, said to the grown-up, kept across a closed
 // window and a reload, on the page's own clock moved on by the test; and its answer by keyboard
-// and by touch.
+// and, with the rest of a grown-up's way through the window, by touch.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 
@@ -146,8 +146,10 @@ describe('after three wrong answers', () => {
   });
 });
 
-test('a finger answers with the number pad', async () => {
-  const page = await openPage({width: 390, height: 844, isMobile: true, hasTouch: true});
+// A grown-up's way through by touch alone on a tablet: the gate answered with the number pad, the
+// rows swiped up to Print, a tap on its words (the label) choosing its list, then Save.
+test('a finger answers with the number pad, finds a row by its words and saves', async () => {
+  const page = await openPage({width: 768, height: 1024, isMobile: true, hasTouch: true});
   after(() => page.close());
   const centre = (selector) => page.$eval(selector, (e) => {
     const r = e.getBoundingClientRect();
@@ -162,4 +164,28 @@ test('a finger answers with the number pad', async () => {
   await page.keyboard.type(String(a + b));  // the number pad's keys
   await page.touchscreen.tap(...await centre('#gate-ok'));
   await page.waitForFunction(() => !document.getElementById('settings-form').hidden);
+  // Swipes up the rows until the words of Print are in view (the rows' box holds them whole).
+  const printInView = () => page.$eval('#row-print .setting-words > span', (words) => {
+    const w = words.getBoundingClientRect(), list = document.getElementById('settings-list').getBoundingClientRect();
+    return w.top >= list.top && w.bottom <= list.bottom;
+  });
+  for (let swipe = 0; swipe < 10 && !await printInView(); ++swipe) {
+    const [x, y] = await centre('#settings-list');
+    const scrolled = await page.$eval('#settings-list', (list) => list.scrollTop);
+    await page.touchscreen.touchStart(x, y + 150);
+    for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(x, y + 150 - step * 30);
+    await page.touchscreen.touchEnd();
+    await page.waitForFunction((before) => document.getElementById('settings-list').scrollTop > before, {}, scrolled);
+  }
+  assert.ok(await printInView(), 'the row of Print never came into view');
+  const words = await page.$eval('#row-print .setting-words > span', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.left + 8, r.top + r.height / 2];
+  });
+  await page.touchscreen.tap(...words);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'setting-print', 'a tap on the words chose their list');
+  await page.select('#setting-print', 'off');  // the list a touch screen shows, answered
+  await page.touchscreen.tap(...await centre('#settings-save'));
+  await page.waitForFunction(() => !document.getElementById('settings').open);
+  assert.equal(await page.evaluate(() => localStorage.getItem('zinnaby-settings')), 'print = off\n');
 });
