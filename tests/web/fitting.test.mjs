@@ -34,12 +34,12 @@ const faults = (page) =>
     if (d.left < 0 || d.top < 0 || d.right > innerWidth || d.bottom > innerHeight) found.push('the window leaves the page');
     if (dialog.scrollHeight > dialog.clientHeight + 1) found.push('the window itself scrolls');
     const measure = document.createElement('canvas').getContext('2d');
-    for (const control of dialog.querySelectorAll('input, select, button')) {
+    for (const control of dialog.querySelectorAll('input, select, button, a[href]')) {
       if (control.closest('[hidden]')) continue;
-      const r = box(control), name = control.id || control.textContent;
+      const r = box(control), name = control.id || control.textContent, field = /^(INPUT|SELECT)$/.test(control.tagName);
       if (r.height < 32) found.push(`${name} is ${r.height} px high`);
-      if (control.tagName !== 'BUTTON' && !control.closest('label')) found.push(`${name} has no label around it`);
-      if (control.tagName === 'BUTTON') {
+      if (field && !control.closest('label')) found.push(`${name} has no label around it`);
+      if (!field) {
         if (control.scrollWidth > control.clientWidth + 1) found.push(`${name}: its text is wider than the button`);
         const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
         if (r.top < 0 || r.bottom > innerHeight || r.bottom > d.bottom || hit !== control) found.push(`${name} is not in view`);
