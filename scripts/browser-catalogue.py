@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# browser-catalogue.py IN.mo OUT.mo: a language's catalogue as the browser fetches it. Every
+# browser-catalogue.py: the languages' catalogues as the browser fetches them. Every
 # English text becomes its digest (MessageCatalogue::digest: FNV-1a of its bytes, 8 hex digits),
 # and the header, of which it keeps what a reader needs (the language, the encoding, the plural
 # forms), says so with the line "X-Zinnaby-Keys: digest": the English is the same in every
-# language, and the site carries each language's catalogue.
+# language, and the site carries each language's catalogue. The digests are one list, KEYS.json
+# (--keys, from the English texts the browser shows, ENGLISH.mo), and a language's OUT.json its
+# texts in that order, null where it has none: gzipped, a third of a .mo with its two tables of
+# lengths and places and its digests in each language. The page makes a .mo of the two again
+# (Page.loadCatalogue in page.js) for the program to read.
+import json
 import struct
 import sys
 
@@ -29,34 +34,39 @@ def messages(data):
         yield [data[offset:offset + length] for length, offset in pairs]
 
 
-def main(source, target):
+def keyed(source):
+    """The catalogue's texts by the digest of their English, the header by the empty key."""
     with open(source, "rb") as f:
         data = f.read()
-    keyed = {}
+    texts = {}
     for english, translated in messages(data):
         english = english.split(b"\0")[0]  # a text with plural forms is looked up by its singular
         if not english:
             kept = [line for line in translated.split(b"\n") if line.startswith(KEPT)]
-            keyed[b""] = b"".join(line + b"\n" for line in kept) + b"X-Zinnaby-Keys: digest\n"
+            texts[""] = b"".join(line + b"\n" for line in kept) + b"X-Zinnaby-Keys: digest\n"
             continue
-        key = digest(english)
-        if key in keyed:
-            sys.exit("browser-catalogue.py: two texts of %s have the digest %s" % (source, key.decode()))
-        keyed[key] = translated
-    keys = sorted(keyed)
-    count = len(keys)
-    originals, translations = 28, 28 + 8 * count
-    offset = translations + 8 * count
-    tables, strings = [b"", b""], b""
-    for table, texts in enumerate((keys, [keyed[k] for k in keys])):
-        for text in texts:
-            tables[table] += struct.pack("<2I", len(text), offset + len(strings))
-            strings += text + b"\0"
-    with open(target, "wb") as f:
-        f.write(struct.pack("<7I", MAGIC, 0, count, originals, translations, 0, 0) + tables[0] + tables[1] + strings)
+        key = digest(english).decode()
+        if key in texts:
+            sys.exit("browser-catalogue.py: two texts of %s have the digest %s" % (source, key))
+        texts[key] = translated
+    return texts
+
+
+def write(value, target):
+    with open(target, "w", encoding="utf-8") as f:
+        json.dump(value, f, ensure_ascii=False, indent=0, separators=(",", ":"))
+        f.write("\n")
+
+
+def main(arguments):
+    if len(arguments) == 3 and arguments[0] == "--keys":
+        write(sorted(keyed(arguments[1])), arguments[2])
+    elif len(arguments) == 3:
+        english, texts = keyed(arguments[0]), keyed(arguments[1])
+        write([texts[key].decode("utf-8") if key in texts else None for key in sorted(english)], arguments[2])
+    else:
+        sys.exit("usage: browser-catalogue.py --keys ENGLISH.mo KEYS.json | ENGLISH.mo IN.mo OUT.json")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: browser-catalogue.py IN.mo OUT.mo")
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1:])

@@ -53,17 +53,12 @@ var Maker = {
     Module['_free'](b);
     document.documentElement.lang = code.replace('_', '-');
     if (code === 'en') return Promise.resolve();
-    return fetch('languages/' + code + '.mo').then(function (r) {
-      if (!r.ok) throw new Error(r.status);
-      return r.arrayBuffer();
-    }).then(function (bytes) {
-      FS.mkdirTree('/languages');
-      FS.writeFile('/languages/' + code + '.mo', new Uint8Array(bytes));
+    return Page.loadCatalogue(code, '/languages').then(function () {
       var folder = allocateUTF8('/languages');
       Module['_makerUseLanguages'](folder);
       Module['_free'](folder);
     }).catch(function (error) {
-      console.warn('zinnaby: languages/' + code + '.mo: ' + error);
+      console.warn('zinnaby: languages/' + code + '.json: ' + error);
     });
   },
 

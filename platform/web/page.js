@@ -5,7 +5,7 @@
 // texts in the program's language, and the test mode's script and results. The Settings window
 // and its gate are settings_window.js and gate.js.
 mergeInto(LibraryManager.library, {
-  $Page__deps: ['webTranslated'],
+  $Page__deps: ['webTranslated', '$FS'],
   $Page: {
     canvas: null,
     context: null,
@@ -85,6 +85,38 @@ mergeInto(LibraryManager.library, {
       Page.soundSleep = setTimeout(function () {
         Page.audio.suspend();
       }, seconds * 1000);
+    },
+
+    // The language's catalogue fetched (languages/CODE.json, its texts in the order of the digests
+    // in languages/keys.json) and written into the folder as CODE.mo, the form the program reads:
+    // a magic number, the count, two tables of (length, offset), then each text ended by a NUL.
+    loadCatalogue: function (code, folder) {
+      var json = function (name) {
+        return fetch('languages/' + name + '.json').then(function (response) {
+          if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+          return response.json();
+        });
+      };
+      return Promise.all([json('keys'), json(code)]).then(function (both) {
+        var encoder = new TextEncoder(), keys = [], texts = [];
+        both[0].forEach(function (key, i) {
+          if (typeof both[1][i] !== 'string') return;  // none in this language: the English shows
+          keys.push(encoder.encode(key));
+          texts.push(encoder.encode(both[1][i]));
+        });
+        var count = keys.length, start = 28 + 16 * count, size = start;
+        keys.concat(texts).forEach(function (text) { size += text.length + 1; });
+        var bytes = new Uint8Array(size), words = new DataView(bytes.buffer), at = start;
+        [0x950412de, 0, count, 28, 28 + 8 * count, 0, 0].forEach(function (word, i) { words.setUint32(4 * i, word, true); });
+        keys.concat(texts).forEach(function (text, i) {
+          words.setUint32(28 + 8 * i, text.length, true);
+          words.setUint32(32 + 8 * i, at, true);
+          bytes.set(text, at);
+          at += text.length + 1;
+        });
+        FS.mkdirTree(folder);
+        FS.writeFile(folder + '/' + code + '.mo', bytes);
+      });
     },
 
     // A text of the page in the program's language, looked up by the program.
@@ -396,20 +428,14 @@ mergeInto(LibraryManager.library, {
     }).join(':'));
   },
 
-  pageLoadLanguage__deps: ['$FS'],
+  pageLoadLanguage__deps: ['$Page'],
   pageLoadLanguage: function (language, folder) {
     var code = UTF8ToString(language), into = UTF8ToString(folder);
     document.documentElement.lang = code.replace('_', '-');
     if (code === 'en') return;
     Asyncify.handleSleep(function (wakeUp) {
-      fetch('languages/' + code + '.mo').then(function (response) {
-        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
-        return response.arrayBuffer();
-      }).then(function (bytes) {
-        FS.mkdirTree(into);
-        FS.writeFile(into + '/' + code + '.mo', new Uint8Array(bytes));
-      }).catch(function (error) {
-        console.warn('zinnaby: languages/' + code + '.mo: ' + error);
+      Page.loadCatalogue(code, into).catch(function (error) {
+        console.warn('zinnaby: languages/' + code + '.json: ' + error);
       }).finally(wakeUp);
     });
   },

@@ -22,7 +22,8 @@ test('the site without voices is at most 400 KB gzipped', () => {
 
 test('each language\'s voice is at most 150 KB gzipped, and every language has one', () => {
   const voices = voiceSizes(config.site);
-  const languages = fs.readdirSync(path.join(config.site, 'languages')).map((f) => path.basename(f, '.mo'));
+  const languages = fs.readdirSync(path.join(config.site, 'languages')).filter((f) => f !== 'keys.json')
+                        .map((f) => path.basename(f, '.json'));
   assert.deepEqual(voices.map((v) => v.language).sort(), ['en', ...languages].sort());
   for (const {language, gzipped} of voices)
     assert.ok(gzipped <= VoiceBudget, `the voice of ${language} is ${kilobytes(gzipped)} gzipped`);

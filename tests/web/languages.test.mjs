@@ -51,7 +51,7 @@ test('?lang=fr shows the page in French and fetches only the French texts', asyn
         "l'effaces ou quand tu quittes Zinnaby.",
     ended: 'Au revoir ! Recharge la page pour jouer encore.', toolsShown: true,
   });
-  assert.deepEqual(fetched.filter((p) => p.startsWith('/languages/')), ['/languages/fr.mo']);
+  assert.deepEqual(fetched.filter((p) => p.startsWith('/languages/')).sort(), ['/languages/fr.json', '/languages/keys.json']);
   await page.close();
 });
 
