@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in the language its address or the browser asks for: its own texts, the program's
 // boxes as the replay tool shows them in that language, only that language's texts fetched,
-// and English with one console line for a language there is none of.
+// English with one console line for a language there is none of, and every language's texts
+// reaching the program as the desktop's catalogue has them.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {launch, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve} from './support.mjs';
+import {config, launch, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve} from './support.mjs';
 
 let browser, script;
 before(async () => {
@@ -99,4 +102,40 @@ test("the program's boxes in the page are the replay tool's in the same language
     }
     await page.close();
   }
+});
+
+// A .mo file's texts, each English text (or its digest) with its translation.
+function moTexts(bytes) {
+  const words = Buffer.from(bytes), word = (at) => words.readUInt32LE(at), texts = new Map();
+  assert.equal(word(0), 0x950412de, 'a .mo file');
+  const text = (at) => words.subarray(word(at + 4), word(at + 4) + word(at)).toString('utf8');
+  for (let i = 0; i < word(8); ++i) texts.set(text(word(12) + 8 * i), text(word(16) + 8 * i));
+  return texts;
+}
+
+// MessageCatalogue::digest: FNV-1a of the text's bytes, 8 hex digits.
+function digest(english) {
+  let value = 2166136261;
+  for (const byte of Buffer.from(english, 'utf8')) value = Math.imul(value ^ byte, 16777619) >>> 0;
+  return value.toString(16).padStart(8, '0');
+}
+
+test("every language's texts reach the program as the desktop's catalogue has them", async () => {
+  const {page} = await open('index.html');
+  const shown = new Set(JSON.parse(fs.readFileSync(path.join(config.site, 'languages', 'keys.json'), 'utf8')));
+  const codes = fs.readdirSync(path.join(config.site, 'languages')).filter((f) => f !== 'keys.json').map((f) => f.slice(0, -5));
+  assert.ok(codes.length > 0);
+  for (const code of codes) {
+    const made = moTexts(await page.evaluate(async (code) => {
+      await Page.loadCatalogue(code, '/check');
+      return Array.from(FS.readFile(`/check/${code}.mo`));
+    }, code));
+    assert.match(made.get(''), /^X-Zinnaby-Keys: digest$/m, code);
+    const desktop = new Map([...moTexts(fs.readFileSync(path.join(config.pictures, '..', 'languages', `${code}.mo`)))]
+                              .filter(([english]) => english && shown.has(digest(english.split('\0')[0])))
+                              .map(([english, translated]) => [digest(english.split('\0')[0]), translated]));
+    made.delete('');
+    assert.deepEqual(made, desktop, code);
+  }
+  await page.close();
 });

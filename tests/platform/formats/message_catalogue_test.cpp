@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,29 +110,6 @@ TEST(MessageCatalogue, ACatalogueOfDigestsFindsTheEnglishTextByItsDigest) {
     EXPECT_EQ(catalogue->find("Close") != nullptr, digests) << header;
     EXPECT_EQ(catalogue->find(close) != nullptr, !digests) << header;
   }
-}
-
-// Every language's catalogue as the browser gets it gives each English text of the desktop's
-// catalogue the same translation.
-TEST(MessageCatalogue, TheBrowsersCatalogueOfEachLanguageHasTheDesktopsTranslations) {
-  const std::string script = std::string(ZINNABY_SOURCE_DIR) + "/scripts/browser-catalogue.py";
-  int languages = 0;
-  for (const auto& po : std::filesystem::directory_iterator(std::string(ZINNABY_SOURCE_DIR) + "/po")) {
-    if (po.path().extension() != ".po") continue;
-    ++languages;
-    const std::string code = po.path().stem(), desktop = std::string(ZINNABY_LANGUAGE_DIR) + "/" + code + ".mo",
-                      browser = code + ".browser.mo";
-    ASSERT_EQ(std::system(("python3 " + script + " " + desktop + " " + browser).c_str()), 0) << code;
-    const auto made = ReadFile(desktop), fetched = ReadFile(browser);
-    ASSERT_TRUE(made && fetched);
-    EXPECT_EQ(fetched->messages().size(), made->messages().size()) << code;
-    for (const auto& [english, translation] : made->messages()) {
-      const std::string* found = fetched->find(english);
-      ASSERT_NE(found, nullptr) << code << ": " << english;
-      EXPECT_EQ(*found, translation) << code;
-    }
-  }
-  EXPECT_GT(languages, 0);
 }
 
 }  // namespace
