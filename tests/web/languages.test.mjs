@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {config, launch, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve} from './support.mjs';
+import {config, launch, Patience, replayEvents, replayTool, runOnVirtualTime, scriptPath, screenDifferences, serve} from './support.mjs';
 
 let browser, script;
 before(async () => {
@@ -121,7 +121,11 @@ function digest(english) {
 }
 
 test("every language's texts reach the program as the desktop's catalogue has them", async () => {
-  const {page} = await open('index.html');
+  // The page's own loader, in real time and without the offline copy, so that each fetch is the site's.
+  const server = await serve(), page = await browser.newPage();
+  await page.setBypassServiceWorker(true);
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForFunction(() => window.Module && Module.firstFrame > 0, {timeout: Patience});
   const shown = new Set(JSON.parse(fs.readFileSync(path.join(config.site, 'languages', 'keys.json'), 'utf8')));
   const codes = fs.readdirSync(path.join(config.site, 'languages')).filter((f) => f !== 'keys.json').map((f) => f.slice(0, -5));
   assert.ok(codes.length > 0);
@@ -138,4 +142,5 @@ test("every language's texts reach the program as the desktop's catalogue has th
     assert.deepEqual(made, desktop, code);
   }
   await page.close();
+  server.close();
 });
