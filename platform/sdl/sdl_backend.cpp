@@ -379,7 +379,7 @@ size_t SdlBackend::speakerQueued() {
 void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
-  const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
+  const std::vector<int16_t> samples = resampled(voice_.speak(word.text, word.letterName), voice_.rate(), SpeakerRate);
   quietFrom_ = std::max(quietFrom_, Clock::now() + std::chrono::milliseconds(samples.size() * 1000 / SpeakerRate));
   MixLock lock(audio_);
   mix_.say(samples, word.afterWordBefore);
