@@ -9,6 +9,7 @@
 #include "colouring/colouring.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "screens/screens.h"
 #include "state/program_state.h"
 
 // Entry steps 1 to 3 on fresh fields: the buffers, then the picture kit.
@@ -75,6 +76,7 @@ void ProgramEntry() {
   setPages(0, 0);
   State.PictureFile = "startup.pcx";
   showPicture(State.PictureFile, State.LoadPage);
+  WriteTitleWords();
   drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   // Kept: only a key ends the title wait. The mouse driver counts a click made meanwhile, and the
   // first pass of the main loop dispatches it wherever the pointer then is.

@@ -72,6 +72,44 @@ void printNumber(double row, double column, double value) {
 
 int textCells(const std::string& text) { return int(utf8::decode(text).size()); }
 
+namespace {
+
+// Each lit pixel of the text's glyphs, from the top left of its first cell.
+template <typename Lit>
+void eachLitPixel(const std::string& text, Lit lit) {
+  int cell = 0;
+  for (char32_t character : utf8::decode(text)) {
+    const font::Glyph& g = font::glyph(character);
+    for (int line = 0; line < font::GlyphHeight; ++line)
+      for (int bit = 0; bit < 8; ++bit)
+        if (g[line] & (0x80 >> bit)) lit(8 * cell + bit, line);
+    ++cell;
+  }
+}
+
+}  // namespace
+
+void drawText(int x, int y, const std::string& text, int colour) {
+  screenStep();
+  const auto c = uint8_t(checkedColour("drawText", colour));
+  eachLitPixel(text, [&](int dx, int dy) {
+    if (onScreen(x + dx, y + dy)) display.activeRow(y + dy)[x + dx] = c;
+  });
+  display.touched();
+  noteWork();
+}
+
+TextInk textInk(const std::string& text) {
+  TextInk ink{0, 0, -1, -1};
+  bool any = false;
+  eachLitPixel(text, [&](int x, int y) {
+    ink = any ? TextInk{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)}
+              : TextInk{x, y, x, y};
+    any = true;
+  });
+  return ink;
+}
+
 std::string paddedText(int leadingBlanks, const std::string& text, int cells) {
   std::u32string line = std::u32string(size_t(std::max(leadingBlanks, 0)), U' ') + utf8::decode(text);
   line.resize(size_t(std::max(cells, 0)), U' ');
