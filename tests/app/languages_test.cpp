@@ -181,11 +181,14 @@ TEST_P(EveryLanguage, ThePrinterMenuShowsItsWholeText) {
 TEST_P(EveryLanguage, EveryPrinterBoxShowsItsWholeText) {
   std::string saved = Text("The page was saved in %s.");
   saved.replace(saved.find("%s"), 2, "Pictures/Zinnaby/Prints");
-  std::string resting = Text("Printing is resting: %s prints an hour."), back = Text("It is back at %s.");
-  resting.replace(resting.find("%s"), 2, "1000");
+  std::string back = Text("It is back at %s.");
   back.replace(back.find("%s"), 2, "23:59");
-  std::vector<std::vector<std::string>> messages = {
-      RefusedPrinter({}).refusal().message, {Text("Printing is resting: 1 print an hour."), back}, {resting, back}};
+  std::vector<std::vector<std::string>> messages = {RefusedPrinter({}).refusal().message};
+  // Numbers that take each plural form in some language, up to the most prints an hour allows.
+  for (unsigned long prints : {1, 2, 3, 5, 21, 101, 102, 1000})
+    messages.push_back({translatedPlural("Printing is resting: %s print an hour.",
+                                         "Printing is resting: %s prints an hour.", prints, {std::to_string(prints)}),
+                        back});
   const std::string longName = "Laser_Printer_Second_Floor";
   for (Cause cause : {Cause::NoPrinter, Cause::NoDefault, Cause::NotFound, Cause::Stopped, Cause::NotAccepting,
                       Cause::Unreachable, Cause::SpoolerDown, Cause::NoAnswer, Cause::OutOfPaper, Cause::Refused})
