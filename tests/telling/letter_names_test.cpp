@@ -50,7 +50,9 @@ class LetterNames : public ::testing::TestWithParam<std::string> {
   std::string Said(const std::string& letter) {
     const SpokenWord word = LetterWord(letter);
     EXPECT_EQ(word.language, GetParam());
-    return voice.phonemes(word.text, word.letterName);
+    const std::string said = voice.phonemes(word.text, word.letterName, problem);
+    EXPECT_EQ(problem, "") << letter;
+    return said;
   }
 
   EspeakVoice voice;

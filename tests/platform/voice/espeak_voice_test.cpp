@@ -4,7 +4,6 @@
 // own words; locale names find their voice; a language without one is said.
 #include "platform/voice/espeak_voice.h"
 
-#include <espeak-ng/speak_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,7 +30,8 @@ TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
   useLanguage("en", "");
   for (const SpokenWord& said : words) {
     const std::string& text = said.text;
-    const std::vector<int16_t> word = voice.speak(text, said.letterName);
+    const std::vector<int16_t> word = voice.speak(text, said.letterName, problem);
+    ASSERT_EQ(problem, "") << text;
     ASSERT_GT(word.size(), size_t(voice.rate() / 10)) << text;  // a tenth of a second at least
     EXPECT_LT(word.size(), size_t(voice.rate() * 2)) << text;
     EXPECT_GE(std::abs(int(word.front())), 64) << text;  // no silence before the word
@@ -59,7 +59,7 @@ TEST(EspeakVoice, ALanguageSaysLabelsAndLettersInItsOwnWords) {
   std::string problem;
   for (const auto& c : cases) {
     ASSERT_TRUE(voice.choose(c.language, problem)) << problem;
-    const std::string said = voice.phonemes(c.text, c.letterName);
+    const std::string said = voice.phonemes(c.text, c.letterName, problem);
     EXPECT_EQ(said, c.phonemes) << c.language << " " << c.text << " is said " << said;
   }
 }
@@ -69,7 +69,7 @@ TEST(EspeakVoice, EveryLanguageOfTheProgramHasItsVoice) {
   std::string problem;
   for (const std::string& language : programLanguages()) {
     EXPECT_TRUE(voice.choose(language, problem)) << problem;
-    EXPECT_FALSE(voice.speak("3").empty()) << language;
+    EXPECT_FALSE(voice.speak("3", false, problem).empty()) << language << ": " << problem;
   }
 }
 
