@@ -74,17 +74,18 @@ int textCells(const std::string& text) { return int(utf8::decode(text).size()); 
 
 namespace {
 
-// Each lit pixel of the text's glyphs, from the top left of its first cell.
-template <typename Lit>
-void eachLitPixel(const std::string& text, Lit lit) {
+// The lit pixels of the text's glyphs, from the top left of its first cell.
+std::vector<ScreenPoint> litPixels(const std::string& text) {
+  std::vector<ScreenPoint> lit;
   int cell = 0;
   for (char32_t character : utf8::decode(text)) {
     const font::Glyph& g = font::glyph(character);
     for (int line = 0; line < font::GlyphHeight; ++line)
       for (int bit = 0; bit < 8; ++bit)
-        if (g[line] & (0x80 >> bit)) lit(8 * cell + bit, line);
+        if (g[line] & (0x80 >> bit)) lit.push_back({8 * cell + bit, line});
     ++cell;
   }
+  return lit;
 }
 
 }  // namespace
@@ -92,21 +93,21 @@ void eachLitPixel(const std::string& text, Lit lit) {
 void drawText(int x, int y, const std::string& text, int colour) {
   screenStep();
   const auto c = uint8_t(checkedColour("drawText", colour));
-  eachLitPixel(text, [&](int dx, int dy) {
-    if (onScreen(x + dx, y + dy)) display.activeRow(y + dy)[x + dx] = c;
-  });
+  for (const ScreenPoint& p : litPixels(text))
+    if (onScreen(x + p.x, y + p.y)) display.activeRow(y + p.y)[x + p.x] = c;
   display.touched();
   noteWork();
 }
 
 TextInk textInk(const std::string& text) {
   TextInk ink{0, 0, -1, -1};
-  bool any = false;
-  eachLitPixel(text, [&](int x, int y) {
-    ink = any ? TextInk{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)}
-              : TextInk{x, y, x, y};
-    any = true;
-  });
+  const std::vector<ScreenPoint> lit = litPixels(text);
+  for (size_t k = 0; k < lit.size(); ++k) {
+    const ScreenPoint& p = lit[k];
+    ink = k == 0 ? TextInk{p.x, p.y, p.x, p.y}
+                 : TextInk{std::min(ink.left, p.x), std::min(ink.top, p.y), std::max(ink.right, p.x),
+                           std::max(ink.bottom, p.y)};
+  }
   return ink;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel and the frame as the program knows them: the click zones, the crayon bands,
-// the indicators' seed points and lines, and the frame around the picture area. The dispatcher
-// tests these and the title picture's generator draws each control inside them, from the same
-// names, so a control cannot move without its artwork.
+// the indicators' seed points and lines, the frame around the picture area, and the title's
+// words with their boxes. The dispatcher tests these and the title picture's generator draws each
+// control inside them, from the same names, so a control cannot move without its artwork.
 #pragma once
 
 #include "platform/translation.h"

@@ -5,23 +5,20 @@
 // never run as code; one that cannot be read is refused.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 class PluralForms {
  public:
   // English's rule, as gettext's without a header: one form for 1, the other for the rest.
-  PluralForms();
+  PluralForms() = default;
   // The rule of a header line's text after "Plural-Forms:"; nothing when it is not one.
   static std::optional<PluralForms> read(const std::string& text);
   // The form for the number: 0 to forms() - 1; 0 where the rule says one it does not have.
   int formFor(unsigned long n) const;
   int forms() const { return forms_; }
 
-  struct Expression;
-
  private:
   int forms_ = 2;
-  std::shared_ptr<const Expression> plural_;
+  std::string plural_ = "n != 1";  // the expression, read anew for each number
 };
