@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
   std::vector<int16_t> sound(gap, 0);
   std::ostringstream places;
   std::map<std::string, std::string> placeOfReading;  // words said alike ("A", "a") share their sound
+  std::set<std::string> placed;                       // a letter's own name is given for "W" and "w"
   for (const SpokenWord& said : wordsOfTheProgram()) {
+    if (!placed.insert(said.text).second) continue;
     const std::string reading = voice.phonemes(said.text, said.letterName, problem);
     if (reading.empty()) return failed(problem.empty() ? saidNothing(language, said.text) : problem);
     std::string& place = placeOfReading[reading];
