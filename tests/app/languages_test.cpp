@@ -270,6 +270,23 @@ TEST_P(TitleInEveryLanguage, TheTitlesWordsShowWholeInTheirBoxes) {
   }
 }
 
+// The help box names Print and Exit with the words the panel shows, whatever line they fall on.
+TEST_P(TitleInEveryLanguage, TheHelpNamesTheControlsAsThePanelShowsThem) {
+  useLanguage(GetParam(), ZINNABY_LANGUAGE_DIR);
+  const auto spaced = [](const std::string& text) {
+    std::string joined;
+    for (const std::string& word : Words(text)) joined += (joined.empty() ? "" : " ") + word;
+    return joined;
+  };
+  std::string help;
+  for (const std::string& line : HelpText()) help += line + "\n";
+  help = spaced(help);
+  for (const TitleWords* words : {&PrintWords, &ExitWords}) {
+    const std::string shown = spaced(translated(words->english));
+    EXPECT_NE(help.find(shown), std::string::npos) << "the help does not name \"" << shown << "\":\n" << help;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Title, TitleInEveryLanguage, ::testing::ValuesIn(Languages()),
                          [](const auto& info) { return info.param; });
 
