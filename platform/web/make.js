@@ -186,6 +186,7 @@ var Maker = {
     Maker.dirty();
   },
 
+  // The puzzle being made drawn anew, and how many dots it has so far said.
   dirty: function () {
     Maker.draw();
     // TRANSLATORS: %s is how many dots the puzzle has so far.
