@@ -2,19 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # browser-catalogue.py: the languages' catalogues as the browser fetches them. Every
 # English text becomes its digest (MessageCatalogue::digest: FNV-1a of its bytes, 8 hex digits),
-# and the header, of which it keeps what a reader needs (the language, the encoding, the plural
-# forms), says so with the line "X-Zinnaby-Keys: digest": the English is the same in every
-# language, and the site carries each language's catalogue. The digests are one list, KEYS.json
-# (--keys, from the English texts the browser shows, ENGLISH.mo), and a language's OUT.json its
-# texts in that order, null where it has none: gzipped, a third of a .mo with its two tables of
-# lengths and places and its digests in each language. The page makes a .mo of the two again
-# (Page.loadCatalogue in page.js) for the program to read.
+# and the header, of which it keeps what the program's reader needs (the plural rule; the texts
+# are UTF-8 and the language is the file's name), says so with the line "X-Zinnaby-Keys: digest":
+# the English is the same in every language, and the site carries each language's catalogue.
+# The digests are one list, KEYS.json (--keys, from the English texts the browser shows,
+# ENGLISH.mo), and a language's OUT.json its texts in that order, null where it has none:
+# gzipped, little more than half a .mo, whose two tables of lengths and places and whose digests
+# gzip hardly at all. The page makes a .mo of the two again (Page.loadCatalogue in page.js) for
+# the program to read.
 import json
 import struct
 import sys
 
 MAGIC = 0x950412DE
-KEPT = (b"Language:", b"Content-Type:", b"Plural-Forms:")  # of the header's lines
+KEPT = (b"Plural-Forms:",)  # of the header's lines
 
 
 def digest(english):

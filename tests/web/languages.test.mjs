@@ -80,13 +80,13 @@ test('a language there is none of gives English and one console line', async () 
   await page.close();
 });
 
-test("the program's boxes in the page are the replay tool's in the same language", async () => {
+test("the program's title and boxes in the page are the replay tool's in the same language", async () => {
   const english = replayTool(scriptPath('languages.txt'));
   for (const language of ['fr', 'pl', 'uk']) {
     const tool = replayTool(scriptPath('languages.txt'), ['--lang', language]);
     assert.equal(tool.status, 3, tool.stderr);
-    for (const name of ['help.png', 'about.png', 'menu.png'])
-      assert.ok(!english.shots[name].pixels.equals(tool.shots[name].pixels), `${language} ${name} shows the English box`);
+    for (const name of ['title.png', 'help.png', 'about.png', 'menu.png'])
+      assert.ok(!english.shots[name].pixels.equals(tool.shots[name].pixels), `${language} ${name} shows the English words`);
     const {page} = await open(`index.html?lang=${language}&replay=script.json`);
     await runOnVirtualTime(page, () => Module.exitCode !== undefined);
     const shots = await page.evaluate(() => {
@@ -95,7 +95,7 @@ test("the program's boxes in the page are the replay tool's in the same language
         found[name] = {pixels: Array.from(shot.pixels), pointer: shot.pointer};
       return found;
     });
-    assert.deepEqual(Object.keys(shots).sort(), ['about.png', 'help.png', 'menu.png']);
+    assert.deepEqual(Object.keys(shots).sort(), ['about.png', 'help.png', 'menu.png', 'title.png']);
     for (const [name, expected] of Object.entries(tool.shots)) {
       const differing = screenDifferences(expected.pixels, shots[name].pixels, shots[name].pointer);
       assert.equal(differing.length, 0, `${language} ${name}: ${differing.length} pixels differ`);
@@ -134,9 +134,11 @@ test("every language's texts reach the program as the desktop's catalogue has th
       await Page.loadCatalogue(code, '/check');
       return Array.from(FS.readFile(`/check/${code}.mo`));
     }, code));
+    const desktopTexts = moTexts(fs.readFileSync(path.join(config.pictures, '..', 'languages', `${code}.mo`)));
+    const pluralRule = (header) => /^Plural-Forms:.*$/m.exec(header)?.[0];
     assert.match(made.get(''), /^X-Zinnaby-Keys: digest$/m, code);
-    const desktop = new Map([...moTexts(fs.readFileSync(path.join(config.pictures, '..', 'languages', `${code}.mo`)))]
-                              .filter(([english]) => english && shown.has(digest(english.split('\0')[0])))
+    assert.equal(pluralRule(made.get('')), pluralRule(desktopTexts.get('')), code);
+    const desktop = new Map([...desktopTexts].filter(([english]) => english && shown.has(digest(english.split('\0')[0])))
                               .map(([english, translated]) => [digest(english.split('\0')[0]), translated]));
     made.delete('');
     assert.deepEqual(made, desktop, code);
