@@ -95,7 +95,9 @@ void SdlBackend::idlePoll(bool busy, Poll poll) {
     lastEvents_ = now;  // the rest has read the window system's events
   }
   service(now);
-  if (!speakerTried_ && lastPresent_ != Clock::time_point{}) openSpeaker();
+  // A voice is readied once the first frame is shown, so that its first word is as quick as the
+  // others; without one the device opens at the first sound.
+  if (!speakerTried_ && !options_.voiceLanguage.empty() && lastPresent_ != Clock::time_point{}) openSpeaker();
   if (audio_ != 0 && !speakerResting_ && now - quietFrom_ >= SpeakerRestsAfter) restSpeaker();
 }
 

@@ -187,9 +187,10 @@ void SdlBackend::fitToDisplay() {
   stale_ = true;
 }
 
-// Opening a sound device can take a tenth of a second (a sound server that does not answer), so
-// it waits until the first frame is on the screen; tunes come much later. A device that rests
-// is opened again, or carries on, at the next sound.
+// Opening a sound device maps the sound system's libraries and can take a tenth of a second (a
+// sound server that does not answer), so it waits for the first sound, or for the first frame
+// when a voice is to be readied; what the program drew before the sound is shown first. A
+// device that rests is opened again, or carries on, at the next sound.
 void SdlBackend::openSpeaker() {
   if (speakerResting_) {
     speakerResting_ = false;
@@ -202,6 +203,7 @@ void SdlBackend::openSpeaker() {
   }
   if (speakerTried_) return;
   speakerTried_ = true;
+  if (stale_ || shown_.differs(display, mouseDriver)) present(Clock::now());
   silenceAlsa();
   const Clock::time_point start = Clock::now();
   audio_ = openDevice();
