@@ -317,6 +317,9 @@ void SdlBackend::present(Clock::time_point now) {
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_);
+  // The program draws its own arrow. The system's is hidden once the first frame is shown: hiding
+  // it looks for a blank cursor in the cursor themes' files, which the first frame need not wait for.
+  if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
 }
 
 // ---- speaker ----

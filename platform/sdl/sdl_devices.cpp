@@ -75,7 +75,6 @@ bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
     return false;
   }
   windowConnection_ = watchWindowSystem(window_);
-  SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
   SDL_StartTextInput();
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate > 0)
