@@ -120,15 +120,15 @@ bool SdlBackend::createWindow(std::string& error) {
   fullScreenWay_ = driver == "x11" && !x11HonoursFullScreen() ? FullScreenWay::OwnBounds : FullScreenWay::System;
   fullScreen_ = options_.fullScreen || options_.kiosk;
   int width = options_.windowWidth, height = options_.windowHeight;
-  fitWindowedSize(0, width, height);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.kiosk ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   SDL_Rect bounds;
   if (fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds && SDL_GetDisplayBounds(0, &bounds) == 0) {
-    flags |= SDL_WINDOW_BORDERLESS;
+    flags |= SDL_WINDOW_BORDERLESS;  // its size as a window is worked out when it becomes one
     x = bounds.x, y = bounds.y, width = bounds.w, height = bounds.h;
-  } else if (fullScreen_) {
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  } else {
+    fitWindowedSize(0, width, height);  // also the size a full-screen window goes back to
+    if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
   window_ = SDL_CreateWindow("Zinnaby", x, y, width, height, flags);
   if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
