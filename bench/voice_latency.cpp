@@ -3,7 +3,8 @@
 // disk audio driver writes every sample the device plays, at the device's pace. Each round plays
 // a dot's tune and then says its label, as a dot hit does; the figures are the time in the sound
 // itself from the tune's last sample to the word's first, and the time a word takes to make: one
-// line each, "gaps" and "words", with every round's milliseconds (scripts/bench.sh makes the rows).
+// line each, "gaps" and "words", with every round's milliseconds (scripts/bench.sh makes the rows);
+// "first" is how much longer than its length the first tune took, the device opened for it.
 // Then the device rests (closed: the driver's file is whole) and one more tune wakes it: it must
 // sound whole, and "rested" gives how much longer than its length the call took, in ms.
 // usage: zinnaby-voice-bench [LANGUAGE]
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   writeDiskSoundTo(file.c_str());
   std::vector<double> words;
   std::vector<int16_t> sound;
-  double late = 0;
+  double first = 0, late = 0;
   {
     SdlBackend desktop;
     DesktopOptions window;
@@ -89,7 +90,10 @@ int main(int argc, char** argv) {
     resetMachine();
     for (int k = 1; k <= Rounds; ++k) {
       TuneSettings settings;
-      desktop.playNotes(parseTune(Tunes[k % 2], settings), Tunes[k % 2]);
+      const std::vector<Note> notes = parseTune(Tunes[k % 2], settings);
+      const auto start = Clock::now();
+      desktop.playNotes(notes, Tunes[k % 2]);  // the first opens the sound device
+      if (k == 1) first = milliseconds(Clock::now() - start) - tuneSeconds(notes) * 1000;
       const auto before = Clock::now();
       desktop.say({language, std::to_string(k)});
       words.push_back(milliseconds(Clock::now() - before));
@@ -138,6 +142,7 @@ int main(int argc, char** argv) {
     for (double v : values) std::printf(" %.2f", v);
     std::printf("\n");
   }
+  std::printf("first %.2f\n", first);
   std::printf("rested %.2f\n", late);
   return 0;
 }

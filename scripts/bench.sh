@@ -66,6 +66,9 @@ row "a dot's tune to its word, in the sound of the desktop backend" "$(spread ms
   "every one within 50 ms" "$(holds "$(sort -n <<<"$gaps" | tail -1) <= 50")"
 row "a word made and mixed (English)" "$(spread ms <<<"$words")" "(none)" "every one under 5 ms" \
   "$(holds "$(sort -n <<<"$words" | tail -1) < 5")"
+first=$(awk '$1 == "first" {print $2}' <<<"$voice")
+row "the first tune of all, the sound device opened for it (SDL's disk driver), whole: the call's time beyond its length" \
+  "$(spread ms <<<"$first")" "(none)" "within 20 ms" "$(holds "$first <= 20")"
 rested=$(awk '$1 == "rested" {print $2}' <<<"$voice")
 row "the first tune after the sound device's rest (closed, then opened again), whole: the call's time beyond its length" \
   "$(spread ms <<<"$rested")" "(none)" "within 20 ms" "$(holds "$rested <= 20")"
