@@ -58,6 +58,7 @@ change_letters() { for letter in b c d e z; do xdotool key "$letter"; sleep 0.3;
 # first_tune WIDTH HEIGHT: back to A and its first dot joined, whose tune is the program's first
 # sound: the sound device opens for it.
 first_tune() {
+  xdotool search --name '^Zinnaby$' windowfocus --sync  # a window shown over it may have had the keys
   xdotool key a
   sleep 0.5
   xdotool mousemove $(python3 "$here/../tests/gui/shot_check.py" map "$1" "$2" 200 152) click 1
