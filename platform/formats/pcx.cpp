@@ -45,15 +45,15 @@ struct RunReader {
   }
 };
 
-// Each byte of a plane as its eight pixels' bits, 0 or 1, one byte a pixel in the order they are
-// shown: a plane's byte sets its bit of eight pixels at once.
+// Each byte of a plane as its eight pixels' bits, 0 or 1, one byte a pixel in the order they lie
+// in memory: a plane's byte sets its bit of eight pixels at once.
 constexpr std::array<uint64_t, 256> PlanePixels = [] {
   std::array<uint64_t, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    std::array<uint8_t, 8> pixels{};
-    for (int x = 0; x < 8; ++x) pixels[x] = (b >> (7 - x)) & 1;
-    table[b] = std::bit_cast<uint64_t>(pixels);
-  }
+  for (int b = 0; b < 256; ++b)
+    for (int x = 0; x < 8; ++x) {
+      const int at = std::endian::native == std::endian::little ? x : 7 - x;
+      table[b] |= uint64_t((b >> (7 - x)) & 1) << (8 * at);
+    }
   return table;
 }();
 
