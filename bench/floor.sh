@@ -7,7 +7,8 @@
 # sound device at its first sound: at the puzzle it has tried none, as the bare floor, and after
 # the tune it has, as the floor with a sound device. Each with the machine's own sound (none here) and with
 # SDL's dummy audio driver, a device that takes its buffers as a real one does; each on the
-# machine as it is and again with every core kept busy.   usage: bench/floor.sh BUILD_DIR
+# machine as it is and again with every core kept busy; then the peak and the first frame under
+# openbox.   usage: bench/floor.sh BUILD_DIR
 set -u
 source "$(dirname "$(realpath "$0")")/x_programs.sh" "${1:-build}"
 need_tools "floor figures" Xvfb xdotool "$program" "$timer" "$build/bench/floor" "$build/bench/floor-audio" \
@@ -136,7 +137,35 @@ floor_rows() {
   [ "$load" = loaded ] && rest_cores
 }
 
+# window_manager_rows: under openbox, as on a desktop, the peak at the puzzle and the first frame
+# beside the bare floor's on the same server (the program's window full screen, the floor's at
+# the display's bounds), with the machine's own sound, the machine as it is.
+window_manager_rows() {
+  local memory='' floors='' frames='' floorframes='' m f
+  for _ in 1 2 3 4 5; do
+    start_playing
+    change_letters
+    memory+="$(peak_mb)"$'\n'
+    stop_playing
+    start_floor "$build/bench/floor"
+    floors+="$(floor_peak_mb)"$'\n'
+    stop_floor
+    frames+="$("$timer" first "$program" 2>/dev/null)"$'\n'
+    floorframes+="$("$timer" first "$build/bench/floor" 2>/dev/null)"$'\n'
+  done
+  m=$(median <<<"$memory") f=$(median <<<"$floors")
+  row "peak memory at the puzzle after five letter changes, no sound yet, full screen 1280 x 960 (openbox, no sound device)" \
+    "$(spread MB <<<"$memory")" "the bare floor $(spread MB <<<"$floors") ($(ratio "$m" "$f") x)" \
+    "at most 1.25 x the bare floor's" "$(holds "$m <= 1.25 * $f")"
+  m=$(median <<<"$frames") f=$(median <<<"$floorframes")
+  row "first visible frame, full screen 1280 x 960 (openbox, no sound device)" "$(spread ms <<<"$frames")" \
+    "the bare floor $(spread ms <<<"$floorframes") ($(ratio "$m" "$f") x)" "at most 1.15 x the floor's" \
+    "$(holds "$m <= 1.15 * $f")"
+}
+
 x_start 1280x960
 for load in quiet loaded; do
   for sound in machine dummy; do floor_rows "$sound" "$load"; done
 done
+x_start 1280x960 openbox
+window_manager_rows
