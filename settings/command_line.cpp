@@ -85,9 +85,13 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, const std
   return result;
 }
 
-std::string applyCommandLine(const CommandLine& line, Settings& settings) {
-  for (const auto& [name, value] : line.settings)
-    if (std::string problem = settings.set(name, value); !problem.empty()) return problem;
+std::string applyCommandLine(const CommandLine& line, Settings& settings, std::vector<std::string>* leftOut) {
+  for (const auto& [name, value] : line.settings) {
+    const std::string problem = settings.set(name, value);
+    if (problem.empty()) continue;
+    if (!settings.locked().count(name)) return problem;
+    if (leftOut != nullptr) leftOut->push_back(problem);
+  }
   return "";
 }
 

@@ -3,6 +3,7 @@
 #include "settings/setting_values.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/environment.h"
@@ -10,9 +11,22 @@
 namespace {
 
 bool onOffText(const std::string& text, bool& to) {
-  if (text != "on" && text != "off") return false;
-  to = text == "on";
-  return true;
+  const std::optional<bool> on = onOffWord(text);
+  if (on) to = *on;
+  return on.has_value();
+}
+
+// The values of a ladder that lie from `low` to `high`, after 0 when 0 is allowed, as written.
+std::vector<std::string> stepsOf(const std::vector<double>& ladder, double low, double high, bool zero) {
+  std::vector<std::string> steps;
+  if (zero) steps.push_back("0");
+  char text[16];
+  for (double step : ladder)
+    if (step >= low && step <= high && step > 0) {
+      std::snprintf(text, sizeof text, "%g", step);
+      steps.push_back(text);
+    }
+  return steps;
 }
 
 bool secondsText(const std::string& text, double low, double high, double& to) {
@@ -39,7 +53,10 @@ bool folderText(const std::string& text, std::string& to) {
   return true;
 }
 
-bool languageText(const std::string& text, std::string& to) {
+bool languageText(std::string text, std::string& to) {
+  for (size_t i = 0; i < text.size(); ++i)  // de_at is de_AT, DE is de
+    text[i] = char(i < 3 ? std::tolower(static_cast<unsigned char>(text[i]))
+                         : std::toupper(static_cast<unsigned char>(text[i])));
   auto letters = [&](size_t from, size_t count, int (*kind)(int)) {
     for (size_t i = from; i < from + count; ++i)
       if (i >= text.size() || !kind(static_cast<unsigned char>(text[i]))) return false;
@@ -56,16 +73,40 @@ bool languageText(const std::string& text, std::string& to) {
 
 }  // namespace
 
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::optional<bool> onOffWord(const std::string& text) {
+  const std::string word = lowerCase(text);
+  for (const char* on : {"on", "yes", "true", "1"})
+    if (word == on) return true;
+  for (const char* off : {"off", "no", "false", "0"})
+    if (word == off) return false;
+  return std::nullopt;
+}
+
 SettingValue onOff(bool Options::*field) {
   return {[field](Options& o, const std::string& text) { return onOffText(text, o.*field); }, true};
 }
 
 SettingValue seconds(double Options::*field, double low, double high) {
-  return {[=](Options& o, const std::string& text) { return secondsText(text, low, high, o.*field); }};
+  static const std::vector<double> ladder = {0.5, 1,  1.5, 2,  3,  4,  5,   6,   8,   10,  12,  15, 20,
+                                             25,  30, 40,  45, 60, 90, 120, 180, 240, 300, 450, 600};
+  return {[=](Options& o, const std::string& text) { return secondsText(text, low, high, o.*field); },
+          false,
+          {},
+          stepsOf(ladder, low, high, true)};
 }
 
 SettingValue whole(int Options::*field, int low, int high) {
-  return {[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); }};
+  static const std::vector<double> ladder = {1,  2,  3,  4,  5,  6,   8,   10,  12,  15,  20,  25,
+                                             30, 40, 50, 60, 80, 100, 150, 200, 300, 500, 1000};
+  return {[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); },
+          false,
+          {},
+          stepsOf(ladder, low, high, low == 0)};
 }
 
 SettingValue folder(std::string Options::*field) {

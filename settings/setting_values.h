@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,11 @@ struct SettingValue {
   std::function<bool(Options&, const std::string&)> read;
   bool onOff = false;                     // given as --name / --no-name on the command line
   std::vector<std::string> choices = {};  // the words to choose from, when it is one of a few
+  std::vector<std::string> steps = {};    // for a number: the values a window steps through
 };
+
+// On and off as people write them: on, yes, true or 1, off, no, false or 0, in any case.
+std::optional<bool> onOffWord(const std::string& text);
 
 SettingValue onOff(bool Options::*field);
 // A decimal number of seconds from `low` to `high`, or 0.
@@ -26,17 +31,20 @@ SettingValue whole(int Options::*field, int low, int high);
 SettingValue folder(std::string Options::*field);
 // A folder, or off (then `off` is set and the folder empty).
 SettingValue folderOrOff(std::string Options::*field, bool Options::*off);
-// ll or ll_CC (also ll-CC): a language, perhaps with its country.
+// ll or ll_CC (also ll-CC, in any case): a language, perhaps with its country.
 SettingValue languageCode(std::string Options::*field);
 
-// One of a few words, each for a value of the field.
+// The text in small letters (ASCII only: the words of settings are).
+std::string lowerCase(std::string text);
+
+// One of a few words, in any case, each for a value of the field.
 template <class Value>
 SettingValue oneOf(Value Options::*field, std::vector<std::pair<std::string, Value>> words) {
   SettingValue value;
   for (const auto& [word, meaning] : words) value.choices.push_back(word);
   value.read = [field, words](Options& options, const std::string& text) {
     for (const auto& [word, meaning] : words)
-      if (text == word) return options.*field = meaning, true;
+      if (lowerCase(text) == word) return options.*field = meaning, true;
     return false;
   };
   return value;

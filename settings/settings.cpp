@@ -5,7 +5,11 @@
 // names unless they were set on their own.
 #include "settings/settings.h"
 
+#include <algorithm>
+
+#include "platform/formats/text_parts.h"
 #include "platform/translation.h"
+#include "settings/language.h"
 #include "settings/setting_values.h"
 
 namespace {
@@ -19,6 +23,8 @@ const std::vector<Row>& rows() {
   using O = Options;
   static const std::vector<Row> table = {
       {{.name = "fullscreen",
+        // TRANSLATORS: a setting's name in the settings window, at most 26 characters.
+        .label = translatable("Full screen"),
         .defaultText = "on",
         // TRANSLATORS: the settings' allowed values and what each does, as --help and
         // --settings-help list them. The words a parent types (on, off, screen, picture) stay as
@@ -30,12 +36,15 @@ const std::vector<Row>& rows() {
                 "kiosk)."},
        onOff(&O::fullscreen)},
       {{.name = "kiosk",
+        .label = translatable("Lock for a child alone"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"),
-        .desktopOnly = "a browser has kiosk modes of its own"},
+        .desktopOnly = "a browser has kiosk modes of its own",
+        .stricter = "on"},
        onOff(&O::kiosk)},
       {{.name = "pictures",
+        .label = translatable("Pictures folder"),
         .valueName = "DIR",
         .defaultText = translatable("found by itself"),
         .allowed = translatable("a folder"),
@@ -45,6 +54,7 @@ const std::vector<Row>& rows() {
                 "installed beside the program."},
        folder(&O::pictures)},
       {{.name = "gallery",
+        .label = translatable("Gallery folder"),
         .valueName = "DIR",
         .defaultText = "Pictures/Zinnaby",
         .allowed = translatable("a folder, or off"),
@@ -56,62 +66,74 @@ const std::vector<Row>& rows() {
                 "not saved either."},
        folderOrOff(&O::gallery, &O::galleryOff)},
       {{.name = "lang",
+        .label = translatable("Language"),
         .valueName = "CODE",
         .defaultText = translatable("the system's language"),
         .allowed = translatable("a language code such as de or pt_BR"),
         .help = translatable("show the texts and speak in this language")},
        languageCode(&O::lang)},
       {{.name = "voice",
+        .label = translatable("Voice"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("say each dot's number, the letter and the colours")},
        onOff(&O::voice)},
       {{.name = "keep-clicks",
+        .label = translatable("Keep quick clicks"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("a click counts where it was made, also while a tune plays")},
        onOff(&O::keepClicks)},
       {{.name = "big-targets",
+        .label = translatable("Big targets"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("larger squares to hit around the dots")},
        onOff(&O::bigTargets)},
       {{.name = "hint",
+        .label = translatable("Hint after seconds"),
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 1 to 600, or 0 for never"),
         .help = translatable("after S seconds without a hit, show the dot that comes next")},
        seconds(&O::hint, 1, 600)},
       {{.name = "keyboard-play",
+        .label = translatable("Play with the keyboard"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click")},
        onOff(&O::keyboardPlay)},
       {{.name = "scan",
+        .label = translatable("One-switch scan, seconds"),
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 0.5 to 60, or 0 for off"),
         .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
        seconds(&O::scan, 0.5, 60)},
       {{.name = "pointer-size",
+        .label = translatable("Pointer size"),
         .valueName = "N",
         .defaultText = "1",
         .allowed = translatable("1, 2 or 3"),
         .help = translatable("the pointer N times as large")},
        whole(&O::pointerSize, 1, 3)},
       {{.name = "smooth-pencil",
+        .label = translatable("Smooth pencil"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("the pencil draws a line however fast the hand moves")},
        onOff(&O::smoothPencil)},
       {{.name = "print",
+        .label = translatable("Printing"),
         .defaultText = "on",
         .allowed = translatable("on or off"),
         .help = translatable("the print control prints (the default); off: it only beeps"),
         .live = true,
-        .note = "`print = off`: a click on Print gives one beep, nothing else."},
+        .note = "`print = off`: a click on Print gives one beep, nothing else.",
+        .stricter = "off"},
        onOff(&O::print)},
       {{.name = "print-page",
+        .label = translatable("Printed page"),
         .valueName = "PAGE",
         .defaultText = "screen",
         .allowed = translatable("screen or picture"),
@@ -124,6 +146,7 @@ const std::vector<Row>& rows() {
                 "printer device) gets the same bytes either way."},
        oneOf(&O::printPage, {{"screen", O::PrintPage::Screen}, {"picture", O::PrintPage::Picture}})},
       {{.name = "prints-per-hour",
+        .label = translatable("Prints an hour at most"),
         .valueName = "N",
         .defaultText = "0",
         .allowed = translatable("a whole number from 0 to 1000, 0 for no limit"),
@@ -132,9 +155,14 @@ const std::vector<Row>& rows() {
         .note = "`prints-per-hour`: each print counts when it starts, also one stopped with Esc. Once that many have "
                 "started "
                 "within an hour, a click on Print shows a box saying that printing is resting and at what time "
-                "it is back; a key gives the picture back."},
+                "it is back; a key gives the picture back. The times of the last hour's prints are kept in "
+                "`~/.local/state/zinnaby/prints` (`$XDG_STATE_HOME/zinnaby/prints`), so that the limit holds when "
+                "Zinnaby starts again.",
+        // The smallest limit that still prints: 0 would be none at all, and print = off another setting.
+        .stricter = "1"},
        whole(&O::printsPerHour, 0, 1000)},
       {{.name = "young",
+        .label = translatable("For the youngest"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"),
@@ -151,7 +179,60 @@ const Row* rowNamed(const std::string& name) {
   return nullptr;
 }
 
+// The slips from one name to the other: letters left out, added or changed.
+size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string unknownSetting(const std::string& written) {
+  if (const std::string near = nearestSettingName(written); !near.empty())
+    // TRANSLATORS: %1$s is what was written in the settings file, %2$s the setting meant.
+    return translated("there is no setting called \"%1$s\": did you mean %2$s?", {written, near});
+  // TRANSLATORS: the command zinnaby --settings-help stays as it is.
+  return translated("there is no setting called \"%s\" (zinnaby --settings-help lists them)", {written});
+}
+
+// What the files use when nothing gave the setting: the words of the file untranslated.
+std::string defaultShown(const SettingInfo& s) {
+  Settings written;
+  return written.set(s.name, s.defaultText).empty() ? s.defaultText : translated(s.defaultText);
+}
+
 }  // namespace
+
+std::string settingName(const std::string& written) {
+  const std::string name = lowerCase(written);
+  return rowNamed(name) != nullptr ? name : "";
+}
+
+std::string nearestSettingName(const std::string& written) {
+  const std::string name = lowerCase(written);
+  std::string nearest;
+  size_t fewest = name.size() < 5 ? 2 : name.size() < 10 ? 3 : 4;  // the slips allowed, and one more
+  for (const Row& row : rows())
+    if (const size_t slips = editDistance(name, row.info.name); slips < fewest) {
+      fewest = slips;
+      nearest = row.info.name;
+    }
+  if (!nearest.empty()) return nearest;
+  for (const Row& row : rows()) {  // "pointer" for pointer-size, "language" for lang
+    const std::string& known = row.info.name;
+    const bool begins = known.rfind(name, 0) == 0 || (name.rfind(known, 0) == 0 && name.size() <= known.size() + 4);
+    if (begins && std::min(name.size(), known.size()) >= 4) return known;
+  }
+  return "";
+}
 
 const std::vector<SettingInfo>& settingTable() {
   static const std::vector<SettingInfo> infos = [] {
@@ -160,20 +241,76 @@ const std::vector<SettingInfo>& settingTable() {
       all.push_back(row.info);
       all.back().onOff = row.value.onOff;
       all.back().choices = row.value.choices;
+      all.back().steps = row.value.steps;
     }
     return all;
   }();
   return infos;
 }
 
-std::string Settings::set(const std::string& name, const std::string& value) {
+std::string Settings::set(const std::string& written, const std::string& value) {
+  const std::string name = settingName(written);
   const Row* row = rowNamed(name);
-  if (row == nullptr) return "there is no setting called \"" + name + "\" (zinnaby --settings-help lists them)";
+  if (row == nullptr) return unknownSetting(written);
   Options changed = values_;
-  if (!row->value.read(changed, value)) return name + " = " + value + ": allowed is " + row->info.allowed;
+  std::string taken = value, problem;
+  if (!row->value.read(changed, value)) {
+    const std::string allowed = translated(row->info.allowed);
+    if (row->info.stricter.empty()) return translated("%s = %s: allowed is %s", {name, value, allowed});
+    // Changed: a slip in a setting that restricts never loosens it.
+    taken = row->info.stricter;
+    row->value.read(changed, taken);
+    // TRANSLATORS: %1$s is the setting, %2$s what was written, %3$s what is allowed, %4$s the value
+    // it has meanwhile (on, off, 1: words of the file, which stay as they are).
+    problem = translated("%1$s = %2$s: allowed is %3$s; until it is mended, %1$s is %4$s, the stricter side",
+                         {name, value, allowed, taken});
+  }
+  if (const auto lock = locked_.find(name); lock != locked_.end()) {
+    if (changed == values_) return problem;  // what the lock holds anyway
+    const std::string held = texts_.count(name) ? texts_.at(name) : defaultShown(row->info);
+    // TRANSLATORS: %1$s is the setting, %2$s the value asked for, %3$s the computer's settings
+    // file, %4$s the value it holds.
+    return translated("%1$s = %2$s is left out: %3$s locks %1$s at %4$s", {name, value, lock->second, held});
+  }
   values_ = changed;
   given_.insert(name);
-  return "";
+  texts_[name] = taken;
+  return problem;
+}
+
+std::string Settings::lock(const std::string& names, const std::string& file) {
+  std::string problems;
+  for (const std::string& part : partsOf(names, ',')) {
+    const size_t first = part.find_first_not_of(" \t"), last = part.find_last_not_of(" \t");
+    if (first == std::string::npos) continue;
+    const std::string written = part.substr(first, last + 1 - first), name = settingName(written);
+    if (!name.empty())
+      locking_[name] = file;
+    else
+      problems += (problems.empty() ? "" : "; ") + unknownSetting(written);
+  }
+  return problems;
+}
+
+void Settings::holdLocks() {
+  for (const auto& [name, file] : locking_) {
+    locked_[name] = file;
+    given_.insert(name);  // a preset fills in no locked setting
+  }
+  locking_.clear();
+}
+
+void Settings::holdLocksOf(const Settings& computer) {
+  for (const auto& [name, file] : computer.locked_) {
+    if (const auto text = computer.texts_.find(name); text != computer.texts_.end()) set(name, text->second);
+    locking_[name] = file;
+  }
+  holdLocks();
+}
+
+std::string Settings::text(const std::string& name) const {
+  const auto text = texts_.find(name);
+  return text == texts_.end() ? "" : text->second;
 }
 
 bool Settings::known(const std::string& name) { return rowNamed(name) != nullptr; }
@@ -191,7 +328,7 @@ Options Settings::resolved() const {
   return options;
 }
 
-std::string settingsHelp() {
+std::string settingsHelp(const Settings& inForce) {
   std::string help = translated(
       // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
       "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
@@ -199,10 +336,26 @@ std::string settingsHelp() {
       "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"
       "--no-name for on and off). The command line wins over the files, one account's file over\n"
       "the computer's. A line that cannot be used is named on starting, and left out.\n\n");
-  for (const SettingInfo& s : settingTable())
+  std::string languages;
+  for (const std::string& code : programLanguages()) languages += (languages.empty() ? "" : " ") + code;
+  for (const SettingInfo& s : settingTable()) {
     help += "  " + s.name + "\n      " + translated(s.help) + "\n      " +
-            translated("allowed: %s; default: %s", {translated(s.allowed), translated(s.defaultText)}) + "\n";
-  return help;
+            translated("allowed: %s; default: %s", {translated(s.allowed), defaultShown(s)}) + "\n";
+    // TRANSLATORS: %s lists the language codes, "ca cs da de en ...".
+    if (s.name == "lang") help += "      " + translated("the languages: %s", {languages}) + "\n";
+    if (const auto lock = inForce.locked().find(s.name); lock != inForce.locked().end()) {
+      const std::string held = inForce.text(s.name).empty() ? defaultShown(s) : inForce.text(s.name);
+      // TRANSLATORS: %1$s is the computer's settings file, %2$s the value it holds.
+      help += "      " + translated("locked by %1$s at %2$s", {lock->second, held}) + "\n";
+    }
+  }
+  return help + "\n" +
+         translated(
+             // TRANSLATORS: the end of zinnaby --settings-help; lines of at most 79 characters. The
+             // line "locked = kiosk, print" stays as it is.
+             "In the computer's file a line \"locked = kiosk, print\" locks those settings: its values\n"
+             "of them hold over one account's file and the command line. A setting that restricts\n"
+             "(kiosk, print, prints-per-hour) whose value cannot be read takes the stricter side.\n");
 }
 
 std::string settingsExample() {
@@ -219,5 +372,8 @@ std::string settingsExample() {
     example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
                (isValue ? s.defaultText : s.valueName) + "\n";
   }
-  return example;
+  return example +
+         "\n# Only in /etc/xdg/zinnaby/zinnaby.conf: the settings named here keep the values this file\n"
+         "# gives them, whatever one account's file or the command line says.\n#locked = kiosk, print, "
+         "prints-per-hour\n";
 }

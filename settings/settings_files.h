@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Settings files: lines "name = value", # starts a comment. The system's files are read first,
-// then the user's, so the user's win; a line that cannot be used is told and ignored.
+// Settings files: lines "name = value", # starts a comment. The computer's files are read first,
+// then the user's, so the user's win, unless the computer's file locked a setting; a line that
+// cannot be used is told and ignored.
 #pragma once
 
 #include <string>
@@ -9,15 +10,19 @@
 #include "platform/environment.h"
 #include "settings/settings.h"
 
-// Reads the settings in `text` (from the file `fileName`) into `settings`; each line that cannot
-// be used adds one message "FILE:LINE: what is allowed" to `problems`.
-void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
-                      std::vector<std::string>& problems);
+// Which file a text is: only the computer's may lock settings.
+enum class SettingsFileKind { Computers, Users };
 
-// Reads one file; one that cannot be read is a problem, and so is one that does not exist when it
-// was named (--settings FILE) rather than looked for.
-void readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems,
-                      bool named = false);
+// Reads the settings in `text` (from the file `fileName`) into `settings`; each line that cannot
+// be used adds one message "FILE:LINE: what is wrong" to `problems`. It forgives what people
+// write: a byte-order mark, CRLF line ends, names in any case.
+void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
+                      std::vector<std::string>& problems, SettingsFileKind kind = SettingsFileKind::Users);
+
+// Reads one file; false when there is none. One that cannot be read is a problem, and so is one
+// that does not exist when it was named (--settings FILE) rather than looked for.
+bool readSettingsFile(const std::string& path, Settings& settings, std::vector<std::string>& problems,
+                      bool named = false, SettingsFileKind kind = SettingsFileKind::Users);
 
 // The settings files in the order they are read: each folder of XDG_CONFIG_DIRS (default
 // /etc/xdg), least important first, then XDG_CONFIG_HOME (default ~/.config); each + zinnaby/zinnaby.conf.
@@ -25,3 +30,15 @@ std::vector<std::string> settingsFiles(const platform::Environment& environment)
 
 // The user's settings file, as --help names it.
 std::string userSettingsFile(const platform::Environment& environment);
+
+// The settings of the files in force, with the files that were there and every line that could
+// not be used.
+struct SettingsInForce {
+  Settings settings;
+  std::vector<std::string> files;
+  std::vector<std::string> problems;
+};
+
+// Reads the computer's files, whose locks then hold, and the user's; or `given` (--settings FILE)
+// instead of both, the computer's locks holding all the same.
+SettingsInForce readSettingsInForce(const platform::Environment& environment, const std::string& given = "");

@@ -39,17 +39,24 @@ class DesktopStart : public ProgramStart {
 
   Options settings() override {
     command_ = parseDesktopCommand(arguments_, Environment());
-    for (const std::string& problem : command_.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
     return command_.options;
   }
 
   std::string languageFolder(const std::string&) override { return languageFolderOfThisProgram(); }
 
+  // The settings are read again once their language is known, so that what cannot be used is
+  // said in it.
   std::optional<int> answer() override {
+    command_ = parseDesktopCommand(arguments_, Environment());
+    if (command_.action == DesktopCommand::Run)
+      for (const std::string& problem : command_.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
     switch (command_.action) {
       case DesktopCommand::Help: std::fputs(desktopUsage(Environment()).c_str(), stdout); return 0;
       case DesktopCommand::Version: std::puts("zinnaby 3.0"); return 0;
-      case DesktopCommand::SettingsHelp: std::fputs(settingsHelp().c_str(), stdout); return 0;
+      case DesktopCommand::SettingsHelp: std::fputs(settingsHelp(command_.settings).c_str(), stdout); return 0;
+      case DesktopCommand::CheckSettings:
+        std::fputs(settingsCheck(command_).c_str(), stdout);
+        return command_.problems.empty() ? 0 : 1;
       case DesktopCommand::BadUsage:
         std::fprintf(stderr, "zinnaby: %s\n%s", command_.problem.c_str(), desktopUsage(Environment()).c_str());
         return 2;
