@@ -13,6 +13,7 @@
 
 #include "platform/desktop/desktop_printer.h"
 #include "platform/desktop/gallery_folder.h"
+#include "platform/desktop/state_file.h"
 #include "platform/sdl/outside_ends.h"
 #include "platform/sdl/sdl_backend.h"
 #include "settings/settings.h"
@@ -86,12 +87,14 @@ class DesktopStart : public ProgramStart {
     printing.verdictReady = wakeTheWait;
     desktop_->usePrinter(makeDesktopPrinter(printing));
     desktop_->useGallery(keeping);
+    desktop_->usePrintRecord(&printRecord_);
   }
 
  private:
   std::vector<std::string> arguments_;
   DesktopCommand command_;
   std::optional<GalleryFolder> gallery_;
+  StateFile printRecord_ = StateFile::named("prints");
   // Closes the window and the speaker, ends its printer's deliveries (which may save a page in
   // the gallery) and shuts the window library down, before the gallery goes.
   std::optional<SdlBackend> desktop_;

@@ -32,4 +32,5 @@ void tellMachine(const Options& options) {
   keepEachRelease(options.keepClicks);
   choosePrintedPage(options.printPage == Options::PrintPage::Picture ? PrintedPage::ColouringSheet
                                                                      : PrintedPage::Screen);
+  keepPrintRecord(options.printsPerHour > 0);  // a program nobody has set up keeps nothing
 }

@@ -63,6 +63,11 @@ void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double
                     double shownHeight, double frame);
 // Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
 void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
+// The record of prints the site's storage keeps, in memory the caller frees; null when the storage
+// cannot be read.
+char* pageKeptPrints();
+// Keeps the record of prints in its place; 0 when the storage does not take it.
+int pageKeepPrints(const char* text);
 // The live region says this for a screen reader.
 void pageTell(const char* text);
 // The program has ended with this exit code.
