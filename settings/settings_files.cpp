@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,60 @@ std::string userSettingsFile(const platform::Environment& environment) {
   return environment.configHome() + FileInFolder;
 }
 
+namespace {
+
+// The setting a line sets (its name as the table has it), or "" for any other line.
+std::string settingOfLine(const std::string& line) {
+  const std::string used = trimmed(line.substr(0, line.find('#')));
+  const size_t equals = used.find('=');
+  return equals == std::string::npos ? "" : settingName(trimmed(used.substr(0, equals)));
+}
+
+// The line with another value, its spacing and comment kept.
+std::string withValue(const std::string& line, const std::string& value) {
+  const size_t comment = std::min(line.find('#'), line.size()), equals = line.find('=');
+  const std::string old = line.substr(equals + 1, comment - equals - 1), kept = trimmed(old);
+  const size_t at = kept.empty() ? old.find_first_not_of(' ') : old.find(kept);
+  const std::string before = kept.empty() ? " " : old.substr(0, at);
+  const std::string after = kept.empty() ? (comment < line.size() ? " " : "") : old.substr(at + kept.size());
+  return line.substr(0, equals + 1) + before + value + after + line.substr(comment);
+}
+
+}  // namespace
+
+std::string settingsTextWith(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values) {
+  const bool marked = text.rfind(ByteOrderMark, 0) == 0;
+  const std::string body = marked ? text.substr(ByteOrderMark.size()) : text;
+  const std::string end = body.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < body.size();) {
+    const size_t next = std::min(body.find('\n', start), body.size());
+    std::string line = body.substr(start, next - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = next + 1;
+  }
+  std::string added;
+  for (const auto& [name, value] : values) {
+    size_t last = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (settingOfLine(lines[i]) == name) {
+        if (value.empty()) lines[i] = "#" + lines[i];
+        last = i;
+      }
+    if (value.empty()) continue;
+    if (last < lines.size())
+      lines[last] = withValue(lines[last], value);
+    else
+      added += name + " = " + value + end;
+  }
+  std::string written = marked ? ByteOrderMark : "";
+  if (lines.empty() && !added.empty())
+    written += "# Zinnaby's settings for this account; zinnaby --settings-help lists them all." + end;
+  for (const std::string& line : lines) written += line + end;
+  return written + added;
+}
+
 SettingsInForce readSettingsInForce(const platform::Environment& environment, const std::string& given) {
   SettingsInForce read;
   std::vector<std::string> files = settingsFiles(environment);
@@ -101,4 +156,26 @@ SettingsInForce readSettingsInForce(const platform::Environment& environment, co
   if (computers.locked().empty()) read = SettingsInForce{};  // then the computer's files are not in force
   if (readSettingsFile(given, read.settings, read.problems, true)) read.files.push_back(given);
   return read;
+}
+
+std::string settingsCheck(const SettingsInForce& read) {
+  std::string said;
+  if (read.files.empty())
+    said += translated("No settings file is in force: Zinnaby plays as it always did.") + "\n";
+  else
+    said += translated("The settings files in force:") + "\n";
+  for (const std::string& file : read.files) said += "  " + file + "\n";
+  for (const auto& [name, file] : read.settings.locked()) {
+    const std::string held = read.settings.text(name);
+    // TRANSLATORS: %1$s is the computer's settings file, %2$s a setting, %3$s its value there
+    // ("the default" when the file gives it none).
+    said += translated("%1$s locks %2$s at %3$s", {file, name, held.empty() ? translated("the default") : held}) + "\n";
+  }
+  for (const std::string& problem : read.problems) said += problem + "\n";
+  // TRANSLATORS: %s is a number, 1 or more.
+  return said +
+         (read.problems.empty()
+              ? translated("Every line can be used.")
+              : translated("Lines that cannot be used: %s", {std::to_string(read.problems.size())})) +
+         "\n";
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/environment.h"
@@ -31,6 +32,12 @@ std::vector<std::string> settingsFiles(const platform::Environment& environment)
 // The user's settings file, as --help names it.
 std::string userSettingsFile(const platform::Environment& environment);
 
+// The text of a settings file with these settings given these values, everything else as it was
+// (comments, blank lines, other lines, the line ends and a byte-order mark): the last line that
+// sets a name gets the new value, keeping its comment; a name no line sets gets a line at the end.
+// An empty value comments the name's lines out, so that it takes its default.
+std::string settingsTextWith(const std::string& text, const std::vector<std::pair<std::string, std::string>>& values);
+
 // The settings of the files in force, with the files that were there and every line that could
 // not be used.
 struct SettingsInForce {
@@ -42,3 +49,7 @@ struct SettingsInForce {
 // Reads the computer's files, whose locks then hold, and the user's; or `given` (--settings FILE)
 // instead of both, the computer's locks holding all the same.
 SettingsInForce readSettingsInForce(const platform::Environment& environment, const std::string& given = "");
+
+// What zinnaby --check-settings says: the files in force (or that none is), the locks, and each
+// line that cannot be used, then how many.
+std::string settingsCheck(const SettingsInForce& read);

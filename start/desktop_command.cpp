@@ -93,25 +93,7 @@ DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, co
 }
 
 std::string settingsCheck(const DesktopCommand& command) {
-  std::string said;
-  if (command.files.empty())
-    said += translated("No settings file is in force: Zinnaby plays as it always did.") + "\n";
-  else
-    said += translated("The settings files in force:") + "\n";
-  for (const std::string& file : command.files) said += "  " + file + "\n";
-  for (const auto& [name, file] : command.settings.locked()) {
-    const std::string held = command.settings.text(name);
-    // TRANSLATORS: %1$s is the computer's settings file, %2$s a setting, %3$s its value there
-    // ("the default" when the file gives it none).
-    said += translated("%1$s locks %2$s at %3$s", {file, name, held.empty() ? translated("the default") : held}) + "\n";
-  }
-  for (const std::string& problem : command.problems) said += problem + "\n";
-  // TRANSLATORS: %s is a number, 1 or more.
-  return said +
-         (command.problems.empty()
-              ? translated("Every line can be used.")
-              : translated("Lines that cannot be used: %s", {std::to_string(command.problems.size())})) +
-         "\n";
+  return settingsCheck(SettingsInForce{command.settings, command.files, command.problems});
 }
 
 std::string desktopUsage(const Environment& environment) {

@@ -25,8 +25,10 @@ int startProgram(ProgramStart& start) {
   resetMachine();
   tellMachine(chosen);
   start.equip(chosen);
-  return start.ended(RunProgram());
+  return start.ended(start.run());
 }
+
+int ProgramStart::run() { return RunProgram(); }
 
 void tellMachine(const Options& options) {
   keepEachRelease(options.keepClicks);

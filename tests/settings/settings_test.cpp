@@ -306,6 +306,38 @@ TEST(SettingsFiles, TheComputersLocksHoldOverTheUsersFile) {
   EXPECT_EQ(read.settings.resolved().hint, 0);
 }
 
+// A file written by the settings window keeps what it does not change: comments, blank lines,
+// other lines, a bad line, the line ends and the byte-order mark; the last line of a name gets
+// its value with its comment, a new name a line at the end, an empty value comments it out.
+TEST(SettingsFiles, AChangedFileKeepsEverythingItDoesNotChange) {
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char* before;
+    Values values;
+    const char* after;
+  } cases[] = {
+      {"# for Mia\nvoice = on   # she likes it\n\ncolour = red\n", {{"voice", "off"}},
+       "# for Mia\nvoice = off   # she likes it\n\ncolour = red\n"},
+      {"Voice=on\nhint = 5\nvoice = yes\n", {{"voice", "off"}, {"kiosk", "on"}},
+       "Voice=on\nhint = 5\nvoice = off\nkiosk = on\n"},
+      {"\xEF\xBB\xBFhint = 5\r\n# a comment\r\n", {{"hint", "10"}, {"young", "on"}},
+       "\xEF\xBB\xBFhint = 10\r\n# a comment\r\nyoung = on\r\n"},
+      {"gallery = ~/Kids\nprint = off", {{"gallery", ""}, {"print", "on"}}, "#gallery = ~/Kids\nprint = on\n"},
+      {"hint =\n", {{"hint", "20"}}, "hint = 20\n"},
+      {"", {{"voice", "on"}},
+       "# Zinnaby's settings for this account; zinnaby --settings-help lists them all.\nvoice = on\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string after = settingsTextWith(c.before, c.values);
+    EXPECT_EQ(after, c.after) << c.before;
+    Settings written;
+    std::vector<std::string> problems;
+    readSettingsText(after, "written.conf", written, problems);
+    for (const auto& [name, value] : c.values)
+      if (!value.empty()) EXPECT_EQ(written.text(name), value) << after;
+  }
+}
+
 TEST(CommandLine, EverySpellingOfASetting) {
   const std::vector<ProgramOption> own = {{"--printer", "FILE", ""}, {"--help", "", ""}};
   const struct {
