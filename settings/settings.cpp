@@ -353,9 +353,10 @@ std::string settingsHelp(const Settings& inForce) {
          translated(
              // TRANSLATORS: the end of zinnaby --settings-help; lines of at most 79 characters. The
              // line "locked = kiosk, print" stays as it is.
-             "In the computer's file a line \"locked = kiosk, print\" locks those settings: its values\n"
-             "of them hold over one account's file and the command line. A setting that restricts\n"
-             "(kiosk, print, prints-per-hour) whose value cannot be read takes the stricter side.\n");
+             "In the computer's file, a line \"locked = kiosk, print\" locks those settings: the\n"
+             "values it gives them hold over one account's file and the command line. A setting\n"
+             "that restricts (kiosk, print, prints-per-hour) takes its stricter side when its\n"
+             "value cannot be read.\n");
 }
 
 std::string settingsExample() {

@@ -174,8 +174,7 @@ std::string settingsCheck(const SettingsInForce& read) {
   for (const std::string& problem : read.problems) said += problem + "\n";
   // TRANSLATORS: %s is a number, 1 or more.
   return said +
-         (read.problems.empty()
-              ? translated("Every line can be used.")
-              : translated("Lines that cannot be used: %s", {std::to_string(read.problems.size())})) +
+         (read.problems.empty() ? translated("Every line can be used.")
+                                : translated("Lines that cannot be used: %s", {std::to_string(read.problems.size())})) +
          "\n";
 }

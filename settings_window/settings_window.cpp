@@ -18,7 +18,17 @@
 
 namespace {
 
-enum Colour { Black = 0, Blue = 1, Cyan = 3, Red = 4, LightGrey = 7, DarkGrey = 8, Green = 10, Yellow = 14, White = 15 };
+enum Colour {
+  Black = 0,
+  Blue = 1,
+  Cyan = 3,
+  Red = 4,
+  LightGrey = 7,
+  DarkGrey = 8,
+  Green = 10,
+  Yellow = 14,
+  White = 15
+};
 constexpr int Columns = 80, Rows = 25;
 constexpr int FirstRow = 2;  // of the settings; the title is above
 constexpr int LabelColumn = 3, LabelCells = 28, ValueColumn = 32, ValueCells = 34, MarkColumn = 68;
@@ -80,7 +90,8 @@ void SettingsWindow::drawTitle() {
   const std::string title = " " + translated("Zinnaby settings");
   const std::string file = shortened(files_.userFile) + " ";
   printCells(1, 1, title, Columns, White, Blue);
-  if (textCells(title) + textCells(file) < Columns) printCells(1, Columns + 1 - textCells(file), file, textCells(file), LightGrey, Blue);
+  if (textCells(title) + textCells(file) < Columns)
+    printCells(1, Columns + 1 - textCells(file), file, textCells(file), LightGrey, Blue);
 }
 
 void SettingsWindow::drawRow(int index) {
@@ -95,7 +106,8 @@ void SettingsWindow::drawRow(int index) {
   if (chosen && typing_) {  // the end of the text, where the typing is
     const std::u32string typed = utf8::decode(typed_ + "_");
     const size_t shown = std::min(typed.size(), size_t(ValueCells - 4));
-    printCells(screenRow, ValueColumn + 2, utf8::encode(typed.substr(typed.size() - shown)), ValueCells - 4, Black, White);
+    printCells(screenRow, ValueColumn + 2, utf8::encode(typed.substr(typed.size() - shown)), ValueCells - 4, Black,
+               White);
     return;
   }
   const std::string value = rows_.shown(size_t(index));
@@ -124,8 +136,9 @@ void SettingsWindow::drawInfo() {
     lines.push_back({translated("Locked by %s: its value holds for every account.", {row.lockedBy}), Yellow, 5});
   else if (rows_.typed(size_t(chosen_)))
     // TRANSLATORS: for a folder or a list of names; Enter and Esc are the keys.
-    lines.push_back({typing_ ? translated("Type it, then Enter; Esc leaves it as it was.") : translated("Enter: type it."),
-                     LightGrey, 3});
+    lines.push_back(
+        {typing_ ? translated("Type it, then Enter; Esc leaves it as it was.") : translated("Enter: type it."),
+         LightGrey, 3});
   if (!said_.empty())
     lines.push_back({said_, Yellow, 6});
   else if (!files_.inForce.problems.empty())
@@ -140,13 +153,15 @@ void SettingsWindow::drawInfo() {
   }
   for (int r = 0; r < room; ++r) {
     const bool shown = r < int(lines.size());
-    printCells(first + r, 2, shown ? lines[size_t(r)].text : "", Columns - 2, shown ? lines[size_t(r)].ink : White, Black);
+    printCells(first + r, 2, shown ? lines[size_t(r)].text : "", Columns - 2, shown ? lines[size_t(r)].ink : White,
+               Black);
   }
 }
 
 void SettingsWindow::drawKeys() {
   // TRANSLATORS: the keys of the settings window, on one line of at most 78 characters.
-  printCells(KeysRow, 2, translated("Up, Down: choose   Left, Right, Space: change   Ctrl+S: save   Esc: leave"), Columns - 2, DarkGrey, Black);
+  printCells(KeysRow, 2, translated("Up, Down: choose   Left, Right, Space: change   Ctrl+S: save   Esc: leave"),
+             Columns - 2, DarkGrey, Black);
   printCells(ButtonsRow, 1, "", Columns, Black, Black);
   // TRANSLATORS: the settings window's buttons, at most 10 characters each.
   printCells(ButtonsRow, SaveColumn, "  " + translated("Save"), SaveCells, Black, Green);
@@ -227,16 +242,26 @@ bool SettingsWindow::typingKey(const std::string& key) {
 // Esc leaves.
 bool SettingsWindow::key(const std::string& key) {
   if (typing_) return typingKey(key);
-  if (key == std::string("\0H", 2) || key == std::string("\0\x0F", 2)) choose(chosen_ - 1);
-  else if (key == std::string("\0P", 2) || key == "\t") choose(chosen_ + 1);
-  else if (key == std::string("\0G", 2)) choose(0);
-  else if (key == std::string("\0O", 2)) choose(count() - 1);
-  else if (key == std::string("\0K", 2)) change(-1);
-  else if (key == std::string("\0M", 2) || key == " ") change(+1);
-  else if (key == "\r" && rows_.typed(size_t(chosen_))) startTyping();
-  else if (key == std::string("\0;", 2)) showFilesBox();
-  else if (key == "\x13") return !save();
-  else if (key == "\x1b") return false;
+  if (key == std::string("\0H", 2) || key == std::string("\0\x0F", 2))
+    choose(chosen_ - 1);
+  else if (key == std::string("\0P", 2) || key == "\t")
+    choose(chosen_ + 1);
+  else if (key == std::string("\0G", 2))
+    choose(0);
+  else if (key == std::string("\0O", 2))
+    choose(count() - 1);
+  else if (key == std::string("\0K", 2))
+    change(-1);
+  else if (key == std::string("\0M", 2) || key == " ")
+    change(+1);
+  else if (key == "\r" && rows_.typed(size_t(chosen_)))
+    startTyping();
+  else if (key == std::string("\0;", 2))
+    showFilesBox();
+  else if (key == "\x13")
+    return !save();
+  else if (key == "\x1b")
+    return false;
   return true;
 }
 
@@ -270,6 +295,7 @@ bool SettingsWindow::save() {
   const bool readable = none || platform::ReadRegularFile(files_.userFile, text, [](const std::string& bytes) {
                                   return bytes.size() <= 64 * 1024;
                                 }).outcome == platform::RegularFileRead::Whole;
+  // TRANSLATORS: why the settings window does not write over this account's settings file.
   if (!readable) error = translated("it cannot be read whole");
   if (readable && platform::WriteFileWhole(files_.userFile, settingsTextWith(text, changes), error)) {
     // TRANSLATORS: said on the terminal once the settings window has saved; %s is the file.

@@ -35,7 +35,8 @@ WindowRows::WindowRows(const Settings& inForce) {
   for (const SettingInfo& setting : settingTable()) {
     WindowRow row{setting, inForce.text(setting.name), "", ""};
     row.given = row.value;
-    if (const auto lock = inForce.locked().find(setting.name); lock != inForce.locked().end()) row.lockedBy = lock->second;
+    if (const auto lock = inForce.locked().find(setting.name); lock != inForce.locked().end())
+      row.lockedBy = lock->second;
     rows_.push_back(row);
   }
   folderBeforeOff_.resize(rows_.size());
@@ -77,10 +78,12 @@ bool WindowRows::step(size_t index, int direction) {
   // A number between the steps: the step above or below it.
   const double number = std::atof(now.c_str());
   if (direction > 0) {
-    const auto above = std::find_if(values.begin(), values.end(), [&](auto& v) { return std::atof(v.c_str()) > number; });
+    const auto above =
+        std::find_if(values.begin(), values.end(), [&](auto& v) { return std::atof(v.c_str()) > number; });
     row.value = above == values.end() ? values.front() : *above;
   } else {
-    const auto below = std::find_if(values.rbegin(), values.rend(), [&](auto& v) { return std::atof(v.c_str()) < number; });
+    const auto below =
+        std::find_if(values.rbegin(), values.rend(), [&](auto& v) { return std::atof(v.c_str()) < number; });
     row.value = below == values.rend() ? values.back() : *below;
   }
   return true;
@@ -107,7 +110,8 @@ std::string WindowRows::shown(size_t index) const {
 
 std::string WindowRows::shownDefault(size_t index) const {
   const std::string& word = rows_[index].setting.defaultText;
-  return std::find(ShownWords.begin(), ShownWords.end(), word) != ShownWords.end() || Settings().set(rows_[index].setting.name, word) != ""
+  return std::find(ShownWords.begin(), ShownWords.end(), word) != ShownWords.end() ||
+                 Settings().set(rows_[index].setting.name, word) != ""
              ? translated(word)
              : word;
 }

@@ -27,7 +27,9 @@ bool StateFile::read(std::string& text, std::string& problem) {
       ReadRegularFile(path_, text, [](const std::string& bytes) { return bytes.size() <= LargestStateFile; });
   switch (read.outcome) {
     case RegularFileRead::Whole: return true;
+    // TRANSLATORS: why a file of what the program keeps (the record of prints) cannot be read.
     case RegularFileRead::Stopped: problem = translated("it is too large"); break;
+    // TRANSLATORS: the same, when a folder or the like is where the file should be.
     case RegularFileRead::NotRegular: problem = translated("it is no file"); break;
     case RegularFileRead::Failed: problem = read.error; break;
   }

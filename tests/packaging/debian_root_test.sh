@@ -88,7 +88,8 @@ echo "ok: apt installed $(basename "$package")"
 
 entry=$root/usr/share/applications/zinnaby.desktop
 [ -f "$entry" ] || { echo "FAIL: no menu entry"; exit 1; }
-desktop-file-validate "$entry" && echo "ok: the menu entry is valid" || fail "the menu entry does not validate"
+desktop-file-validate "$entry" "$root/usr/share/applications/zinnaby-settings.desktop" &&
+  echo "ok: the menu entries are valid" || fail "the menu entries do not validate"
 appstreamcli validate-tree --no-net "$root" >"$shots/appstream.log" 2>&1 &&
   echo "ok: the metainfo validates with the entry" || { cat "$shots/appstream.log"; fail "the installed metainfo"; }
 command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
