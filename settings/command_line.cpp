@@ -95,10 +95,14 @@ std::string applyCommandLine(const CommandLine& line, Settings& settings, std::v
   return "";
 }
 
-std::string optionLines(const std::vector<ProgramOption>& own) {
+std::string optionLines(const std::vector<ProgramOption>& own, bool withSettings) {
   std::string lines;
-  for (const SettingInfo& s : settingTable()) lines += line("--" + s.name + (s.onOff ? "" : " " + s.valueName), s.help);
-  for (const OptionAlias& a : optionAliases()) lines += line(a.option, a.help);
+  if (withSettings) {
+    for (const SettingInfo& s : settingTable())
+      lines += line("--" + s.name + (s.onOff ? "" : " " + s.valueName), s.help);
+    for (const OptionAlias& a : optionAliases()) lines += line(a.option, a.help);
+  }
   for (const ProgramOption& o : own) lines += line(o.name + (o.valueName.empty() ? "" : " " + o.valueName), o.help);
+  if (!withSettings) return lines;
   return lines + translated("Each option that switches something on has a --no-... that switches it off.") + "\n";
 }

@@ -172,9 +172,7 @@ std::string settingsCheck(const SettingsInForce& read) {
     said += translated("%1$s locks %2$s at %3$s", {file, name, held.empty() ? translated("the default") : held}) + "\n";
   }
   for (const std::string& problem : read.problems) said += problem + "\n";
+  if (read.problems.empty()) return said + translated("Every line can be used.") + "\n";
   // TRANSLATORS: %s is a number, 1 or more.
-  return said +
-         (read.problems.empty() ? translated("Every line can be used.")
-                                : translated("Lines that cannot be used: %s", {std::to_string(read.problems.size())})) +
-         "\n";
+  return said + translated("Lines that cannot be used: %s", {std::to_string(read.problems.size())}) + "\n";
 }

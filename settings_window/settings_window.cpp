@@ -86,7 +86,8 @@ void SettingsWindow::drawAll() {
 }
 
 void SettingsWindow::drawTitle() {
-  // TRANSLATORS: the title of the settings window, and its window's name.
+  // TRANSLATORS: the settings window's name: its title, its window's, its entry in the desktop's
+  // menu and the action of the program's entry (a right click on it) that opens it.
   const std::string title = " " + translated("Zinnaby settings");
   const std::string file = shortened(files_.userFile) + " ";
   printCells(1, 1, title, Columns, White, Blue);
@@ -135,10 +136,11 @@ void SettingsWindow::drawInfo() {
     // TRANSLATORS: %s is the computer's settings file.
     lines.push_back({translated("Locked by %s: its value holds for every account.", {row.lockedBy}), Yellow, 5});
   else if (rows_.typed(size_t(chosen_)))
-    // TRANSLATORS: for a folder or a list of names; Enter and Esc are the keys.
-    lines.push_back(
-        {typing_ ? translated("Type it, then Enter; Esc leaves it as it was.") : translated("Enter: type it."),
-         LightGrey, 3});
+    lines.push_back({typing_ ? translated(
+                                   // TRANSLATORS: for a folder or a list of names; Enter and Esc are the keys.
+                                   "Type it, then Enter; Esc leaves it as it was.")
+                             : translated("Enter: type it."),
+                     LightGrey, 3});
   if (!said_.empty())
     lines.push_back({said_, Yellow, 6});
   else if (!files_.inForce.problems.empty())

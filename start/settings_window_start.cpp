@@ -20,6 +20,8 @@ namespace {
 const std::vector<ProgramOption>& ownOptions() {
   static const std::vector<ProgramOption> own = {
       {"--settings", "FILE", translatable("change FILE instead of this account's settings file")},
+      // TRANSLATORS: CODE stays as it is.
+      {"--lang", "CODE", translatable("the window in this language")},
       {"--help", "", translatable("show this help and exit")},
       {"-h", "", translatable("the same as --help")},
       {"--version", "", translatable("show the version and exit")},
@@ -31,11 +33,12 @@ class SettingsWindowStart : public ProgramStart {
  public:
   SettingsWindowStart(int argc, char** argv) : line_(readCommandLine({argv + 1, argv + argc}, ownOptions())) {}
 
-  // The files in force; --lang on the command line chooses the window's language too.
+  // The files in force; --lang chooses the window's language instead.
   Options settings() override {
     read();
     Settings asked = files_.inForce.settings;
-    applyCommandLine(line_, asked);
+    if (const auto lang = line_.own.find("--lang"); lang != line_.own.end())
+      languageProblem_ = asked.set("lang", lang->second);
     return asked.resolved();
   }
 
@@ -45,8 +48,11 @@ class SettingsWindowStart : public ProgramStart {
   std::optional<int> answer() override {
     if (line_.own.count("--help") || line_.own.count("-h")) return usage(stdout, 0);
     if (line_.own.count("--version")) return std::puts("zinnaby-settings 3.0"), 0;
-    if (!line_.problem.empty() || !line_.operands.empty()) {
-      const std::string problem = line_.problem.empty() ? "unknown option " + line_.operands.front() : line_.problem;
+    if (!line_.problem.empty() || !line_.operands.empty() || !line_.settings.empty() || !languageProblem_.empty()) {
+      const std::string problem = !line_.problem.empty()      ? line_.problem
+                                  : !languageProblem_.empty() ? languageProblem_
+                                  : !line_.operands.empty()   ? "unknown option " + line_.operands.front()
+                                                              : "unknown option --" + line_.settings.front().first;
       std::fprintf(stderr, "zinnaby-settings: %s\n", problem.c_str());
       return usage(stderr, 2);
     }
@@ -85,11 +91,12 @@ class SettingsWindowStart : public ProgramStart {
                    "settings file and keeps every line of it that it does not change.\n")
                    .c_str(),
                to);
-    std::fputs(("\n" + optionLines(ownOptions())).c_str(), to);
+    std::fputs(("\n" + optionLines(ownOptions(), false)).c_str(), to);
     return status;
   }
 
   CommandLine line_;
+  std::string languageProblem_;  // a --lang that is no language code
   SettingsWindowFiles files_;
   std::optional<SdlBackend> desktop_;
 };
