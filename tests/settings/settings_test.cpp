@@ -316,15 +316,19 @@ TEST(SettingsFiles, AChangedFileKeepsEverythingItDoesNotChange) {
     Values values;
     const char* after;
   } cases[] = {
-      {"# for Mia\nvoice = on   # she likes it\n\ncolour = red\n", {{"voice", "off"}},
+      {"# for Mia\nvoice = on   # she likes it\n\ncolour = red\n",
+       {{"voice", "off"}},
        "# for Mia\nvoice = off   # she likes it\n\ncolour = red\n"},
-      {"Voice=on\nhint = 5\nvoice = yes\n", {{"voice", "off"}, {"kiosk", "on"}},
+      {"Voice=on\nhint = 5\nvoice = yes\n",
+       {{"voice", "off"}, {"kiosk", "on"}},
        "Voice=on\nhint = 5\nvoice = off\nkiosk = on\n"},
-      {"\xEF\xBB\xBFhint = 5\r\n# a comment\r\n", {{"hint", "10"}, {"young", "on"}},
+      {"\xEF\xBB\xBFhint = 5\r\n# a comment\r\n",
+       {{"hint", "10"}, {"young", "on"}},
        "\xEF\xBB\xBFhint = 10\r\n# a comment\r\nyoung = on\r\n"},
       {"gallery = ~/Kids\nprint = off", {{"gallery", ""}, {"print", "on"}}, "#gallery = ~/Kids\nprint = on\n"},
       {"hint =\n", {{"hint", "20"}}, "hint = 20\n"},
-      {"", {{"voice", "on"}},
+      {"",
+       {{"voice", "on"}},
        "# Zinnaby's settings for this account; zinnaby --settings-help lists them all.\nvoice = on\n"},
   };
   for (const auto& c : cases) {
