@@ -114,11 +114,13 @@ SettingValue folder(std::string Options::*field) {
 }
 
 SettingValue folderOrOff(std::string Options::*field, bool Options::*off) {
-  return {[=](Options& o, const std::string& text) {
+  SettingValue value{[=](Options& o, const std::string& text) {
     o.*off = text == "off";
     if (o.*off) return (o.*field).clear(), true;
     return folderText(text, o.*field);
   }};
+  value.orOff = true;
+  return value;
 }
 
 SettingValue languageCode(std::string Options::*field) {

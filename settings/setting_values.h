@@ -18,6 +18,7 @@ struct SettingValue {
   bool onOff = false;                     // given as --name / --no-name on the command line
   std::vector<std::string> choices = {};  // the words to choose from, when it is one of a few
   std::vector<std::string> steps = {};    // for a number: the values a window steps through
+  bool orOff = false;                     // a folder, or the word off
 };
 
 // On and off as people write them: on, yes, true or 1, off, no, false or 0, in any case.

@@ -205,11 +205,15 @@ std::string unknownSetting(const std::string& written) {
 
 // What the files use when nothing gave the setting: the words of the file untranslated.
 std::string defaultShown(const SettingInfo& s) {
-  Settings written;
-  return written.set(s.name, s.defaultText).empty() ? s.defaultText : translated(s.defaultText);
+  return defaultIsAValue(s) ? s.defaultText : translated(s.defaultText);
 }
 
 }  // namespace
+
+bool defaultIsAValue(const SettingInfo& setting) {
+  Settings written;
+  return written.set(setting.name, setting.defaultText).empty() && written.resolved() == Settings().resolved();
+}
 
 std::string settingName(const std::string& written) {
   const std::string name = lowerCase(written);
@@ -242,6 +246,7 @@ const std::vector<SettingInfo>& settingTable() {
       all.back().onOff = row.value.onOff;
       all.back().choices = row.value.choices;
       all.back().steps = row.value.steps;
+      all.back().orOff = row.value.orOff;
     }
     return all;
   }();
@@ -365,14 +370,9 @@ std::string settingsExample() {
       "# before it and give it another value. This file goes to ~/.config/zinnaby/zinnaby.conf\n"
       "# for one account, or to /etc/xdg/zinnaby/zinnaby.conf for every account of the computer;\n"
       "# zinnaby --settings-help lists the same settings.\n";
-  const Options nobody = Settings().resolved();
-  for (const SettingInfo& s : settingTable()) {
-    // The default itself where a line of it changes nothing; else what the value is, such as DIR.
-    Settings written;
-    const bool isValue = written.set(s.name, s.defaultText).empty() && written.resolved() == nobody;
+  for (const SettingInfo& s : settingTable())  // the default itself where it is a value; else its kind, such as DIR
     example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
-               (isValue ? s.defaultText : s.valueName) + "\n";
-  }
+               (defaultIsAValue(s) ? s.defaultText : s.valueName) + "\n";
   return example +
          "\n# Only in /etc/xdg/zinnaby/zinnaby.conf: the settings named here keep the values this file\n"
          "# gives them, whatever one account's file or the command line says.\n#locked = kiosk, print, "

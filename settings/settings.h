@@ -39,6 +39,7 @@ struct SettingInfo {
   // a slip of the pen never loosens it ("off" for print); "" for any other setting.
   std::string stricter = "";
   std::vector<std::string> steps = {};  // the values a window steps through, when they are a few
+  bool orOff = false;                   // a folder, or the word off
 };
 
 // Every setting, in the order the help lists them.
@@ -75,6 +76,10 @@ class Settings {
   std::map<std::string, std::string> locking_;  // name: the file that locks it, until the locks hold
   std::map<std::string, std::string> locked_;
 };
+
+// Whether the setting's default is a value a file writes ("off", "0", "screen"), rather than words
+// for what happens without one ("found by itself", "the system's language").
+bool defaultIsAValue(const SettingInfo& setting);
 
 // The setting's name in the table: "big-targets" for "Big-Targets"; "" when there is none.
 std::string settingName(const std::string& written);

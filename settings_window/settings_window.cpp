@@ -98,7 +98,7 @@ void SettingsWindow::drawTitle() {
 void SettingsWindow::drawRow(int index) {
   const WindowRow& row = rows_.rows()[size_t(index)];
   const bool chosen = index == chosen_, locked = !row.lockedBy.empty();
-  const int paper = chosen ? Cyan : Black;
+  const int paper = chosen ? (locked ? LightGrey : Cyan) : Black;
   const int ink = locked ? DarkGrey : chosen ? Black : LightGrey;
   const int screenRow = FirstRow + index;
   printCells(screenRow, 1, "", Columns, ink, paper);
@@ -128,30 +128,37 @@ void SettingsWindow::drawInfo() {
     int ink, keep;  // the lines that do not fit go, the lowest `keep` first
   };
   std::vector<Line> lines;
-  for (const std::string& line : textLines(translated(row.setting.help), Columns - 2))
-    lines.push_back({line, White, lines.empty() ? 4 : 1});
-  const std::string allowed = translated(row.setting.allowed), byDefault = rows_.shownDefault(size_t(chosen_));
-  lines.push_back({translated("allowed: %s; default: %s", {allowed, byDefault}), LightGrey, 2});
+  auto add = [&](const std::string& text, int ink, int keep) {
+    for (const std::string& part : textLines(text, Columns - 2)) lines.push_back({part, ink, keep});
+  };
+  const std::vector<std::string> help = textLines(translated(row.setting.help), Columns - 2);
+  for (size_t i = 0; i < help.size(); ++i) lines.push_back({help[i], White, i == 0 ? 4 : 1});
+  const std::string byDefault = rows_.shownDefault(size_t(chosen_));
+  if (row.setting.onOff || !row.setting.choices.empty())  // the steps show what is allowed
+    // TRANSLATORS: a setting's default in the settings window, "on" or "screen" as translated.
+    add(translated("default: %s", {byDefault}), LightGrey, 2);
+  else
+    add(translated("allowed: %s; default: %s", {translated(row.setting.allowed), byDefault}), LightGrey, 2);
   if (!row.lockedBy.empty())
     // TRANSLATORS: %s is the computer's settings file.
-    lines.push_back({translated("Locked by %s: its value holds for every account.", {row.lockedBy}), Yellow, 5});
+    add(translated("Locked by %s: its value holds for every account.", {row.lockedBy}), Yellow, 5);
   else if (rows_.typed(size_t(chosen_)))
-    lines.push_back({typing_ ? translated(
-                                   // TRANSLATORS: for a folder or a list of names; Enter and Esc are the keys.
-                                   "Type it, then Enter; Esc leaves it as it was.")
-                             : translated("Enter: type it."),
-                     LightGrey, 3});
+    add(typing_ ? translated(
+                      // TRANSLATORS: for a folder or a list of names; Enter and Esc are the keys.
+                      "Type it, then Enter; Esc leaves it as it was.")
+                : translated("Enter: type it."),
+        LightGrey, 3);
   if (!said_.empty())
-    lines.push_back({said_, Yellow, 6});
+    add(said_, Yellow, 6);
   else if (!files_.inForce.problems.empty())
     // TRANSLATORS: %s is a number, 1 or more; F1 is the key.
-    lines.push_back({translated("Lines of the settings files that cannot be used: %s (F1 shows them)",
-                                {std::to_string(files_.inForce.problems.size())}),
-                     Yellow, 6});
+    add(translated("Lines of the settings files that cannot be used: %s (F1 shows them)",
+                   {std::to_string(files_.inForce.problems.size())}),
+        Yellow, 6);
   const int first = lastRow() + 2, room = KeysRow - first;
-  while (int(lines.size()) > room) {
-    const auto least = std::min_element(lines.begin(), lines.end(), [](auto& a, auto& b) { return a.keep < b.keep; });
-    lines.erase(least);
+  while (int(lines.size()) > room) {  // the end of a text that does not fit goes before its start
+    const auto least = std::min_element(lines.rbegin(), lines.rend(), [](auto& a, auto& b) { return a.keep < b.keep; });
+    lines.erase(std::next(least).base());
   }
   for (int r = 0; r < room; ++r) {
     const bool shown = r < int(lines.size());

@@ -19,8 +19,6 @@ std::string asStepped(const WindowRow& row, const std::string& value) {
   return lowerCase(value);
 }
 
-bool takesOff(const SettingInfo& setting) { return Settings().set(setting.name, "off").empty(); }
-
 // The words of a file as the window shows them.
 const std::vector<const char*> ShownWords = {
     // TRANSLATORS: a setting's value as the settings window shows it (the file keeps on and off).
@@ -61,7 +59,7 @@ bool WindowRows::step(size_t index, int direction) {
   WindowRow& row = rows_[index];
   if (!row.lockedBy.empty()) return false;
   if (typed(index)) {  // a folder or off: off and back
-    if (!takesOff(row.setting)) return false;
+    if (!row.setting.orOff) return false;
     if (row.value == "off") return row.value = folderBeforeOff_[index], true;
     folderBeforeOff_[index] = row.value;
     return row.value = "off", true;
@@ -109,11 +107,9 @@ std::string WindowRows::shown(size_t index) const {
 }
 
 std::string WindowRows::shownDefault(size_t index) const {
-  const std::string& word = rows_[index].setting.defaultText;
-  return std::find(ShownWords.begin(), ShownWords.end(), word) != ShownWords.end() ||
-                 Settings().set(rows_[index].setting.name, word) != ""
-             ? translated(word)
-             : word;
+  const SettingInfo& setting = rows_[index].setting;
+  const bool word = std::find(ShownWords.begin(), ShownWords.end(), setting.defaultText) != ShownWords.end();
+  return word || !defaultIsAValue(setting) ? translated(setting.defaultText) : setting.defaultText;
 }
 
 std::vector<std::pair<std::string, std::string>> WindowRows::changes() const {
