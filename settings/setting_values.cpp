@@ -78,6 +78,7 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+// Changed: yes, true and 1 are on, in any case, as people write them.
 std::optional<bool> onOffWord(const std::string& text) {
   const std::string word = lowerCase(text);
   for (const char* on : {"on", "yes", "true", "1"})

@@ -215,6 +215,7 @@ bool defaultIsAValue(const SettingInfo& setting) {
   return written.set(setting.name, setting.defaultText).empty() && written.resolved() == Settings().resolved();
 }
 
+// Changed: names in any case, and a near miss told what was meant.
 std::string settingName(const std::string& written) {
   const std::string name = lowerCase(written);
   return rowNamed(name) != nullptr ? name : "";
@@ -270,6 +271,7 @@ std::string Settings::set(const std::string& written, const std::string& value) 
     problem = translated("%1$s = %2$s: allowed is %3$s; until it is mended, %1$s is %4$s, the stricter side",
                          {name, value, allowed, taken});
   }
+  // Changed: what the computer's file locked holds over the layers after it.
   if (const auto lock = locked_.find(name); lock != locked_.end()) {
     if (changed == values_) return problem;  // what the lock holds anyway
     const std::string held = texts_.count(name) ? texts_.at(name) : defaultShown(row->info);

@@ -38,6 +38,7 @@ std::string readLine(const std::string& line, const std::string& fileName, Setti
 
 }  // namespace
 
+// Changed: a byte-order mark and CRLF line ends, as Notepad writes them, read as any other file.
 void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
                       std::vector<std::string>& problems, SettingsFileKind kind) {
   std::istringstream lines(text.rfind(ByteOrderMark, 0) == 0 ? text.substr(ByteOrderMark.size()) : text);
