@@ -39,24 +39,10 @@ std::vector<Seed> Targets() {
   return targets;
 }
 
-// The target the pointer is on, or -1. The registers stay as they were: a step may come in the
-// middle of a dispatch, which goes on testing its zones with them.
-int TargetAtPointer(const std::vector<Seed>& targets) {
-  const MouseRegisters kept = Mouse;
-  mouseStatus();
-  const int x = Mouse.MouseX, y = Mouse.MouseY;
-  Mouse = kept;
-  for (size_t i = 0; i < targets.size(); ++i)
-    if (targets[i].x == x && targets[i].y == y) return int(i);
-  return -1;
-}
-
-// From the target the pointer is on to the one `steps` away, round the end; from anywhere else
-// the first step goes to the first target (or, going back, to the last).
-Seed StepFrom(int at, int steps, const std::vector<Seed>& targets) {
-  const int n = int(targets.size());
-  if (at < 0) at = steps > 0 ? -1 : 0;
-  return targets[size_t(((at + steps) % n + n) % n)];
+std::vector<ScreenPoint> Points(const std::vector<Seed>& targets) {
+  std::vector<ScreenPoint> points;
+  for (const Seed& s : targets) points.push_back({s.x, s.y});
+  return points;
 }
 
 }  // namespace
@@ -76,15 +62,13 @@ std::vector<Seed> PanelTargets() {
 void TargetKey() {
   const int steps = targetSteps();
   if (steps == 0) return;
-  const std::vector<Seed> targets = Targets();
-  const Seed next = StepFrom(TargetAtPointer(targets), steps, targets);
+  const ScreenPoint next = nextTarget(Points(Targets()), steps, false);
   pointTo(next.x, next.y);
 }
 
 // After a click of the switch the scan starts again from the first target.
 void ScanStepKey() {
-  const std::vector<Seed> targets = Targets();
-  const Seed next = StepFrom(scanRestarts() ? -1 : TargetAtPointer(targets), +1, targets);
+  const ScreenPoint next = nextTarget(Points(Targets()), +1, scanRestarts());
   pointTo(next.x, next.y);
   showRing(Ring::Scan, next.x, next.y, ScanRadius, ScanColour);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: buffers, picture kit and screen, the mascot screen with its pause, the
 // title screen and its wait for a key, the first puzzle, then the main loop.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,9 @@
 #include "colouring/colouring.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "screens/screens.h"
+#include "settings/class_list.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 // Entry steps 1 to 3 on fresh fields: the buffers, then the picture kit.
@@ -46,14 +50,19 @@ void SetInitialValues() {
 
 namespace {
 
+// Changed: a translation longer than the rest of its row is cut there; it ran on over the moose.
+void PrintCut(int row, int column, const std::string& text) {
+  printAt(row, column, paddedText(0, text, std::min(textCells(text), 81 - column)));
+}
+
 void StartupPause() {
   setPages(0, 0);
   // TRANSLATORS: beside the moose while Zinnaby starts, at most 26 and 24 characters.
-  printAt(2, 55, translated("ZINNABY Version 3.0"));
-  printAt(3, 57, translated("by Ivo Pardle"));
+  PrintCut(2, 55, translated("ZINNABY Version 3.0"));
+  PrintCut(3, 57, translated("by Ivo Pardle"));
   // TRANSLATORS: on the top line while Zinnaby starts; Bix is the moose's name. At most 77
   // characters.
-  printAt(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
+  PrintCut(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
   const double start = std::floor(secondsSinceMidnight());
   for (;;) {
     // Changed: the pause ends even when it spans midnight.
@@ -66,12 +75,17 @@ void SetInitialState() {
   StartupPause();
 }
 
-void ProgramEntry() {
-  CreateProgramState();
-  initScreen();
-  State.PictureFile = "bix.pcc";
-  showPicture(State.PictureFile, State.LoadPage);
-  SetInitialState();
+// Added (children): the names screen until a child chooses their name; its Exit is the program's.
+void ChooseChildToPlay(const std::vector<std::string>& names) {
+  for (;;) {
+    const int chosen = ChooseChild(names);
+    if (chosen >= 0) return setChildPlaying(names[size_t(chosen)]);
+    ExitProgram();  // returns where the platform keeps the program running
+  }
+}
+
+// The title screen, its wait for a key, the first puzzle, then the main loop.
+void PlayFromTitle() {
   setPages(0, 0);
   State.PictureFile = "startup.pcx";
   showPicture(State.PictureFile, State.LoadPage);
@@ -88,6 +102,29 @@ void ProgramEntry() {
   // MainLoop returns only if Running becomes 0, which no step makes it: this is never reached,
   // and stays as the program's own structure has it.
   ExitProgram();
+}
+
+void ProgramEntry() {
+  CreateProgramState();
+  initScreen();
+  State.PictureFile = "bix.pcc";
+  showPicture(State.PictureFile, State.LoadPage);
+  SetInitialState();
+  const ClassList children = readClass(options().children);
+  for (const std::string& problem : children.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
+  if (children.names.empty()) return PlayFromTitle();
+  for (;;) {
+    // Added (children): each child starts afresh from the names screen, as the first did.
+    ChooseChildToPlay(children.names);
+    try {
+      PlayFromTitle();
+    } catch (const ChildLeaves&) {
+      State.PencilOn = 0;
+      State.DotsReached = 0;
+      State.LastClickLetter = 0;
+      SetInitialValues();
+    }
+  }
 }
 
 }  // namespace

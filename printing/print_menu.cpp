@@ -44,6 +44,9 @@ void SendPageHeader() {
   printerLine(std::string(42, ' ') + "Zinnaby");
   printerLine(std::string(40, ' ') + "Version 3.0");
   printerLine(std::string(39, ' ') + "by Ivo Pardle");
+  // Added (children): in a class the page says whose it is, centred under the lines above.
+  if (const std::string& child = childPlaying(); !child.empty())
+    printerLine(std::string(size_t(std::max(0, 46 - (textCells(child) + 1) / 2)), ' ') + child);
 }
 
 // Added (keyboard-play, scan): their click (Space, Enter, the switch) answers a box as a key does,
@@ -100,8 +103,10 @@ constexpr double DeliveredSeconds = 2;  // the line of a print that reached its 
 // opens its menu at once, and the key that chooses its printer reaches the menu.
 void ShowPrintDelivered(const std::string& line) {
   int row = 11;
-  for (const std::string& part : textLines(line, FaultWidth))
+  for (const std::string& part : textLines(line, FaultWidth)) {
+    if (row > AreaBottomRow) break;  // Changed: a translation too long for the area is cut to it
     printAt(row++, AreaLeftColumn, paddedText(1, part, FaultWidth + 2));
+  }
   const double start = secondsSinceMidnight();
   for (;;) {
     if (!readKey().empty() || clickWaiting()) break;

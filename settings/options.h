@@ -26,6 +26,8 @@ struct Options {
   PrintPage printPage = PrintPage::Screen;
   int printsPerHour = 0;  // 0: no limit
   bool young = false;     // the preset for the youngest (already applied to the fields above)
+  std::string puzzles;    // a teacher's pack: a path or a name; empty: none
+  std::string children;   // a class's names, separated by commas; empty: none
 
   bool operator==(const Options&) const = default;
 };

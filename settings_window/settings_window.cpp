@@ -155,7 +155,7 @@ void SettingsWindow::drawInfo() {
     add(translated("Lines of the settings files that cannot be used: %s (F1 shows them)",
                    {std::to_string(files_.inForce.problems.size())}),
         Yellow, 6);
-  const int first = lastRow() + 2, room = KeysRow - first;
+  const int first = lastRow() + 1, room = KeysRow - first;
   while (int(lines.size()) > room) {  // the end of a text that does not fit goes before its start
     const auto least = std::min_element(lines.rbegin(), lines.rend(), [](auto& a, auto& b) { return a.keep < b.keep; });
     lines.erase(std::next(least).base());

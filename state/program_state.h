@@ -33,6 +33,7 @@ struct ProgramState {
   // (seconds after midnight).
   int HintDot = 0;
   double HintSince = 0;
+  int PackPuzzle = 0;  // added (puzzles): 1 = DotTable holds the current letter's teacher's puzzle
 
   PixelBlock AreaSave;                  // the picture area under a box, or a freshly loaded picture
   PixelBlock UndoSave;                  // the picture area before the last colouring action

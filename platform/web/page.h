@@ -61,8 +61,13 @@ void pagePrintStart(double width, double height);
 void pagePrintLine(const char* text, double x, double baseline, double size);
 void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double y, double shownWidth,
                     double shownHeight, double frame);
-// Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
-void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
+// Keeps a picture (0xRRGGBB pixels) of this letter, coloured by this child ("" outside a class),
+// in the browser's storage.
+void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter, const char* child);
+// Puts the pack of a teacher's puzzles `name` into the file system's folder, as a pack's files:
+// `browser`, the puzzles the maker saved in this browser (a folder, none when there are none),
+// or `example`, the site's example pack (example.zip); any other name puts nothing there.
+void pageLoadPack(const char* name, const char* folder);
 // The record of prints the site's storage keeps, in memory the caller frees; null when the storage
 // cannot be read.
 char* pageKeptPrints();

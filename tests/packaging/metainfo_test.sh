@@ -47,7 +47,7 @@ desktop-file-validate "$settings_entry" || fail "the settings window's menu entr
 echo "ok: checked the menu entries' texts in $(ls "$source"/po/*.po | wc -l) languages"
 
 doc=$root/share/doc/zinnaby
-for file in copyright changelog.gz README.md.gz examples/zinnaby.conf; do
+for file in copyright changelog.gz README.md.gz puzzles.md.gz examples/zinnaby.conf; do
   [ -f "$doc/$file" ] || fail "no $doc/$file"
 done
 printf 'wait 1\n' >"$work/one-second.txt"

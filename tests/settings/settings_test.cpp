@@ -338,7 +338,9 @@ TEST(SettingsFiles, AChangedFileKeepsEverythingItDoesNotChange) {
     std::vector<std::string> problems;
     readSettingsText(after, "written.conf", written, problems);
     for (const auto& [name, value] : c.values)
-      if (!value.empty()) EXPECT_EQ(written.text(name), value) << after;
+      if (!value.empty()) {
+        EXPECT_EQ(written.text(name), value) << after;
+      }
   }
 }
 
