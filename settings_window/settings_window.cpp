@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
+#include "platform/environment.h"
 #include "platform/formats/utf8.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
@@ -18,17 +18,7 @@
 
 namespace {
 
-enum Colour {
-  Black = 0,
-  Blue = 1,
-  Cyan = 3,
-  Red = 4,
-  LightGrey = 7,
-  DarkGrey = 8,
-  Green = 10,
-  Yellow = 14,
-  White = 15
-};
+enum Colour { Black = 0, Blue = 1, Cyan = 3, LightGrey = 7, DarkGrey = 8, Green = 10, Yellow = 14, White = 15 };
 constexpr int Columns = 80, Rows = 25;
 constexpr int FirstRow = 2;  // of the settings; the title is above
 constexpr int LabelColumn = 3, LabelCells = 28, ValueColumn = 32, ValueCells = 34, MarkColumn = 68;
@@ -42,9 +32,8 @@ void printCells(int row, int column, const std::string& text, int cells, int ink
 
 // "~/.config/..." for a file in the home folder.
 std::string shortened(const std::string& path) {
-  const char* home = std::getenv("HOME");
-  const std::string start = home != nullptr ? std::string(home) + "/" : "";
-  return !start.empty() && start.size() > 1 && path.rfind(start, 0) == 0 ? "~/" + path.substr(start.size()) : path;
+  const std::string home = platform::Environment().home() + "/";
+  return home.size() > 1 && path.rfind(home, 0) == 0 ? "~/" + path.substr(home.size()) : path;
 }
 
 class SettingsWindow {
@@ -274,8 +263,8 @@ bool SettingsWindow::key(const std::string& key) {
   return true;
 }
 
-// A click on a row chooses it; on its value, the left half steps it back and the right half on
-// (a folder or a list starts typing); the buttons save and leave.
+// A click on a row chooses it; on its value, the left half steps it back and the right half on,
+// or, for a folder or a list, starts typing; the buttons save and leave.
 bool SettingsWindow::click(int x, int y) {
   const int row = y / 14 + 1, column = x / 8 + 1;
   if (row == ButtonsRow && column >= SaveColumn && column < SaveColumn + SaveCells) {
@@ -287,7 +276,10 @@ bool SettingsWindow::click(int x, int y) {
   if (typing_ && row - FirstRow != chosen_) typingKey("\r");
   if (typing_) return true;
   if (row - FirstRow != chosen_) choose(row - FirstRow);
-  if (column >= ValueColumn && column < ValueColumn + ValueCells)
+  if (column < ValueColumn || column >= ValueColumn + ValueCells) return true;
+  if (rows_.typed(size_t(chosen_)))
+    startTyping();
+  else
     change(column < ValueColumn + ValueCells / 2 ? -1 : +1);
   return true;
 }

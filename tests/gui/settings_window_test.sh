@@ -3,7 +3,8 @@
 # zinnaby-settings in a real X server, driven by real X events, with a computer's file that locks
 # printing and a user's file with a comment and a line that cannot be used: the page of the
 # files' problems first, then the rows; keys change two settings and Ctrl+S writes them, keeping
-# every other line; clicks change one, leave the locked one as it is and Save writes it; Esc, the
+# every other line; clicks change one and start typing a folder, leave the locked one as it is,
+# and Save writes them; Esc, the
 # Cancel button and the window's close write nothing. zinnaby --check-settings says the same
 # problems with status 1, and 0 once there are none.
 # usage: settings_window_test.sh SETTINGS_PROGRAM ZINNABY none|openbox
@@ -32,8 +33,9 @@ done
 # The screen's rows and columns as window pixels: a cell's middle.
 cell() { at $((8 * $2 - 4)) $((14 * $1 - 7)); }
 click_cell() { xdotool mousemove --window "$window" $(cell "$1" "$2") click 1; }
-# The row of a setting, counted from 0 in the table's order, is on screen row 2 + its place.
-row_chosen() { await "$1" '>=' 0.9 "$2" share 00aaaa 600 $((14 * ($3 + 1) + 2)) 630 $((14 * ($3 + 2) - 3)); }
+# The row of a setting, counted from 0 in the table's order, is on screen row 2 + its place; the
+# row chosen is cyan (light grey when it is locked).
+row_chosen() { await "$1" '>=' 0.9 "$2" share "${4:-00aaaa}" 600 $((14 * ($3 + 1) + 2)) 630 $((14 * ($3 + 2) - 3)); }
 start() {
   program_start "$shots" env SDL_VIDEODRIVER=x11 "$settings_program" ||
     { echo "FAIL: the settings window did not appear"; cat "$shots/program.log"; exit 1; }
@@ -67,12 +69,15 @@ start '>'
 click_cell 10 40
 row_chosen mouse-rows "the rows after a click" 0
 click_cell 18 60  # young's value, its right half: on
+click_cell 4 40   # the pictures folder's value: typing
+xdotool type --delay 50 "/srv/art"
+key Return
 click_cell 15 60  # print's value: locked
-row_chosen locked "the locked row chosen by its click" 13
+row_chosen locked "the locked row chosen by its click" 13 aaaaaa
 click_cell 25 60  # Save
 ended "after a click on Save"
-[ "$(tail -1 "$user")" = "young = on" ] && ! grep -q '^print' "$user" &&
-  echo "ok: Save wrote young, and nothing of the locked print" || fail "the file after Save: $(cat "$user")"
+[ "$(tail -2 "$user")" = "$(printf 'pictures = /srv/art\nyoung = on')" ] && ! grep -q '^print' "$user" &&
+  echo "ok: Save wrote young and the folder typed, and nothing of the locked print" || fail "the file after Save: $(cat "$user")"
 
 cp "$user" "$shots/before.conf"
 echo "-- leaving without saving"
