@@ -301,7 +301,7 @@ std::string Settings::set(const std::string& written, const std::string& value) 
   // Changed: what the computer's file locked holds over the layers after it.
   if (const auto lock = locked_.find(name); lock != locked_.end()) {
     if (changed == values_) return problem;  // what the lock holds anyway
-    const std::string held = texts_.count(name) ? texts_.at(name) : defaultShown(row->info);
+    const std::string held = shown(name);
     // TRANSLATORS: %1$s is the setting, %2$s the value asked for, %3$s the computer's settings
     // file, %4$s the value it holds.
     return translated("%1$s = %2$s is left out: %3$s locks %1$s at %4$s", {name, value, lock->second, held});
@@ -347,6 +347,11 @@ std::string Settings::text(const std::string& name) const {
   return text == texts_.end() ? "" : text->second;
 }
 
+std::string Settings::shown(const std::string& name) const {
+  const auto text = texts_.find(name);
+  return text != texts_.end() ? text->second : defaultShown(rowNamed(name)->info);
+}
+
 bool Settings::known(const std::string& name) { return rowNamed(name) != nullptr; }
 
 Options Settings::resolved() const {
@@ -378,9 +383,8 @@ std::string settingsHelp(const Settings& inForce) {
     // TRANSLATORS: %s lists the language codes, "ca cs da de en ...".
     if (s.name == "lang") help += "      " + translated("the languages: %s", {languages}) + "\n";
     if (const auto lock = inForce.locked().find(s.name); lock != inForce.locked().end()) {
-      const std::string held = inForce.text(s.name).empty() ? defaultShown(s) : inForce.text(s.name);
       // TRANSLATORS: %1$s is the computer's settings file, %2$s the value it holds.
-      help += "      " + translated("locked by %1$s at %2$s", {lock->second, held}) + "\n";
+      help += "      " + translated("locked by %1$s at %2$s", {lock->second, inForce.shown(s.name)}) + "\n";
     }
   }
   return help + "\n" +

@@ -65,6 +65,8 @@ class Settings {
   const std::map<std::string, std::string>& locked() const { return locked_; }
   // The text the setting was last given, as written; "" when nothing set it.
   std::string text(const std::string& name) const;
+  // The same, else its default as a file or a parent reads it ("off", "found by itself").
+  std::string shown(const std::string& name) const;
   // Whether a setting of this name exists.
   static bool known(const std::string& name);
   // The options: a preset fills in what was not set on its own.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/translation.h"
+#include "settings/language.h"
 #include "settings/setting_values.h"
 
 namespace {
@@ -30,7 +31,15 @@ std::string readLine(const std::string& line, const std::string& fileName, Setti
   // TRANSLATORS: %s is a line of a settings file; "name = value" stays as it is.
   if (equals == std::string::npos) return translated("\"%s\" is not a setting: write name = value", {line});
   const std::string name = trimmed(line.substr(0, equals)), value = trimmed(line.substr(equals + 1));
-  if (lowerCase(name) != "locked") return settings.set(name, value);
+  if (lowerCase(name) != "locked") {
+    const std::string problem = settings.set(name, value);
+    // A code the program has no texts in is taken (English, as always), and said as the line's.
+    if (problem.empty() && settingName(name) == "lang" && languageFor(value).empty()) {
+      toldOfLanguage(settings.resolved().lang);
+      return noTextsIn(settings.resolved().lang);
+    }
+    return problem;
+  }
   if (kind == SettingsFileKind::Computers) return settings.lock(value, fileName);
   // TRANSLATORS: %s is the line, "locked = kiosk" and the like; /etc/xdg/... stays as it is.
   return translated("%s counts only in the computer's settings file, /etc/xdg/zinnaby/zinnaby.conf", {line});
@@ -167,10 +176,8 @@ std::string settingsCheck(const SettingsInForce& read) {
     said += translated("The settings files in force:") + "\n";
   for (const std::string& file : read.files) said += "  " + file + "\n";
   for (const auto& [name, file] : read.settings.locked()) {
-    const std::string held = read.settings.text(name);
-    // TRANSLATORS: %1$s is the computer's settings file, %2$s a setting, %3$s its value there
-    // ("the default" when the file gives it none).
-    said += translated("%1$s locks %2$s at %3$s", {file, name, held.empty() ? translated("the default") : held}) + "\n";
+    // TRANSLATORS: %1$s is the computer's settings file, %2$s a setting, %3$s its value there.
+    said += translated("%1$s locks %2$s at %3$s", {file, name, read.settings.shown(name)}) + "\n";
   }
   for (const std::string& problem : read.problems) said += problem + "\n";
   if (read.problems.empty()) return said + translated("Every line can be used.") + "\n";

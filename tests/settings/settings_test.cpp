@@ -236,6 +236,18 @@ TEST(SettingsFiles, ForgiveAByteOrderMarkAndCrlfLineEnds) {
   EXPECT_EQ(o.gallery, "C:/kids");
 }
 
+// A code the program has no texts in is the file's line to mend, said there and not again on choosing.
+TEST(SettingsFiles, ALanguageWithoutTextsIsToldAsTheLinesProblem) {
+  Settings settings;
+  std::vector<std::string> problems;
+  readSettingsText("lang = de_AT\nlang = QQ\n", "mia.conf", settings, problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].rfind("mia.conf:2: there are no texts in the language \"qq\"", 0), 0u) << problems[0];
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(chooseLanguage(settings.resolved().lang), "en");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said once, as the file's line";
+}
+
 TEST(SettingsFiles, AMissingFileIsNothingAndOneThatIsNoFileIsTold) {
   Settings settings;
   std::vector<std::string> problems;
