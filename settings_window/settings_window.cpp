@@ -23,7 +23,7 @@ constexpr int Columns = 80, Rows = 25;
 constexpr int FirstRow = 2;  // of the settings; the title is above
 constexpr int LabelColumn = 3, LabelCells = 28, ValueColumn = 32, ValueCells = 34, MarkColumn = 68;
 constexpr int KeysRow = 24, ButtonsRow = 25;
-constexpr int SaveColumn = 55, SaveCells = 12, CancelColumn = 68, CancelCells = 12;
+constexpr int FilesColumn = 2, FilesCells = 40, SaveColumn = 55, SaveCells = 12, CancelColumn = 68, CancelCells = 12;
 
 // Blanks on the paper's colour first, then the text: a cell is never left half drawn.
 void printCells(int row, int column, const std::string& text, int cells, int ink, int paper) {
@@ -35,6 +35,14 @@ std::string shortened(const std::string& path) {
   const std::string home = platform::Environment().home() + "/";
   return home.size() > 1 && path.rfind(home, 0) == 0 ? "~/" + path.substr(home.size()) : path;
 }
+
+// The button of the files' page that F1 shows, for a mouse.
+std::string filesButton() {
+  // TRANSLATORS: the title of the settings window's page of the settings files, and its button;
+  // at most 36 characters.
+  return "  " + translated("The settings files") + "  ";
+}
+int filesButtonCells() { return std::min(textCells(filesButton()), FilesCells); }
 
 class SettingsWindow {
  public:
@@ -161,6 +169,7 @@ void SettingsWindow::drawKeys() {
   printCells(KeysRow, 2, translated("Up, Down: choose   Left, Right, Space: change   Ctrl+S: save   Esc: leave"),
              Columns - 2, DarkGrey, Black);
   printCells(ButtonsRow, 1, "", Columns, Black, Black);
+  printCells(ButtonsRow, FilesColumn, filesButton(), filesButtonCells(), Black, Cyan);
   // TRANSLATORS: the settings window's buttons, at most 10 characters each.
   printCells(ButtonsRow, SaveColumn, "  " + translated("Save"), SaveCells, Black, Green);
   printCells(ButtonsRow, CancelColumn, "  " + translated("Cancel"), CancelCells, Black, LightGrey);
@@ -170,8 +179,7 @@ void SettingsWindow::drawKeys() {
 // a key or a click.
 void SettingsWindow::showFilesBox() {
   initScreen();
-  // TRANSLATORS: the title of the settings window's page of the settings files.
-  printCells(1, 1, " " + translated("The settings files"), Columns, White, Blue);
+  printCells(1, 1, filesButton().substr(1), Columns, White, Blue);
   int row = 3;
   for (const std::string& part : textLines(settingsCheck(files_.inForce), Columns - 4))
     if (row < Rows - 1) printCells(row++, 3, part, Columns - 4, White, Black);
@@ -264,7 +272,7 @@ bool SettingsWindow::key(const std::string& key) {
 }
 
 // A click on a row chooses it; on its value, the left half steps it back and the right half on,
-// or, for a folder or a list, starts typing; the buttons save and leave.
+// or, for a folder or a list, starts typing; the buttons show the files, save and leave.
 bool SettingsWindow::click(int x, int y) {
   const int row = y / 14 + 1, column = x / 8 + 1;
   if (row == ButtonsRow && column >= SaveColumn && column < SaveColumn + SaveCells) {
@@ -272,6 +280,8 @@ bool SettingsWindow::click(int x, int y) {
     return !save();
   }
   if (row == ButtonsRow && column >= CancelColumn && column < CancelColumn + CancelCells) return false;
+  if (row == ButtonsRow && !typing_ && column >= FilesColumn && column < FilesColumn + filesButtonCells())
+    showFilesBox();
   if (row < FirstRow || row > lastRow()) return true;
   if (typing_ && row - FirstRow != chosen_) typingKey("\r");
   if (typing_) return true;

@@ -3,8 +3,8 @@
 # zinnaby-settings in a real X server, driven by real X events, with a computer's file that locks
 # printing and a user's file with a comment and a line that cannot be used: the page of the
 # files' problems first, then the rows; keys change two settings and Ctrl+S writes them, keeping
-# every other line; clicks change one and start typing a folder, leave the locked one as it is,
-# and Save writes them; Esc, the
+# every other line; clicks show the files' page again, change one setting and start typing a
+# folder, leave the locked one as it is, and Save writes them; Esc, the
 # Cancel button and the window's close write nothing. zinnaby --check-settings says the same
 # problems with status 1, and 0 once there are none.
 # usage: settings_window_test.sh SETTINGS_PROGRAM ZINNABY none|openbox
@@ -68,6 +68,10 @@ echo "-- the mouse"
 start '>'
 click_cell 10 40
 row_chosen mouse-rows "the rows after a click" 0
+click_cell 25 5  # the files' button
+await files-again '>' 0.05 "the page of the files' problems from its button" share 555555 16 338 190 347
+click_cell 10 40
+row_chosen mouse-rows-again "the rows after a click on that page" 0
 click_cell 18 60  # young's value, its right half: on
 click_cell 4 40   # the pictures folder's value: typing
 xdotool type --delay 50 "/srv/art"
