@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading each kind of value: what it takes and what it refuses.
+// Reading each kind of value: what it takes and what it refuses; for a limit, which is looser and
+// which is the stricter side.
 #include "settings/setting_values.h"
 
 #include <cctype>
@@ -7,6 +8,8 @@
 #include <cstdlib>
 
 #include "platform/environment.h"
+#include "platform/translation.h"
+#include "settings/language.h"
 
 namespace {
 
@@ -88,26 +91,54 @@ std::optional<bool> onOffWord(const std::string& text) {
   return std::nullopt;
 }
 
+std::vector<Choice> onOffChoices() {
+  // TRANSLATORS: the answers of a setting that is on or off, in the browser's Settings window.
+  return {{"on", translatable("Yes")}, {"off", translatable("No")}};
+}
+
 SettingValue onOff(bool Options::*field) {
-  return {[field](Options& o, const std::string& text) { return onOffText(text, o.*field); }, true};
+  return {[field](Options& o, const std::string& text) { return onOffText(text, o.*field); }, true, onOffChoices()};
+}
+
+SettingValue onOffLimit(bool Options::*field, bool strict) {
+  SettingValue value = onOff(field);
+  value.loosens = [=](const Options& now, const Options& asked) {
+    return now.*field == strict && asked.*field != strict;
+  };
+  value.stricter = strict ? "on" : "off";
+  return value;
 }
 
 SettingValue seconds(double Options::*field, double low, double high) {
   static const std::vector<double> ladder = {0.5, 1,  1.5, 2,  3,  4,  5,   6,   8,   10,  12,  15, 20,
                                              25,  30, 40,  45, 60, 90, 120, 180, 240, 300, 450, 600};
-  return {[=](Options& o, const std::string& text) { return secondsText(text, low, high, o.*field); },
-          false,
-          {},
-          stepsOf(ladder, low, high, true)};
+  SettingValue value{[=](Options& o, const std::string& text) { return secondsText(text, low, high, o.*field); }};
+  value.steps = stepsOf(ladder, low, high, true);
+  return value;
 }
 
 SettingValue whole(int Options::*field, int low, int high) {
   static const std::vector<double> ladder = {1,  2,  3,  4,  5,  6,   8,   10,  12,  15,  20,  25,
                                              30, 40, 50, 60, 80, 100, 150, 200, 300, 500, 1000};
-  return {[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); },
-          false,
-          {},
-          stepsOf(ladder, low, high, low == 0)};
+  SettingValue value{[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); }};
+  value.steps = stepsOf(ladder, low, high, low == 0);
+  return value;
+}
+
+SettingValue wholeInWords(int Options::*field, std::vector<std::string> words) {
+  SettingValue value = whole(field, 1, int(words.size()));
+  for (size_t i = 0; i < words.size(); ++i) value.choices.push_back({std::to_string(i + 1), words[i]});
+  return value;
+}
+
+SettingValue limitOrNone(int Options::*field, int high) {
+  SettingValue value = whole(field, 0, high);
+  value.loosens = [field](const Options& now, const Options& asked) {
+    return now.*field > 0 && (asked.*field == 0 || asked.*field > now.*field);
+  };
+  // 1, the smallest limit that still prints: 0 would be no limit, and printing off is print's choice.
+  value.stricter = "1";
+  return value;
 }
 
 SettingValue folder(std::string Options::*field) {
@@ -138,5 +169,13 @@ SettingValue folderOrOff(std::string Options::*field, bool Options::*off) {
 }
 
 SettingValue languageCode(std::string Options::*field) {
-  return {[field](Options& o, const std::string& text) { return languageText(text, o.*field); }};
+  SettingValue value{[field](Options& o, const std::string& text) { return languageText(text, o.*field); }};
+  for (const std::string& language : programLanguages())
+    value.choices.push_back({language, languageName(language), true});
+  return value;
+}
+
+SettingValue heldOnceChosen(SettingValue value) {
+  value.loosens = [](const Options& now, const Options& asked) { return !(now == asked); };
+  return value;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of settings, a row each: its name, default, allowed values and help, where it counts
-// (live in the browser, or the desktop's alone), the notes of the documents, and the kind of value
-// it is read as into which option. Then the preset for the youngest, which fills in the options it
-// names unless they were set on their own.
+// The table of settings, a row each: its name, default, allowed values and help, its words in a
+// Settings window, where it counts (live in the browser, or the desktop's alone), the notes of the
+// documents, and the kind of value it is read as into which option. The preset for the youngest
+// fills in the options it names unless they were set on their own; a limit a grown-up gave holds
+// against a later layer that would loosen it, and what the computer's file locked holds over
+// every later layer.
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -23,7 +25,7 @@ const std::vector<Row>& rows() {
   using O = Options;
   static const std::vector<Row> table = {
       {{.name = "fullscreen",
-        // TRANSLATORS: a setting's name in the settings window, at most 26 characters.
+        // TRANSLATORS: a setting's name in a settings window, at most 26 characters.
         .label = translatable("Full screen"),
         .defaultText = "on",
         // TRANSLATORS: the settings' allowed values and what each does, as --help and
@@ -40,9 +42,8 @@ const std::vector<Row>& rows() {
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"),
-        .desktopOnly = "a browser has kiosk modes of its own",
-        .stricter = "on"},
-       onOff(&O::kiosk)},
+        .desktopOnly = "a browser has kiosk modes of its own"},
+       onOffLimit(&O::kiosk, true)},
       {{.name = "pictures",
         .label = translatable("Pictures folder"),
         .valueName = "DIR",
@@ -60,8 +61,12 @@ const std::vector<Row>& rows() {
         .allowed = translatable("a folder, or off"),
         .help = translatable("keep the coloured pictures in this folder; off keeps none"),
         .live = true,
-        .inBrowser =
-            BrowserForm{translatable("keep the coloured pictures in this browser"), translatable("on or off"), "on"},
+        .inBrowser = BrowserForm{.help = translatable("keep the coloured pictures in this browser"),
+                                 .allowed = translatable("on or off"),
+                                 .defaultText = "on",
+                                 .label = translatable("Keep the pictures"),
+                                 .explained = translatable("The coloured pictures are kept in this browser, under "
+                                                           "Pictures.")},
         .note = "`gallery = off` (also `--no-gallery`) keeps no pictures, and a page that reaches no printer is "
                 "not saved either."},
        folderOrOff(&O::gallery, &O::galleryOff)},
@@ -76,39 +81,47 @@ const std::vector<Row>& rows() {
         .label = translatable("Voice"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("say each dot's number, the letter and the colours")},
+        .help = translatable("say each dot's number, the letter and the colours"),
+        // TRANSLATORS: below a setting's name in the browser's Settings window, in plain words for a
+        // parent; the answers are Yes and No unless the setting has its own.
+        .explained = translatable("Say the numbers, the letter and the colours aloud.")},
        onOff(&O::voice)},
       {{.name = "keep-clicks",
         .label = translatable("Keep quick clicks"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("a click counts where it was made, also while a tune plays")},
+        .help = translatable("a click counts where it was made, also while a tune plays"),
+        .explained = translatable("A click counts also while a tune plays.")},
        onOff(&O::keepClicks)},
       {{.name = "big-targets",
         .label = translatable("Big targets"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("larger squares to hit around the dots")},
+        .help = translatable("larger squares to hit around the dots"),
+        .explained = translatable("Larger squares to hit around the dots.")},
        onOff(&O::bigTargets)},
       {{.name = "hint",
         .label = translatable("Hint after seconds"),
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 1 to 600, or 0 for never"),
-        .help = translatable("after S seconds without a hit, show the dot that comes next")},
+        .help = translatable("after S seconds without a hit, show the dot that comes next"),
+        .explained = translatable("Show the next dot after this many seconds without a hit; 0: never.")},
        seconds(&O::hint, 1, 600)},
       {{.name = "keyboard-play",
         .label = translatable("Play with the keyboard"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click")},
+        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click"),
+        .explained = translatable("Tab moves on, Space or Enter clicks.")},
        onOff(&O::keyboardPlay)},
       {{.name = "scan",
         .label = translatable("One-switch scan, seconds"),
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 0.5 to 60, or 0 for off"),
-        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
+        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks"),
+        .explained = translatable("The ring moves on every so many seconds, any switch clicks; 0: never.")},
        seconds(&O::scan, 0.5, 60)},
       {{.name = "pointer-size",
         .label = translatable("Pointer size"),
@@ -116,22 +129,25 @@ const std::vector<Row>& rows() {
         .defaultText = "1",
         .allowed = translatable("1, 2 or 3"),
         .help = translatable("the pointer N times as large")},
-       whole(&O::pointerSize, 1, 3)},
+       wholeInWords(&O::pointerSize,
+                    {// TRANSLATORS: the sizes of the pointer in the browser's Settings window.
+                     translatable("Normal"), translatable("Twice as large"), translatable("Three times as large")})},
       {{.name = "smooth-pencil",
         .label = translatable("Smooth pencil"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("the pencil draws a line however fast the hand moves")},
+        .help = translatable("the pencil draws a line however fast the hand moves"),
+        .explained = translatable("The pencil draws a smooth line, however fast the hand moves.")},
        onOff(&O::smoothPencil)},
       {{.name = "print",
         .label = translatable("Printing"),
         .defaultText = "on",
         .allowed = translatable("on or off"),
         .help = translatable("the print control prints (the default); off: it only beeps"),
+        .explained = translatable("No: the Print button only beeps."),
         .live = true,
-        .note = "`print = off`: a click on Print gives one beep, nothing else.",
-        .stricter = "off"},
-       onOff(&O::print)},
+        .note = "`print = off`: a click on Print gives one beep, nothing else."},
+       onOffLimit(&O::print, false)},
       {{.name = "print-page",
         .label = translatable("Printed page"),
         .valueName = "PAGE",
@@ -144,28 +160,33 @@ const std::vector<Row>& rows() {
                 "and the saved PDF get: the picture alone, upright, as large as the page allows, in a thin frame "
                 "with its letter above it. A printer that takes the printer language itself (a raw queue, a "
                 "printer device) gets the same bytes either way."},
-       oneOf(&O::printPage, {{"screen", O::PrintPage::Screen}, {"picture", O::PrintPage::Picture}})},
+       heldOnceChosen(oneOf<O::PrintPage>(
+           &O::printPage, {{"screen", O::PrintPage::Screen, translatable("The whole screen")},
+                           {"picture", O::PrintPage::Picture, translatable("The picture alone, to colour in")}}))},
       {{.name = "prints-per-hour",
         .label = translatable("Prints an hour at most"),
         .valueName = "N",
         .defaultText = "0",
         .allowed = translatable("a whole number from 0 to 1000, 0 for no limit"),
         .help = translatable("let at most N prints through in any hour"),
+        .explained = translatable("0: no limit."),
         .live = true,
         .note = "`prints-per-hour`: each print counts when it starts, also one stopped with Esc. Once that many have "
                 "started "
                 "within an hour, a click on Print shows a box saying that printing is resting and at what time "
                 "it is back; a key gives the picture back. The times of the last hour's prints are kept in "
                 "`~/.local/state/zinnaby/prints` (`$XDG_STATE_HOME/zinnaby/prints`), so that the limit holds when "
-                "Zinnaby starts again.",
-        // The smallest limit that still prints: 0 would be none at all, and print = off another setting.
-        .stricter = "1"},
-       whole(&O::printsPerHour, 0, 1000)},
+                "Zinnaby starts again."},
+       limitOrNone(&O::printsPerHour, 1000)},
       {{.name = "young",
         .label = translatable("For the youngest"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"),
+        .explained = translatable("A click counts also while a tune plays, the squares to hit around the dots are "
+                                  "larger, the next dot shows after 10 seconds without a hit, and the pencil draws "
+                                  "smooth lines."),
+        .presets = {{"keep-clicks", "on"}, {"big-targets", "on"}, {"hint", "10"}, {"smooth-pencil", "on"}},
         .note = "`young` turns on the four settings it names, unless the file or the command line sets one of them "
                 "itself: `young = on` with `hint = 20` waits 20 seconds."},
        onOff(&O::young)},
@@ -175,11 +196,17 @@ const std::vector<Row>& rows() {
         .defaultText = "off",
         .allowed = translatable("a folder or a .zip, the name of an installed pack, or off"),
         .help = translatable("a teacher's own puzzles: the letters this pack holds are played with its pictures"),
-        .inBrowser = BrowserForm{translatable("a teacher's own puzzles: those made in this browser, or the example"),
+        .inBrowser = BrowserForm{.help = translatable("a teacher's own puzzles: those made in this browser, or the "
+                                                      "example"),
                                  // TRANSLATORS: off, browser and example are the words a parent chooses; they stay.
-                                 translatable("off, browser or example"),
-                                 "off",
-                                 {"off", "browser", "example"}},
+                                 .allowed = translatable("off, browser or example"),
+                                 .defaultText = "off",
+                                 .label = translatable("A teacher's puzzles"),
+                                 .explained = translatable("Letters with a teacher's own pictures and dots."),
+                                 // TRANSLATORS: the choices of a teacher's puzzles in the browser's Settings window.
+                                 .choices = {{"off", translatable("None: Zinnaby's own")},
+                                             {"browser", translatable("Made in this browser")},
+                                             {"example", translatable("The example")}}},
         .note = "`puzzles = ~/boats` plays the pack in that folder (or `.zip`) for the letters it holds; a name "
                 "without a `/`, such as `puzzles = example`, is a pack in `~/.local/share/zinnaby/puzzles/` or "
                 "`/usr/share/zinnaby/puzzles/`. What a pack holds and how to make one: `docs/puzzles.md` in the "
@@ -191,6 +218,8 @@ const std::vector<Row>& rows() {
         .defaultText = translatable("none"),
         .allowed = translatable("up to 30 names, separated by commas"),
         .help = translatable("a class: each child first taps their name, and keeps their own pictures"),
+        .explained = translatable("Each child first taps their name and keeps their own pictures. Names separated by "
+                                  "commas; none: no class."),
         .note = "`children = Ana, Ben, Chloé` shows the names screen after the mascot; each child's pictures go to "
                 "a folder of their name in the gallery, and their prints carry the name. A name is at most 22 "
                 "characters; a name that cannot name a folder, a name given twice and every name after the "
@@ -273,6 +302,8 @@ const std::vector<SettingInfo>& settingTable() {
       all.push_back(row.info);
       all.back().onOff = row.value.onOff;
       all.back().choices = row.value.choices;
+      all.back().restricts = bool(row.value.loosens);
+      all.back().stricter = row.value.stricter;
       all.back().steps = row.value.steps;
       all.back().orOff = row.value.orOff;
     }
@@ -289,9 +320,9 @@ std::string Settings::set(const std::string& written, const std::string& value) 
   std::string taken = value, problem;
   if (!row->value.read(changed, value)) {
     const std::string allowed = translated(row->info.allowed);
-    if (row->info.stricter.empty()) return translated("%s = %s: allowed is %s", {name, value, allowed});
+    if (row->value.stricter.empty()) return translated("%s = %s: allowed is %s", {name, value, allowed});
     // Changed: a slip in a setting that restricts never loosens it.
-    taken = row->info.stricter;
+    taken = row->value.stricter;
     row->value.read(changed, taken);
     // TRANSLATORS: %1$s is the setting, %2$s what was written, %3$s what is allowed, %4$s the value
     // it has meanwhile (on, off, 1: words of the file, which stay as they are).
@@ -306,6 +337,8 @@ std::string Settings::set(const std::string& written, const std::string& value) 
     // file, %4$s the value it holds.
     return translated("%1$s = %2$s is left out: %3$s locks %1$s at %4$s", {name, value, lock->second, held});
   }
+  if (holding_ && loosens(name, value))
+    return name + " = " + value + " would loosen the limit a grown-up set, which holds: it may only be made stricter";
   values_ = changed;
   given_.insert(name);
   texts_[name] = taken;
@@ -354,16 +387,19 @@ std::string Settings::shown(const std::string& name) const {
 
 bool Settings::known(const std::string& name) { return rowNamed(name) != nullptr; }
 
+bool Settings::loosens(const std::string& written, const std::string& value) const {
+  const std::string name = settingName(written);
+  const Row* row = rowNamed(name);
+  Options asked = values_;
+  return row != nullptr && row->value.loosens && given_.count(name) && row->value.read(asked, value) &&
+         row->value.loosens(values_, asked);
+}
+
 Options Settings::resolved() const {
   Options options = values_;
   if (!options.young) return options;
-  auto preset = [&](const char* name, auto& field, auto value) {
-    if (!given_.count(name)) field = value;
-  };
-  preset("keep-clicks", options.keepClicks, true);
-  preset("big-targets", options.bigTargets, true);
-  preset("hint", options.hint, 10.0);
-  preset("smooth-pencil", options.smoothPencil, true);
+  for (const auto& [name, value] : rowNamed("young")->info.presets)
+    if (!given_.count(name)) rowNamed(name)->value.read(options, value);
   return options;
 }
 

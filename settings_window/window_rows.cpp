@@ -43,14 +43,10 @@ WindowRows::WindowRows(const Settings& inForce) {
 std::vector<std::string> WindowRows::valuesOf(const WindowRow& row) const {
   const SettingInfo& s = row.setting;
   if (s.onOff) return {"off", "on"};
-  if (!s.choices.empty()) return s.choices;
-  if (!s.steps.empty()) return s.steps;
-  if (s.name == "lang") {
-    std::vector<std::string> languages{""};  // the system's
-    for (const std::string& code : programLanguages()) languages.push_back(code);
-    return languages;
-  }
-  return {};
+  std::vector<std::string> values;
+  if (s.name == "lang") values.push_back("");  // the system's
+  for (const Choice& choice : s.choices) values.push_back(choice.value);
+  return values.size() > 1 ? values : s.steps;
 }
 
 bool WindowRows::typed(size_t row) const { return valuesOf(rows_[row]).empty(); }
