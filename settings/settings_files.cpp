@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "platform/formats/text_parts.h"
+#include "platform/regular_file.h"
 #include "platform/translation.h"
 #include "settings/language.h"
 #include "settings/setting_values.h"
@@ -50,10 +50,11 @@ std::string readLine(const std::string& line, const std::string& fileName, Setti
 // Changed: a byte-order mark and CRLF line ends, as Notepad writes them, read as any other file.
 void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
                       std::vector<std::string>& problems, SettingsFileKind kind) {
-  std::istringstream lines(text.rfind(ByteOrderMark, 0) == 0 ? text.substr(ByteOrderMark.size()) : text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    line = trimmed(line.substr(0, line.find('#')));
+  int number = 0;
+  for (const std::string& whole :
+       linesOf(text.rfind(ByteOrderMark, 0) == 0 ? text.substr(ByteOrderMark.size()) : text)) {
+    ++number;
+    const std::string line = trimmed(whole.substr(0, whole.find('#')));
     if (line.empty()) continue;
     if (const std::string problem = readLine(line, fileName, settings, kind); !problem.empty())
       problems.push_back(fileName + ":" + std::to_string(number) + ": " + problem);
@@ -67,15 +68,14 @@ bool readSettingsFile(const std::string& path, Settings& settings, std::vector<s
     if (named) problems.push_back(path + ": " + translated("there is no such settings file"));
     return false;
   }
-  std::ifstream in;
-  if (S_ISREG(info.st_mode) && info.st_size <= off_t(LongestFile)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
+  std::string text;
+  const auto fits = [](const std::string& bytes) { return bytes.size() <= LongestFile; };
+  if (!S_ISREG(info.st_mode) || info.st_size > off_t(LongestFile) ||
+      platform::ReadRegularFile(path, text, fits).outcome != platform::RegularFileRead::Whole) {
     problems.push_back(path + ": " + translated("cannot be read as a settings file"));
     return true;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  readSettingsText(text.str(), path, settings, problems, kind);
+  readSettingsText(text, path, settings, problems, kind);
   return true;
 }
 
