@@ -13,7 +13,7 @@ run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-clien
 test_packages=(clang libclang-rt-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
   x11-utils openbox icewm fluxbox xfwm4 xfconf dbus-daemon wmctrl desktop-file-utils python3 cups cups-bsd
   cups-filters poppler-utils chromium nodejs appstream man-db lintian mmdebstrap uidmap debian-archive-keyring zip)
-web_packages=(emscripten python3 opus-tools pngquant)
+web_packages=(emscripten python3 opus-tools pngquant zopfli)
 deb_packages=(dpkg-dev)
 bench_packages=(tuxpaint stress-ng)
 case ${1:-test} in
