@@ -9,6 +9,7 @@
 #include "colouring/colouring.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "settings/options.h"
 #include "state/program_state.h"
 
 // Entry steps 1 to 3 on fresh fields: the buffers, then the picture kit.
@@ -78,9 +79,11 @@ void ProgramEntry() {
   drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   // Kept: only a key ends the title wait. The mouse driver counts a click made meanwhile, and the
   // first pass of the main loop dispatches it wherever the pointer then is.
+  // Changed: a tap ends it too, taken as the key is (a tablet has no keys), and so does a click
+  // with young, keyboard-play or scan.
   do {
     State.StartKey = readKey();
-  } while (State.StartKey.empty());
+  } while (State.StartKey.empty() && !answerTaken(options().clickAnswers()));
   FillDotTable();
   DrawDots();
   for (int i = 0; i < 3; ++i) mouseShow();

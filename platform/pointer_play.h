@@ -15,7 +15,7 @@ int targetSteps();
 // From now on `step` runs every `seconds` while the program waits, first at once, as hot keys
 // run; Space, Enter and every mouse button are the switch, a left click where the pointer is.
 void onScanStep(double seconds, HotKeyHandler step);
-// Whether the switch clicked since the last step: this step starts from the first target.
-bool scanRestarts();
+// Whether the switch clicked since the last step: this step goes on from the target chosen.
+bool scanClicked();
 // Moves the pointer to (x, y), held to the driver's ranges.
 void pointTo(int x, int y);

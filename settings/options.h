@@ -27,6 +27,10 @@ struct Options {
   int printsPerHour = 0;  // 0: no limit
   bool young = false;     // the preset for the youngest (already applied to the fields above)
 
+  // A mouse click answers the waits a key ends, as a tap does: for the youngest, for keyboard
+  // play, and for a switch, which is often a mouse button.
+  bool clickAnswers() const { return young || keyboardPlay || scan > 0; }
+
   bool operator==(const Options&) const = default;
 };
 

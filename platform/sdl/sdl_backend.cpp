@@ -292,7 +292,7 @@ void SdlBackend::presentIfDue(Clock::time_point now) {
 }
 
 void SdlBackend::present(Clock::time_point now) {
-  const bool pointer = mouseDriver.level == 0;
+  const bool pointer = pointerDrawn(mouseDriver);
   shown_.take(display, mouseDriver);
   stale_ = false;
   lastPresent_ = now;
@@ -344,15 +344,16 @@ void SdlBackend::beep(int hz, int ticks) {
   queueSamples(samples, beepSeconds(ticks));
 }
 
-// Keeps the window alive and records input until the tune has sounded; no service is called.
-// The clock keeps the tune's length whatever pace the device takes its samples at; a device
-// that stops taking them holds the program a second at most.
+// Keeps the window alive and records input until the tune has sounded, or a kept click cuts it
+// short; no service is called. The clock keeps the tune's length whatever pace the device takes
+// its samples at; a device that stops taking them holds the program a second at most.
 void SdlBackend::waitUntilSounded() {
   const Clock::time_point end = soundsEnd_ - audioLatency_, giveUp = soundsEnd_ + std::chrono::seconds(1);
   for (;;) {
     pollEvents();
     endIfAsked();
     const Clock::time_point now = Clock::now();
+    if (keptClickWaiting()) return cutTuneShort(now);
     presentIfDue(now);
     const bool drained = audio_ == 0 || speakerQueued() == 0;
     if ((now >= end && drained) || now >= giveUp) break;
@@ -363,6 +364,18 @@ void SdlBackend::waitUntilSounded() {
     }
   }
   lastEvents_ = Clock::now();
+  calls_ = 0;
+}
+
+// Added (keep-clicks): the child has clicked again, so the program never falls behind by more
+// than the tune that plays.
+void SdlBackend::cutTuneShort(Clock::time_point now) {
+  if (audio_ != 0) {
+    MixLock lock(audio_);
+    mix_.stopSpeaker();
+  }
+  soundsEnd_ = now;
+  lastEvents_ = now;
   calls_ = 0;
 }
 

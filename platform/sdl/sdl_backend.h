@@ -88,7 +88,8 @@ class SdlBackend : public Backend {
   // An idle rest that misses nothing: none while an answer is due; until the next frame, or a
   // short while when something is timed; else until the next event (none).
   std::optional<Clock::duration> restFor(Clock::time_point now) const;
-  void waitUntilSounded();  // until the queued sounds have played
+  void waitUntilSounded();                   // until the queued sounds have played
+  void cutTuneShort(Clock::time_point now);  // a kept click waits: the speaker falls silent
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
   bool voiceFor(const std::string& language);  // false, said once, when there is none

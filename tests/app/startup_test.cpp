@@ -140,3 +140,59 @@ TEST_F(KeptProgramTest, EscAndExitShowTheAboutBoxThenThePictureIsBack) {
   }
   EXPECT_EQ(std::count(display.pages[0].begin(), display.pages[0].end(), 0), 640 * 350);
 }
+
+// Changed: a tap ends the title wait as a key does (taken with it: nothing is dispatched after),
+// also one made during the mascot's pause; with young, keyboard-play or scan a mouse click does
+// too. Without them a click still waits for a key.
+struct TitleCase {
+  const char* what;
+  Options options;
+  Pointing by;
+  double at;
+  bool ends;
+};
+
+Options With(bool Options::*flag) {
+  Options options;
+  options.*flag = true;
+  return options;
+}
+
+Options Scanning() {
+  Options options;
+  options.scan = 2;
+  return options;
+}
+
+class TitleWaitTest : public StartupTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleWaitTest, ATapOrWithTheChildrensOptionsAClickEndsIt) {
+  const TitleCase& c = GetParam();
+  setOptions(c.options);
+  At(c.at, [&c] {
+    pointerMoved(300, 200, c.by);
+    buttonPressed(0, c.by);
+    buttonReleased(0, c.by);
+  });
+  bool puzzle = true;
+  At(11.5, [&] { puzzle = pixel(300, 30) == 15 && pixel(200, 152) == 0; });
+  EXPECT_EQ(Run(12), 3);
+  EXPECT_EQ(puzzle, c.ends);
+  EXPECT_EQ(State.LastClickLetter, 0) << "no click was tried on the puzzle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, TitleWaitTest,
+                         ::testing::Values(TitleCase{"a tap", Options{}, Pointing::Finger, 10.6, true},
+                                           TitleCase{"a tap during the pause", Options{}, Pointing::Finger, 3, true},
+                                           TitleCase{"a click", Options{}, Pointing::Mouse, 10.6, false},
+                                           TitleCase{"a click with young", With(&Options::young), Pointing::Mouse, 10.6,
+                                                     true},
+                                           TitleCase{"a click with keyboard play", With(&Options::keyboardPlay),
+                                                     Pointing::Mouse, 10.6, true},
+                                           TitleCase{"a click with the scan", Scanning(), Pointing::Mouse, 10.6, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });

@@ -260,6 +260,24 @@ TEST_P(DesktopBackendTest, TunesRecordInputButRunNoHotKeyWhilePlaying) {
   EXPECT_EQ(hotKeyRuns, 1);
 }
 
+// With keep-clicks a tap waiting cuts a tune short; the arrow is not drawn under a finger, and is
+// again once the mouse moves.
+TEST_P(DesktopBackendTest, AKeptTapCutsATuneShortAndHasNoArrow) {
+  display.pages[0].fill(15);
+  ++display.visibleChanges;
+  mouseDriver.level = 0;
+  keepEachRelease(true);
+  queueTouch(desktop, Touch::Down, 7, 400, 240);  // screen (320,175), where the arrow's tip is
+  queueTouch(desktop, Touch::Up, 7, 400, 240);
+  const auto start = Clock::now();
+  desktop.playNotes({{440, 3, 3}}, "L1 A");  // 3 s
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_EQ(mouseDriver.fingerReleases, 1);
+  EXPECT_TRUE(shows(400, 240, 0xFFFFFF)) << "an arrow under the finger";
+  queuePointer(401, 240);
+  EXPECT_TRUE(shows(401, 240, 0x000000)) << "no arrow for the mouse";
+}
+
 TEST_P(DesktopBackendTest, BeepReturnsAtOnceAndATuneWaitsBehindIt) {
   const auto start = Clock::now();
   desktop.beep(880, 55);  // 3 s: a beep that waited would take them all
