@@ -41,7 +41,7 @@ bool keptClickWaiting();
 void pointerMoved(int x, int y, Pointing by = Pointing::Mouse);  // screen pixels, held to the driver's ranges
 void buttonPressed(int button, Pointing by = Pointing::Mouse);   // 0 left, 1 right, 2 middle
 void buttonReleased(int button, Pointing by = Pointing::Mouse);
-// Whether a window draws the pointer: shown by the program, and not under a finger.
+// Whether a window draws the pointer: shown by the program. Changed: not under a finger.
 inline bool pointerDrawn(const MouseDriver& mouse) { return mouse.level == 0 && !mouse.byFinger; }
 
 }  // namespace platform

@@ -103,8 +103,8 @@ constexpr int FaultWidth = 46;  // characters of a fault line; the box is two wi
 
 // Changed: a printer that does not accept data no longer ends the program. The print stops; a
 // parent reads the lines, presses a key and the child has the picture back. Changed: keys typed
-// before the box appeared do not close it. Changed: a tap closes it as a key does (and, with
-// young, keyboard-play or scan, a click).
+// before the box appeared do not close it. Changed: a tap closes it as a key does. Added (young,
+// keyboard-play, scan): so does a click.
 void ShowPrinterFault(const std::vector<std::string>& message) {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   std::vector<std::string> lines;
@@ -166,7 +166,7 @@ void PrintPicture() {
   ShowPrintMenu();
   // Kept: the menu ignores a click; the driver counts it for the main loop.
   // Changed: a tap chooses the printer whose line it is on, and elsewhere goes back as another key
-  // does; with young, keyboard-play or scan, so does a click.
+  // does. Added (young, keyboard-play, scan): so does a click.
   State.PrinterMenuShown = 1;
   const std::string key = MenuAnswer();
   State.PrinterMenuShown = 0;

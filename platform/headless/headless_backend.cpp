@@ -90,8 +90,8 @@ double HeadlessBackend::timeOfDay() {
   return double(micros_ % 86400000000) / 1e6;
 }
 
-// Input due while the tune sounds arrives at its moment, as on a real machine, so that a kept
-// click cuts the tune short there.
+// Input due while the tune sounds arrives at its moment, as on a real machine. Added
+// (keep-clicks): a kept click cuts the tune short there.
 void HeadlessBackend::playNotes(const std::vector<Note>& notes, const std::string& notation) {
   stirred_ = true;
   sounds_.push_back({now(), "tune " + notation});

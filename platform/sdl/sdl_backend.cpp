@@ -353,7 +353,7 @@ void SdlBackend::waitUntilSounded() {
     pollEvents();
     endIfAsked();
     const Clock::time_point now = Clock::now();
-    if (keptClickWaiting()) return cutTuneShort(now);
+    if (keptClickWaiting()) return cutTuneShort(now);  // Added (keep-clicks)
     presentIfDue(now);
     const bool drained = audio_ == 0 || speakerQueued() == 0;
     if ((now >= end && drained) || now >= giveUp) break;

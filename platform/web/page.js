@@ -506,8 +506,8 @@ mergeInto(LibraryManager.library, {
     };
     var gallery = document.getElementById('gallery'), settings = document.getElementById('settings');
     document.getElementById('gallery-open').addEventListener('click', Page.showGallery);
-    // Help and Sound are F1 and F2 for a child without a keyboard; the focus goes back to the page,
-    // so that a key pressed afterwards is the program's, not the button's.
+    // Changed: Help and Sound are F1 and F2 for a child without a keyboard; the focus goes back to
+    // the page, so that a key pressed afterwards is the program's, not the button's.
     [['help-key', 'F1'], ['sound-key', 'F2']].forEach(function (button) {
       var element = document.getElementById(button[0]);
       element.addEventListener('click', function () {
@@ -542,6 +542,19 @@ mergeInto(LibraryManager.library, {
       Page.locks = (e.getModifierState('NumLock') ? 1 : 0) | (e.getModifierState('CapsLock') ? 2 : 0);
       Page.unlockSound();
     }, true);
+    // Changed: a tap outside the canvas (on the page's buttons) makes mouse events after its touch
+    // events: they are the finger's, not a mouse's, and never reach the program, so that its
+    // pointer stays hidden under a finger.
+    var touched = -Infinity;
+    window.addEventListener('touchend', function () {
+      touched = performance.now();
+    }, true);
+    ['mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
+      window.addEventListener(type, function (e) {
+        var byFinger = e.sourceCapabilities ? e.sourceCapabilities.firesTouchEvents : performance.now() - touched < 1000;
+        if (byFinger) e.stopImmediatePropagation();
+      }, true);
+    });
     ['mousedown', 'touchend'].forEach(function (type) {
       window.addEventListener(type, Page.unlockSound, true);
     });

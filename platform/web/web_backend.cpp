@@ -158,7 +158,7 @@ void WebBackend::playNotes(const std::vector<Note>& notes, const std::string& no
   queueSound(samples, rate, tuneSeconds(notes));
   for (double now = pageNow(); now < soundsEnd_; now = pageNow()) {
     if (replay_) deliverReplay(now);
-    if (keptClickWaiting()) {
+    if (keptClickWaiting()) {  // Added (keep-clicks): the tune is cut short
       pageStopSpeaker();
       soundsEnd_ = now;
       break;
