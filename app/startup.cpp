@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: buffers, picture kit and screen, the mascot screen with its pause, the
 // title screen and its wait for a key, the first puzzle, then the main loop.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -47,14 +48,19 @@ void SetInitialValues() {
 
 namespace {
 
+// Changed: a translation longer than the rest of its row is cut there; it ran on over the moose.
+void PrintCut(int row, int column, const std::string& text) {
+  printAt(row, column, paddedText(0, text, std::min(textCells(text), 81 - column)));
+}
+
 void StartupPause() {
   setPages(0, 0);
   // TRANSLATORS: beside the moose while Zinnaby starts, at most 26 and 24 characters.
-  printAt(2, 55, translated("ZINNABY Version 3.0"));
-  printAt(3, 57, translated("by Ivo Pardle"));
+  PrintCut(2, 55, translated("ZINNABY Version 3.0"));
+  PrintCut(3, 57, translated("by Ivo Pardle"));
   // TRANSLATORS: on the top line while Zinnaby starts; Bix is the moose's name. At most 77
   // characters.
-  printAt(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
+  PrintCut(1, 1, "   " + translated("Bix the Moose says, \" Just a minute please... \""));
   const double start = std::floor(secondsSinceMidnight());
   for (;;) {
     // Changed: the pause ends even when it spans midnight.

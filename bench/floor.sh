@@ -33,6 +33,13 @@ stop_floor() {
   floor_pid=''
 }
 floor_peak_mb() { awk '/VmHWM/ {printf "%.1f\n", $2 / 1024}' "/proc/$floor_pid/status"; }
+# The program's peak and its voice's process's, summed: the voice is part of what it costs (the
+# libraries both map count twice).
+peak_with_voice_mb() {
+  local pid
+  for pid in "$program_pid" $(pgrep -P "$program_pid"); do cat "/proc/$pid/status"; done |
+    awk '/VmHWM/ {kb += $2} END {printf "%.1f\n", kb / 1024}'
+}
 
 # Every thread's sleeps that ended (voluntary switches), and its processor time in nanoseconds.
 wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s + 0}'; }
@@ -99,14 +106,14 @@ floor_rows() {
     for _ in 1 2 3 4 5; do
       start_playing "${audio[@]}" -- --voice
       change_letters
-      voices+="$(peak_mb)"$'\n'
+      voices+="$(peak_with_voice_mb)"$'\n'
       stop_playing
       start_floor "${audio[@]}" "$(floor_for voice)"
       efloors+="$(floor_peak_mb)"$'\n'
       stop_floor
     done
     m=$(median <<<"$voices") f=$(median <<<"$efloors")
-    row "peak memory at the puzzle after five letter changes with the voice on (bare X, $where$when)" \
+    row "peak memory at the puzzle after five letter changes with the voice on, the program and its voice's process (bare X, $where$when)" \
       "$(spread MB <<<"$voices")" "the floor with espeak-ng started $(spread MB <<<"$efloors") ($(ratio "$m" "$f") x)" \
       "at most 1.25 x the floor's" "$(holds "$m <= 1.25 * $f")"
   fi

@@ -2,10 +2,12 @@
 // The voice on the desktop backend, heard where the sound device takes it: the window library's
 // disk audio driver writes every sample the device plays, at the device's pace. Each round plays
 // a dot's tune and then says its label, as a dot hit does; the figures are the time in the sound
-// itself from the tune's last sample to the word's first, and the time a word takes to make: one
-// line each, "gaps" and "words", with every round's milliseconds (scripts/bench.sh makes the rows).
-// Then the device rests (closed: the driver's file is whole) and one more tune wakes it: it must
-// sound whole, and "rested" gives how much longer than its length the call took, in ms.
+// itself from the tune's last sample to the word's first, and the time a word takes to make, from
+// the voice's own process; then, beside it, the same words made by espeak-ng in this process, as
+// the program once made them. One line each, "gaps", "words" and "inprocess", with every round's
+// milliseconds (scripts/bench.sh makes the rows). Then the device rests (closed: the driver's file
+// is whole) and one more tune wakes it: it must sound whole, and "rested" gives how much longer
+// than its length the call took, in ms.
 // usage: zinnaby-voice-bench [LANGUAGE]
 #include <unistd.h>
 
@@ -21,9 +23,11 @@
 
 #include "platform/formats/tune.h"
 #include "platform/machine.h"
+#include "platform/presenting/sound_mix.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/voice/espeak_engine.h"
 
 using namespace platform;
 
@@ -133,7 +137,20 @@ int main(int argc, char** argv) {
     }
     gaps.push_back((at - (start + tune.size())) * 1000.0 / SpeakerRate);
   }
-  for (const auto& [name, values] : {std::pair{"gaps", gaps}, std::pair{"words", words}}) {
+  std::vector<double> inProcess;
+  EspeakEngine engine;
+  std::string problem;
+  if (!engine.choose(language, problem)) {
+    std::fprintf(stderr, "zinnaby-voice-bench: %s\n", problem.c_str());
+    return 1;
+  }
+  for (int k = 1; k <= Rounds; ++k) {
+    const auto before = Clock::now();
+    resampled(engine.speak(std::to_string(k)), engine.rate(), SpeakerRate);
+    inProcess.push_back(milliseconds(Clock::now() - before));
+  }
+  for (const auto& [name, values] :
+       {std::pair{"gaps", gaps}, std::pair{"words", words}, std::pair{"inprocess", inProcess}}) {
     std::printf("%s", name);
     for (double v : values) std::printf(" %.2f", v);
     std::printf("\n");

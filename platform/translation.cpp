@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message catalogue of the program's language, read once when the language is put in force.
 // A printer's delivery thread asks for its texts too, hence the lock. A catalogue that cannot be
-// read is said, and the texts stay English.
+// read, or is too large to be one, is said, and the texts stay English.
 #include "platform/translation.h"
 
 #include <cstdio>
@@ -26,13 +26,19 @@ Translations& translations() {
   return t;
 }
 
+// A catalogue of the program's texts takes some 10 KB; one this large is no catalogue of ours.
+constexpr size_t MostCatalogueBytes = 1 << 20;
+
+// Changed: a catalogue was read whole whatever its size; a larger one than any catalogue of texts
+// is refused before it is held.
 std::optional<MessageCatalogue> readCatalogue(const std::string& folder, const std::string& language) {
   const std::string path = (folder.empty() ? "." : folder) + "/" + language + ".mo";
   std::string bytes, problem = "cannot be read";
   std::optional<MessageCatalogue> catalogue;
-  const auto whole = [](const std::string&) { return true; };
-  if (ReadRegularFile(path, bytes, whole).outcome == RegularFileRead::Whole)
-    catalogue = MessageCatalogue::read(bytes, problem);
+  const auto sane = [](const std::string& soFar) { return soFar.size() <= MostCatalogueBytes; };
+  const RegularFileRead read = ReadRegularFile(path, bytes, sane);
+  if (read.outcome == RegularFileRead::Stopped) problem = "larger than 1 MB, which no catalogue of texts is";
+  if (read.outcome == RegularFileRead::Whole) catalogue = MessageCatalogue::read(bytes, problem);
   if (!catalogue)
     std::fprintf(stderr, "zinnaby: the texts in %s are missing (%s: %s); they are in English\n", language.c_str(),
                  path.c_str(), problem.c_str());

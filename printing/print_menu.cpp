@@ -147,8 +147,10 @@ constexpr double DeliveredSeconds = 2;  // the line of a print that reached its 
 // opens its menu at once, and the key that chooses its printer reaches the menu.
 void ShowPrintDelivered(const std::string& line) {
   int row = 11;
-  for (const std::string& part : textLines(line, FaultWidth))
+  for (const std::string& part : textLines(line, FaultWidth)) {
+    if (row > AreaBottomRow) break;  // Changed: a translation too long for the area is cut to it
     printAt(row++, AreaLeftColumn, paddedText(1, part, FaultWidth + 2));
+  }
   const double start = secondsSinceMidnight();
   for (;;) {
     if (!readKey().empty() || clickWaiting()) break;

@@ -75,9 +75,11 @@ row "twenty clicks on A's dots, five a second, with \`young\` and the tunes on: 
 voice=$("$build/bench/zinnaby-voice-bench" en 2>"$build/bench/voice.log") || true
 gaps=$(awk '$1 == "gaps" {for (i = 2; i <= NF; ++i) print $i}' <<<"$voice")
 words=$(awk '$1 == "words" {for (i = 2; i <= NF; ++i) print $i}' <<<"$voice")
+in_process=$(awk '$1 == "inprocess" {for (i = 2; i <= NF; ++i) print $i}' <<<"$voice")
 row "a dot's tune to its word, in the sound of the desktop backend" "$(spread ms <<<"$gaps")" "(none)" \
   "every one within 50 ms" "$(holds "$(sort -n <<<"$gaps" | tail -1) <= 50")"
-row "a word made and mixed (English)" "$(spread ms <<<"$words")" "(none)" "every one under 5 ms" \
+row "a word made and mixed (English), by the voice's own process" "$(spread ms <<<"$words")" \
+  "espeak-ng in the program's own process, as before, $(spread ms <<<"$in_process")" "every one under 5 ms" \
   "$(holds "$(sort -n <<<"$words" | tail -1) < 5")"
 rested=$(awk '$1 == "rested" {print $2}' <<<"$voice")
 row "the first tune after the sound device's rest (closed, then opened again), whole: the call's time beyond its length" \

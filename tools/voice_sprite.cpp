@@ -59,6 +59,17 @@ bool writeWav(const std::string& path, const std::vector<int16_t>& samples, int 
   return bool(out);
 }
 
+// Damaged voice data stops the site's build with one line, rather than a voice without words.
+int failed(const std::string& problem) {
+  std::fprintf(stderr, "zinnaby-voice-sprite: %s\n", problem.c_str());
+  return 1;
+}
+
+std::string saidNothing(const std::string& language, const std::string& text) {
+  return "espeak-ng says nothing for \"" + text + "\" in " + language +
+         ": its data may be damaged (the Debian package espeak-ng-data)";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,19 +81,19 @@ int main(int argc, char** argv) {
   useLanguage(language, findLanguageFolder(placesOfThisProgram("")));  // the colours' names in the language
   EspeakVoice voice;
   std::string problem;
-  if (!voice.choose(language, problem)) {
-    std::fprintf(stderr, "zinnaby-voice-sprite: %s\n", problem.c_str());
-    return 1;
-  }
+  if (!voice.choose(language, problem)) return failed(problem);
   const int rate = voice.rate();
   const size_t gap = size_t(Gap * rate);
   std::vector<int16_t> sound(gap, 0);
   std::ostringstream places;
   std::map<std::string, std::string> placeOfReading;  // texts read alike ("A", "a") share their word
   for (const std::string& text : wordsOfTheProgram()) {
-    std::string& place = placeOfReading[voice.phonemes(text)];
+    const std::string reading = voice.phonemes(text, problem);
+    if (reading.empty()) return failed(problem.empty() ? saidNothing(language, text) : problem);
+    std::string& place = placeOfReading[reading];
     if (place.empty()) {
-      const std::vector<int16_t> word = voice.speak(text);
+      const std::vector<int16_t> word = voice.speak(text, problem);
+      if (word.empty()) return failed(problem.empty() ? saidNothing(language, text) : problem);
       char numbers[64];
       std::snprintf(numbers, sizeof numbers, "[%.4f,%.4f]", double(sound.size()) / rate, double(word.size()) / rate);
       place = numbers;

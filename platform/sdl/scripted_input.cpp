@@ -19,6 +19,16 @@ Uint16 sdlModifiers(uint16_t m) {
                 (m & ModNumLock ? KMOD_NUM : 0) | (m & ModCapsLock ? KMOD_CAPS : 0));
 }
 
+void queueKey(Uint32 type, uint16_t position, uint32_t layoutCharacter, uint16_t modifiers) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  const auto scancode = SDL_Scancode(position);
+  const SDL_Keycode sym = layoutCharacter != 0 ? SDL_Keycode(layoutCharacter) : SDL_SCANCODE_TO_KEYCODE(scancode);
+  event.key.keysym = {scancode, sym, sdlModifiers(modifiers), 0};
+  push(event);
+}
+
 }  // namespace
 
 void useWindowlessDrivers(const char* audioDriver) {
@@ -29,18 +39,16 @@ void useWindowlessDrivers(const char* audioDriver) {
 void writeDiskSoundTo(const char* file) { setenv("SDL_DISKAUDIOFILE", file, 1); }
 
 void queueKeyPress(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers, const char* typed) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.state = SDL_PRESSED;
-  const auto scancode = SDL_Scancode(position);
-  const SDL_Keycode sym = layoutCharacter != 0 ? SDL_Keycode(layoutCharacter) : SDL_SCANCODE_TO_KEYCODE(scancode);
-  event.key.keysym = {scancode, sym, sdlModifiers(modifiers), 0};
-  push(event);
+  queueKey(SDL_KEYDOWN, position, layoutCharacter, modifiers);
   if (typed == nullptr) return;
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   SDL_strlcpy(text.text.text, typed, sizeof text.text.text);
   push(text);
+}
+
+void queueKeyRelease(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers) {
+  queueKey(SDL_KEYUP, position, layoutCharacter, modifiers);
 }
 
 void queuePointer(int windowX, int windowY) {

@@ -16,6 +16,7 @@ void writeDiskSoundTo(const char* file);
 
 // A key press (see key_map.h for positions and modifiers), then the text it typed, if any.
 void queueKeyPress(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers, const char* typed = nullptr);
+void queueKeyRelease(uint16_t position, uint32_t layoutCharacter, uint16_t modifiers);
 void queuePointer(int windowX, int windowY);                        // a pointer move
 void queueButton(int button, bool down, int windowX, int windowY);  // 0 left, 1 right, 2 middle
 // A finger touching, moving or lifting at a window position, with the mouse events the window

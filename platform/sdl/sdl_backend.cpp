@@ -16,6 +16,7 @@
 #include "platform/presenting/key_map.h"
 #include "platform/presenting/speaker.h"
 #include "platform/sdl/outside_ends.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -55,6 +56,10 @@ bool isFullScreenKey(const SDL_Keysym& k) {
 
 // Ctrl+Shift+Q, the Q of the layout: the kiosk's exit for a grown-up.
 bool isGrownUpsExit(const SDL_Keysym& k) { return k.sym == SDLK_q && (k.mod & KMOD_CTRL) && (k.mod & KMOD_SHIFT); }
+bool isPartOfTheGrownUpsExit(const SDL_Keysym& k) {
+  return k.sym == SDLK_q || k.scancode == SDL_SCANCODE_LCTRL || k.scancode == SDL_SCANCODE_RCTRL ||
+         k.scancode == SDL_SCANCODE_LSHIFT || k.scancode == SDL_SCANCODE_RSHIFT;
+}
 
 int waitMilliseconds(std::chrono::steady_clock::duration d) {
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
@@ -104,7 +109,10 @@ void SdlBackend::service(Clock::time_point now) {
     pollEvents();
     lastEvents_ = now;
   }
-  if (options_.kiosk) holdTheScreen(now);
+  if (options_.kiosk) {
+    holdTheScreen(now);
+    if (grownUpsExit_.heldLongEnough(now)) queueEndRequest();  // the about box's key: the end
+  }
   endIfAsked();
   presentIfDue(now);
 }
@@ -131,10 +139,10 @@ std::optional<SdlBackend::Clock::duration> SdlBackend::restFor(Clock::time_point
   if (stale_ || shown_.differs(display, mouseDriver))
     return std::clamp<Clock::duration>(lastPresent_ + frameInterval_ - now, Clock::duration::zero(), TimedRest);
   std::optional<Clock::duration> rest;
-  // A kiosk without the focus asks for it again. (A print's verdict wakes the wait itself: main.cpp.)
-  const bool timed =
-      now - clockRead_ < ClockWatch || (options_.kiosk && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS));
+  // A kiosk away from the screen asks for it again. (A print's verdict wakes the wait itself: main.cpp.)
+  const bool timed = now - clockRead_ < ClockWatch || (options_.kiosk && !holdsTheScreen());
   if (timed) rest = TimedRest;
+  if (const auto held = grownUpsExit_.holdLeft(now)) rest = std::min(rest.value_or(*held), *held);
   if (audio_ != 0 && !speakerResting_)
     rest = std::clamp<Clock::duration>(quietFrom_ + SpeakerRestsAfter - now, Clock::duration::zero(),
                                        rest.value_or(SpeakerRestsAfter));
@@ -183,6 +191,7 @@ void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: ending_ = 1; break;  // the window system has gone (Wayland's way): a kiosk ends too
     case SDL_KEYDOWN: handleKey(event.key); break;
+    case SDL_KEYUP: grownUpsExit_.released(event.key.keysym.scancode); break;
     case SDL_TEXTINPUT:
       if (pendingKey_) {
         applyTypedText(*pendingKey_, event.text.text);
@@ -247,8 +256,11 @@ void SdlBackend::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0 && !options_.kiosk) setFullScreen(!fullScreen_);
     return;
   }
-  if (options_.kiosk && isGrownUpsExit(k)) {
-    if (key.repeat == 0) queueEndRequest();  // the about box, then the end
+  if (options_.kiosk && key.repeat == 0) {
+    const auto press = grownUpsExit_.pressed(k.scancode, isGrownUpsExit(k), isPartOfTheGrownUpsExit(k), Clock::now());
+    if (press == GrownUpsExit::Press::AsksForTheEnd) queueEndRequest();  // the about box, then the end
+    if (press != GrownUpsExit::Press::Passes) return;
+  } else if (options_.kiosk && (grownUpsExit_.swallowsRepeats() || isGrownUpsExit(k))) {
     return;
   }
   const uint16_t modifiers = modifiersOf(k.mod);
@@ -386,13 +398,16 @@ size_t SdlBackend::speakerQueued() {
 
 // ---- voice ----
 
-// A word takes well under a millisecond to make, so it is made here and then plays from the mix
+// A word takes about a millisecond to make, so it is made here and then plays from the mix
 // while the program goes on; the tune before it has ended already. With no sound device it is
-// silent, as the tunes are.
+// silent, as the tunes are; a voice given up is silent from then on.
 void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
-  const std::vector<int16_t> samples = resampled(voice_.speak(word.text), voice_.rate(), SpeakerRate);
+  std::string problem;
+  const std::vector<int16_t> spoken = voice_.speak(word.text, problem);
+  if (!problem.empty()) return silence(word.language, problem);
+  const std::vector<int16_t> samples = resampled(spoken, voice_.rate(), SpeakerRate);
   quietFrom_ = std::max(quietFrom_, Clock::now() + std::chrono::milliseconds(samples.size() * 1000 / SpeakerRate));
   MixLock lock(audio_);
   mix_.say(samples, word.afterWordBefore);
@@ -402,9 +417,15 @@ bool SdlBackend::voiceFor(const std::string& language) {
   if (language == voiceMissing_) return false;
   std::string problem;
   if (voice_.choose(language, problem)) return true;
-  std::fprintf(stderr, "zinnaby: %s; the words stay silent\n", problem.c_str());
-  voiceMissing_ = language;
+  silence(language, problem);
   return false;
+}
+
+void SdlBackend::silence(const std::string& language, const std::string& problem) {
+  // TRANSLATORS: on the terminal; %s is why the voice cannot speak, partly in espeak-ng's words.
+  const std::string line = translated("%s; the words stay silent", {problem});
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
+  voiceMissing_ = language;
 }
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "platform/presenting/sound_mix.h"
 #include "platform/presenting/touch.h"
 #include "platform/sdl/desktop_options.h"
+#include "platform/sdl/grown_ups_exit.h"
 #include "platform/voice/espeak_voice.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ class SdlBackend : public Backend {
   // The printer and the gallery the desktop program chose (see main.cpp).
   void usePrinter(std::unique_ptr<PrinterSink> sink) { printer_ = std::move(sink); }
   void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }
-  bool endAllowed() override { return !options_.kiosk || endRequestTaken(); }
+  bool endAllowed() override { return !options_.kiosk || (endRequestTaken() && grownUpsExit_.endTaken()); }
 
   // The window, for reading back what it shows.
   SDL_Window* window() const { return window_; }
@@ -93,8 +94,10 @@ class SdlBackend : public Backend {
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
   bool voiceFor(const std::string& language);  // false, said once, when there is none
-  void endIfAsked();  // throws ProgramEnded once the window was closed or an end came from outside
-  void holdTheScreen(Clock::time_point now);  // a kiosk without the focus takes it back
+  void silence(const std::string& language, const std::string& problem);  // said once: no more words
+  void endIfAsked();            // throws ProgramEnded once the window was closed or an end came from outside
+  bool holdsTheScreen() const;  // the window shown and focused
+  void holdTheScreen(Clock::time_point now);  // a kiosk away from the screen takes it back
 
   DesktopOptions options_;
   SDL_Window* window_ = nullptr;
@@ -117,12 +120,13 @@ class SdlBackend : public Backend {
   Clock::duration audioLatency_{};
   SoundMix mix_;  // taken by the device's thread, under SDL's lock
   EspeakVoice voice_;
-  std::string voiceMissing_;         // the language that has no voice, once said
+  std::string voiceMissing_;         // the language that has no voice or lost it, once said
   std::optional<PcKey> pendingKey_;  // a press whose typed text may still follow
   TouchGesture touch_;               // the finger that counts, as the mouse driver sees it
   bool inputHeld_ = false;           // a click or key the program has not answered yet
   Clock::time_point inputAt_{};
   Clock::time_point lastClaim_{};  // when a kiosk last asked for the focus back
+  GrownUpsExit grownUpsExit_;      // the keys of a kiosk, for the end a grown-up asks for
 
   ShownFrame shown_;   // what the window shows now
   bool stale_ = true;  // the window lost its contents (exposed, resized)

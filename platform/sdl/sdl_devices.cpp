@@ -147,15 +147,22 @@ bool SdlBackend::createWindow(std::string& error) {
   return true;
 }
 
-// Changed: the kiosk takes the screen back when another window took the focus or the window was
-// minimised, asking again every quarter of a second until it has it.
+// Changed: the kiosk takes the screen back when another window took the focus, or the window was
+// minimised, hidden, moved to another desktop or the bare desktop shown, asking again every
+// quarter of a second until it has it.
+bool SdlBackend::holdsTheScreen() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  return (flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
 void SdlBackend::holdTheScreen(Clock::time_point now) {
   constexpr auto AskAgain = std::chrono::milliseconds(250);
+  if (holdsTheScreen() || now - lastClaim_ < AskAgain) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
-  if ((flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & SDL_WINDOW_MINIMIZED)) return;
-  if (now - lastClaim_ < AskAgain) return;
   lastClaim_ = now;
-  if (flags & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  // On X11 the window library's own restore waits for the window to be shown, for ever when the
+  // window manager keeps it on another desktop: the window manager is asked without waiting.
+  if (!x11TakeTheScreenBack(window_) && (flags & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(window_);
   SDL_RaiseWindow(window_);
   SDL_SetWindowInputFocus(window_);
   stale_ = true;

@@ -55,21 +55,56 @@ bool x11HonoursFullScreen() {
   return honours;
 }
 
-void x11ShowOnEveryDesktop(SDL_Window* window) {
+namespace {
+
+// The X11 window of an SDL window; 0 on another video driver.
+Window x11WindowOf(SDL_Window* window) {
   SDL_SysWMinfo system;
   SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return;
-  Display* x = XOpenDisplay(nullptr);
-  if (x == nullptr) return;
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return 0;
+  return system.info.x11.window;
+}
+
+// One of the window manager's requests (EWMH) about a window, or about the root.
+void askWindowManager(Display* x, Window window, const char* request, long first, long second) {
   XEvent ask{};
   ask.xclient.type = ClientMessage;
-  ask.xclient.window = system.info.x11.window;
-  ask.xclient.message_type = XInternAtom(x, "_NET_WM_DESKTOP", False);
+  ask.xclient.window = window;
+  ask.xclient.message_type = XInternAtom(x, request, False);
   ask.xclient.format = 32;
-  ask.xclient.data.l[0] = 0xFFFFFFFF;  // every desktop
-  ask.xclient.data.l[1] = 1;           // asked by the program itself
+  ask.xclient.data.l[0] = first;
+  ask.xclient.data.l[1] = second;
   XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &ask);
+}
+
+constexpr long EveryDesktop = 0xFFFFFFFF;
+constexpr long AskedByTheProgram = 1, AskedByAPager = 2;  // a pager's requests are not refused
+
+}  // namespace
+
+void x11ShowOnEveryDesktop(SDL_Window* window) {
+  const Window own = x11WindowOf(window);
+  Display* x = own != 0 ? XOpenDisplay(nullptr) : nullptr;
+  if (x == nullptr) return;
+  askWindowManager(x, own, "_NET_WM_DESKTOP", EveryDesktop, AskedByTheProgram);
   XCloseDisplay(x);  // which sends the request
+}
+
+bool x11TakeTheScreenBack(SDL_Window* window) {
+  const Window own = x11WindowOf(window);
+  Display* x = own != 0 ? XOpenDisplay(nullptr) : nullptr;
+  if (x == nullptr) return own != 0;
+  const Window root = DefaultRootWindow(x);
+  askWindowManager(x, root, "_NET_SHOWING_DESKTOP", 0, 0);
+  // fluxbox keeps a window hidden that was sent away and then put on every desktop: it comes to
+  // the desktop shown first.
+  if (const auto shown = property(x, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, 1); !shown.empty())
+    askWindowManager(x, own, "_NET_WM_DESKTOP", long(shown[0]), AskedByAPager);
+  askWindowManager(x, own, "_NET_WM_DESKTOP", EveryDesktop, AskedByAPager);
+  XMapRaised(x, own);
+  askWindowManager(x, own, "_NET_ACTIVE_WINDOW", AskedByAPager, CurrentTime);
+  XCloseDisplay(x);
+  return true;
 }
 
 namespace {

@@ -177,7 +177,9 @@ TEST_F(ScanTest, FromTheDotJustJoinedThroughTheNearestNotYetJoinedThenThePanel) 
   for (int k = 2; k <= 20; ++k) toJoin.insert({Dot(k).x, Dot(k).y});
   for (size_t i = 0; i < 19; ++i) {
     EXPECT_EQ(toJoin.erase({after[i].x, after[i].y}), 1u) << "step " << i << " is no dot to join, or one twice";
-    if (i > 0) EXPECT_LE(Apart(after[i - 1], Dot(1)), Apart(after[i], Dot(1))) << "step " << i;
+    if (i > 0) {
+      EXPECT_LE(Apart(after[i - 1], Dot(1)), Apart(after[i], Dot(1))) << "step " << i;
+    }
   }
   EXPECT_TRUE(after[19] == ColourIndicator) << "the panel, as one target";
   EXPECT_TRUE(after[20] == after[0]) << "round again";

@@ -401,14 +401,62 @@ TEST_F(KioskBackendTest, TheWindowStaysFullScreenAndOpenAndTheProgramKeepsRunnin
   EXPECT_THROW(idle(), ProgramEnded);
 }
 
-TEST_F(KioskBackendTest, CtrlShiftQAsksForTheEndThroughTheProgramsEsc) {
+// Ctrl+Shift+Q asks for the end through the program's Esc (its about box), and one more key, once
+// every key is up, takes it; a click does not.
+TEST_F(KioskBackendTest, CtrlShiftQThenOneMoreKeyOnceEveryKeyIsUpEnds) {
+  queueKeyPress(KeyLeftCtrl, 0, ModCtrl);
   queueKeyPress(KeyQ, 'q', ModCtrl);  // Ctrl+Q alone is an ordinary key
+  queueKeyRelease(KeyQ, 'q', ModCtrl);
   idle();
   EXPECT_EQ(readKey(), "\x11");
+  queueKeyPress(KeyLeftShift, 0, ModCtrl | ModShift);
+  queueKeyPress(KeyQ, 'q', ModCtrl | ModShift);
+  queueKeyRelease(KeyQ, 'q', ModCtrl | ModShift);
+  idle();
+  EXPECT_EQ(readKey(), "\x1b");  // the program's way to its about box and end
+  EXPECT_FALSE(desktop.endAllowed());
+  queueKeyRelease(KeyLeftShift, 0, ModCtrl);
+  queueKeyRelease(KeyLeftCtrl, 0, 0);
+  queueButton(0, true, 100, 100);
+  queueButton(0, false, 100, 100);
+  idle();
+  EXPECT_FALSE(desktop.endAllowed());  // every key is up, and no key has come
+  queueKeyPress(KeyX, 'x', 0, "x");
+  idle();
+  EXPECT_EQ(readKey(), "x");  // the about box's key
+  EXPECT_TRUE(desktop.endAllowed());
+}
+
+// Changed: the other keys of the press that held Ctrl+Shift+Q were the farewell's key.
+TEST_F(KioskBackendTest, OneSlapOnTheKeyboardEndsNothing) {
+  queueKeyPress(KeyLeftShift, 0, ModShift);
+  queueKeyPress(KeyLeftCtrl, 0, ModCtrl | ModShift);
+  queueKeyPress(KeyQ, 'q', ModCtrl | ModShift);
+  queueKeyPress(KeyA, 'a', ModCtrl | ModShift);
+  for (uint16_t key : {KeyA, KeyQ, KeyLeftCtrl, KeyLeftShift}) queueKeyRelease(key, 0, 0);
+  idle();
+  EXPECT_EQ(readKey(), "\x1b");
+  EXPECT_EQ(readKey(), "");  // the A of the same press reaches nobody
+  queueKeyPress(KeyX, 'x', 0, "x");
+  idle();
+  EXPECT_EQ(readKey(), "x");
+  EXPECT_FALSE(desktop.endAllowed());
+}
+
+TEST_F(KioskBackendTest, CtrlShiftQHeldTwoSecondsEnds) {
+  queueKeyPress(KeyLeftCtrl, 0, ModCtrl);
+  queueKeyPress(KeyLeftShift, 0, ModCtrl | ModShift);
   queueKeyPress(KeyQ, 'q', ModCtrl | ModShift);
   idle();
+  EXPECT_EQ(readKey(), "\x1b");
   EXPECT_FALSE(desktop.endAllowed());
-  EXPECT_EQ(readKey(), "\x1b");  // the program's way to its about box and end
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        desktop.idlePoll(false, Poll::Keys);
+        return keyWaiting();
+      },
+      HangLimit, Clock::duration::zero()));
+  EXPECT_EQ(readKey(), "\x1b");  // taken by the about box: the end
   EXPECT_TRUE(desktop.endAllowed());
 }
 

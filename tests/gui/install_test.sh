@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing into a prefix, then moving the prefix elsewhere: both programs, started from another
-# folder, find their pictures (the title panel shows) and translations; uninstalling removes
-# every file again.
+# folder, find their pictures (the title panel shows) and translations, and the program its voice's
+# process (a dot's word sounds); uninstalling removes every file again.
 # usage: install_test.sh BUILD_DIR
 set -u
 build=$(realpath "$1")
@@ -10,7 +10,7 @@ source "$(dirname "$(realpath "$0")")/x_session.sh"
 need_tools desktop-file-validate
 place=$shots/place
 cmake --install "$build" --prefix "$place/first" >"$shots/install.log" 2>&1 || { cat "$shots/install.log"; echo "FAIL: make install"; exit 1; }
-for file in bin/zinnaby bin/zinnaby-replay share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \
+for file in bin/zinnaby bin/zinnaby-replay libexec/zinnaby/zinnaby-voice share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \
   share/zinnaby/languages/de.mo share/applications/zinnaby.desktop share/icons/hicolor/64x64/apps/zinnaby.png; do
   [ -f "$place/first/$file" ] || fail "not installed: $file"
 done
@@ -23,9 +23,14 @@ prefix=$place/moved
   echo "ok: the installed program speaks German" || fail "the installed program's --lang de --help is not German"
 
 x_start 1280x960
-program_start / "$prefix/bin/zinnaby" --windowed || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
+program_start / "$prefix/bin/zinnaby" --windowed --voice || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
 open_puzzle_a "from the installed pictures"
 expect title '>=' 0.6 "the Exit control" share 55ff55 500 308 600 322
+key b
+await puzzle-b '>' 0.15 "dot 2 of B" ink 236 118 244 126
+click 247 109
+python3 "$here/sound_check.py" voice-after-tune "$SDL_DISKAUDIOFILE" $patience >/dev/null &&
+  echo "ok: the installed program speaks" || fail "no word after dot 1's tune from the installed program"
 leave_by_esc
 
 printf 'wait 10.6\nshot %s/replay-title.png\n' "$shots" >"$shots/title.txt"

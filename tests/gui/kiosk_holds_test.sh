@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The kiosk under a window manager (openbox) holds whatever a child presses: the window manager's
-# keys, held and mashed keys, every button and the wheel, another window taking the focus, the
-# window minimised, another desktop shown. After each, the window is mapped, has the focus and
+# The kiosk under a window manager (openbox, icewm, fluxbox or xfwm4) holds whatever a child
+# presses: the window manager's keys, held and mashed keys, every button and the wheel, another
+# window taking the focus, the window minimised, another desktop shown, the window moved to
+# another desktop, the bare desktop shown. After each, the window is mapped, has the focus and
 # covers the display, and a grab of the display shows the program's own screen; Ctrl+Shift+Q
 # still ends it with status 0.
-# usage: kiosk_holds_test.sh PROGRAM RUN_DIR
+# usage: kiosk_holds_test.sh PROGRAM RUN_DIR WINDOW_MANAGER
 set -u
 program=$(realpath "$1")
-rundir=$2
+rundir=$2 manager=$3
 source "$(dirname "$(realpath "$0")")/x_session.sh"
-need_tools openbox xprop xmessage compare
-x_start 1280x960 openbox
+need_tools "$manager" wmctrl xprop xmessage compare
+x_start 1280x960 "$manager"
 
 program_start "$rundir" "$program" --kiosk || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
 play_letter_b
@@ -50,20 +51,25 @@ caught_up() {
   done
 }
 
-# holds WHEN: the program's screen on the display, the window mapped, focused and full screen.
+# holds WHEN: the window comes back, mapped, shown and focused; then the display shows the
+# program's screen, which takes keys, full screen. (A key sent in the moment before the window is
+# back reaches the window behind it, and would be lost to the check.)
+back() {
+  xwininfo -id "$window" | grep -q "Map State: IsViewable" &&
+    [ "$(xprop -id "$window" WM_STATE | awk '/window state/ {print $3}')" = Normal ] &&
+    [ "$(xdotool getwindowfocus)" = "$window" ]
+}
 holds() {
-  local state focus
+  if within $patience back; then
+    echo "ok: shown and focused $1"
+  else
+    fail "$1: the window is not back: $(xwininfo -id "$window" | grep "Map State"), $(xprop -id "$window" WM_STATE |
+      awk '/window state/ {print $3}'), the focus on $(xdotool getwindowfocus) (the program's window is $window)"
+  fi
   if ! caught_up; then
     /usr/bin/import -window root "$shots/lost.png"
     fail "$1: the display does not show the program's screen (see lost.png)"
     return
-  fi
-  state=$(xprop -id "$window" WM_STATE | awk '/window state/ {print $3}')
-  focus=$(xdotool getwindowfocus)
-  if [ "$state" = Normal ] && [ "$focus" = "$window" ]; then
-    echo "ok: shown and focused $1"
-  else
-    fail "$1: the window is $state, the focus on $focus (the program's window is $window)"
   fi
   expect_covers "$1"
 }
@@ -109,6 +115,12 @@ xdotool windowminimize "$window"
 holds "after the window was minimised"
 xdotool set_desktop 1
 holds "after another desktop was shown"
+xdotool set_desktop 0
+wmctrl -i -r "$window" -t 1
+holds "after the window was moved to another desktop"
+xdotool windowactivate "$other_window" 2>/dev/null
+wmctrl -k on
+holds "after the bare desktop was shown"
 kill "$other"
 
 leave_as_a_grown_up

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The kiosk lock on an X server with no window manager: Esc and the Exit control show the about
-# box and then the picture again, the window's close button, F11 and Alt+Enter change nothing,
-# and Ctrl+Shift+Q shows the about box and then, after a key, ends with status 0.
+# box and then the picture again, the window's close button, F11 and Alt+Enter change nothing, a
+# slap on the keyboard with Q, Ctrl and Shift in it ends nothing, nor does a click after
+# Ctrl+Shift+Q, and Ctrl+Shift+Q held two seconds ends with status 0.
 # usage: kiosk_test.sh PROGRAM RUN_DIR
 set -u
 program=$(realpath "$1")
@@ -46,5 +47,26 @@ covers && echo "ok: the window covers the display after F11 and Alt+Enter" ||
 key space
 picture_back after-close "after the help box"
 
-leave_as_a_grown_up
+# A slap on the keyboard, real keys in one press: Shift, Ctrl, Q and A (or a 5 first). Each shows
+# the about box, and the next key the picture again.
+slap=(keydown shift keydown ctrl keydown q keydown a keyup a keyup q keyup ctrl keyup shift)
+slap_5_first=(keydown 5 keydown ctrl keydown shift keydown q keyup q keyup shift keyup ctrl keyup 5)
+for press in slap slap_5_first; do
+  declare -n keys=$press
+  xdotool "${keys[@]}"
+  await "about-$press" '<' 0.9 "the about box after $press" share white 40 35 415 285
+  key space
+  picture_back "after-$press" "after $press and a key"
+done
+# Ctrl+Shift+Q held half a second: the about box, which a click closes (only a key ends).
+xdotool keydown ctrl keydown shift keydown q sleep 0.5 keyup q keyup shift keyup ctrl
+await about-short-hold '<' 0.9 "the about box after Ctrl+Shift+Q held half a second" share white 40 35 415 285
+click 600 200
+picture_back after-short-hold "after Ctrl+Shift+Q held half a second and a click"
+
+# The grown-up's exit held: Ctrl+Shift+Q, two seconds, and no key after it.
+xdotool keydown ctrl keydown shift keydown q
+await about-held '<' 0.9 "the about box while Ctrl+Shift+Q is held" share white 40 35 415 285
+ended "with Ctrl+Shift+Q held"
+xdotool keyup q keyup shift keyup ctrl
 finish

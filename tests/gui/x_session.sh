@@ -8,7 +8,7 @@
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 shots=$(mktemp -d "${TMPDIR:-/tmp}/zinnaby-gui.XXXXXX")
 failures=0
-xvfb_pid='' wm_pid='' program_pid='' window=''
+xvfb_pid='' wm_pid='' bus_pid='' program_pid='' window=''
 patience=60  # seconds: only a program that hangs takes this long for one step
 
 # The speaker plays into a file, so that a test can hear when a tune starts.
@@ -21,6 +21,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cleanup() {
   [ -n "$program_pid" ] && kill -KILL "$program_pid" 2>/dev/null
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
 }
@@ -41,8 +42,9 @@ need_tools() {
 
 source "$here/../support/within.sh"
 
-# x_start WIDTHxHEIGHT [openbox]: Xvfb on a display number nobody uses (the server picks it), and
-# the window manager. Servers starting at the same moment can claim one number and leave the
+# x_start WIDTHxHEIGHT [openbox|icewm|fluxbox|xfwm4|none]: Xvfb on a display number nobody uses
+# (the server picks it), and the window manager, with a home folder of its own for its settings.
+# Servers starting at the same moment can claim one number and leave the
 # winner unreachable, so tests start theirs one at a time; should a server still fail its first
 # clients, a fresh one is taken. The server never resets: by default it starts over each time
 # its last client leaves, and refuses whoever connects meanwhile (the program after the check
@@ -64,13 +66,12 @@ x_start() {
     exec {lock}<&-
     if [ -n "$geometry" ] && eval "$geometry" 2>/dev/null && [ -n "${WIDTH:-}" ]; then
       display_width=$WIDTH display_height=$HEIGHT
-      [ "${2:-}" = openbox ] || return 0
-      openbox >"$shots/openbox.log" 2>&1 &
-      wm_pid=$!
+      case ${2:-none} in none) return 0 ;; esac
+      wm_start "$2"
       within $patience wm_settled && wm_running && return 0
       kill "$wm_pid" 2>/dev/null
     fi
-    echo "the X server on $DISPLAY failed its first clients (try $attempt): $geometry $(cat "$shots/openbox.log" 2>/dev/null)"
+    echo "the X server on $DISPLAY failed its first clients (try $attempt): $geometry $(cat "$shots/wm.log" 2>/dev/null)"
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" "$wm_pid" 2>/dev/null
     xvfb_pid='' wm_pid=''
@@ -78,6 +79,20 @@ x_start() {
   done
   echo "FAIL: no X server with ${2:-no window manager} started"
   exit 1
+}
+# xfwm4 reads its settings over a session bus: one of the test's own, which ends with the test,
+# and with it the settings' service; xfwm4 starts without a session manager only when told.
+wm_start() {
+  local command=("$1")
+  mkdir -p "$shots/home"
+  if [ "$1" = xfwm4 ]; then
+    dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$shots/bus" 4>"$shots/bus.pid"
+    bus_pid=$(cat "$shots/bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS=$(cat "$shots/bus")
+    command+=(--compositor=off --sm-client-disable)
+  fi
+  HOME=$shots/home NO_AT_BRIDGE=1 "${command[@]}" >"$shots/wm.log" 2>&1 &
+  wm_pid=$!
 }
 # The window manager has taken over the screen, or has ended without.
 wm_settled() { wm_running || ! kill -0 "$wm_pid" 2>/dev/null; }

@@ -120,7 +120,9 @@ TEST_F(MouseTest, AFingersReleaseAnswersAWaitAMousesOnlyWhenClicksDoToo) {
       buttonPressed(0, c.by);
       buttonReleased(0, c.by);
       EXPECT_EQ(answerTaken(c.clicksToo), c.answers);
-      if (c.answers) EXPECT_EQ(Mouse.MouseX, 40) << "taken as a release count takes it";
+      if (c.answers) {
+        EXPECT_EQ(Mouse.MouseX, 40) << "taken as a release count takes it";
+      }
       mouseReleaseCount();
       EXPECT_EQ(Mouse.MouseButtons, c.answers ? 0 : 1) << "a release the wait left is still counted";
       EXPECT_EQ(mouseDriver.fingerReleases, 0);

@@ -161,7 +161,9 @@ TEST_F(PrintTest, ATapOnAPrintersLineChoosesItAndElsewhereGoesBack) {
     const std::string expected = c.result == LaserJet ? Header + LaserJetStart : c.result == Epson ? EpsonStart : "";
     EXPECT_EQ(sent().substr(0, expected.size()), expected);
     EXPECT_EQ(sent().empty(), c.result == Back || c.result == Waits);
-    if (c.result == Back) EXPECT_LT(headless().now() - start, 0.5) << "back at the tap";
+    if (c.result == Back) {
+      EXPECT_LT(headless().now() - start, 0.5) << "back at the tap";
+    }
     EXPECT_TRUE(sameArea(screen(), before));
     mouseReleaseCount();
     EXPECT_EQ(Mouse.MouseButtons, c.result == Waits ? 1 : 0) << "the click is counted for the main loop";
@@ -272,14 +274,15 @@ namespace {
 // A printer that says each finished job reached it.
 class DeliveringPrinter : public CapturePrinter {
  public:
+  explicit DeliveringPrinter(std::string line = "The page is on its way to \"Office\".") : says_(std::move(line)) {}
   bool finishJob(const PrintJob& job) override {
-    line_ = "The page is on its way to \"Office\".";
+    line_ = says_;
     return CapturePrinter::finishJob(job);
   }
   std::string delivered() override { return std::exchange(line_, ""); }
 
  private:
-  std::string line_;
+  std::string says_, line_;
 };
 
 }  // namespace
@@ -367,6 +370,30 @@ TEST_F(PrintTest, APrintThatReachedItsPrinterSaysSoForTwoSecondsOrUntilAKey) {
     EXPECT_EQ(readKey(), "") << "the key that closed the line went on";
     EXPECT_TRUE(sameArea(screen(), before)) << "the picture did not come back";
   }
+}
+
+// Changed: a line too long for the picture area (a damaged translation, a printer's long name) is
+// cut to the area's last row; it ended the program.
+TEST_F(PrintTest, ADeliveredLineTooLongForTheAreaIsCutToIt) {
+  std::string line;
+  for (int k = 0; k < 100; ++k) line += "on its way ";
+  DeliveringPrinter delivering(line);
+  headless().usePrinter(delivering);
+  paintColouredPicture();
+  const Display::Page before = screen();
+  Display::Page during{};
+  std::string lastRow;
+  pressAfter(0.05, OneKey);
+  after(1.5, [&] {
+    during = screen();
+    lastRow = CellText(AreaBottomRow, 6, 46);
+  });
+  pressAfter(1.6, XKey);
+  EXPECT_NO_THROW(printFromPanel());
+  EXPECT_NE(lastRow.find("on its way"), std::string::npos) << lastRow;
+  EXPECT_TRUE(std::equal(during.begin() + (AreaBottom + 1) * ScreenWidth, during.end(),
+                         before.begin() + (AreaBottom + 1) * ScreenWidth))
+      << "the line ran on below the picture area";
 }
 
 // The print key of a print asked for while the line of the one before shows reaches its menu:

@@ -4,7 +4,6 @@
 // own words; locale names find their voice; a language without one is said.
 #include "platform/voice/espeak_voice.h"
 
-#include <espeak-ng/speak_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,7 +29,8 @@ TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
   const std::vector<std::string> texts = SpokenTexts(26, {2, 8, 9, 15});
   useLanguage("en", "");
   for (const std::string& text : texts) {
-    const std::vector<int16_t> word = voice.speak(text);
+    const std::vector<int16_t> word = voice.speak(text, problem);
+    ASSERT_EQ(problem, "") << text;
     ASSERT_GT(word.size(), size_t(voice.rate() / 10)) << text;  // a tenth of a second at least
     EXPECT_LT(word.size(), size_t(voice.rate() * 2)) << text;
     EXPECT_GE(std::abs(int(word.front())), 64) << text;  // no silence before the word
@@ -51,7 +51,7 @@ TEST(EspeakVoice, ALanguageReadsLabelsInItsOwnWords) {
   std::string problem;
   for (const auto& c : cases) {
     ASSERT_TRUE(voice.choose(c.language, problem)) << problem;
-    EXPECT_EQ(voice.phonemes(c.text), c.phonemes) << c.language << " " << c.text;
+    EXPECT_EQ(voice.phonemes(c.text, problem), c.phonemes) << c.language << " " << c.text;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(EspeakVoice, EveryLanguageOfTheProgramHasItsVoice) {
   std::string problem;
   for (const std::string& language : programLanguages()) {
     EXPECT_TRUE(voice.choose(language, problem)) << problem;
-    EXPECT_FALSE(voice.speak("3").empty()) << language;
+    EXPECT_FALSE(voice.speak("3", problem).empty()) << language << ": " << problem;
   }
 }
 
