@@ -93,15 +93,26 @@ bench-web: deps-bench web
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
 
+# Each reader of outside input fuzzed for FUZZ_SECONDS. The pictures' and the replay scripts' seeds
+# are in tests/fuzz/corpus; a teacher's files' are what the picture generator draws: the smallest
+# icons as pictures, the example pack's dots files, and zips of the example pack.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz: deps
+FUZZ_SEEDS = $(FUZZ_BUILD)/seeds
+fuzz: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target pictures
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DZINNABY_FUZZ=ON -DZINNABY_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target pcx_fuzz replay_fuzz
-	for t in pcx replay; do \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target pcx_fuzz replay_fuzz png_fuzz zip_fuzz dots_fuzz
+	rm -rf $(FUZZ_SEEDS) && mkdir -p $(FUZZ_SEEDS)/png $(FUZZ_SEEDS)/zip $(FUZZ_SEEDS)/dots
+	cp $(BUILD)/puzzles/example/*.dots $(FUZZ_SEEDS)/dots/
+	for size in 16 22 24 32; do cp $(BUILD)/run/icons/hicolor/$${size}x$${size}/apps/zinnaby.png $(FUZZ_SEEDS)/png/$$size.png; done
+	cd $(BUILD)/puzzles && zip -q -r $(abspath $(FUZZ_SEEDS))/zip/folder.zip example && \
+	  zip -q -0 -j $(abspath $(FUZZ_SEEDS))/zip/stored.zip example/*.dots
+	for t in pcx replay png zip dots; do \
+	  seeds=tests/fuzz/corpus/$$t; [ -d $$seeds ] || seeds=$(FUZZ_SEEDS)/$$t; \
 	  mkdir -p $(FUZZ_BUILD)/corpus-$$t && \
 	  $(FUZZ_BUILD)/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    $(FUZZ_BUILD)/corpus-$$t tests/fuzz/corpus/$$t || exit 1; \
+	    $(FUZZ_BUILD)/corpus-$$t $$seeds || exit 1; \
 	done
 
 pictures: build

@@ -96,23 +96,20 @@ std::vector<Seed> ScanTargets() {
   return targets;
 }
 
-// The target the pointer is on, or -1. The registers stay as they were: a step may come in the
-// middle of a dispatch, which goes on testing its zones with them.
-int TargetAtPointer(const std::vector<Seed>& targets) {
-  const MouseRegisters kept = Mouse;
-  mouseStatus();
-  const Seed at{Mouse.MouseX, Mouse.MouseY};
-  Mouse = kept;
-  const auto found = std::find(targets.begin(), targets.end(), at);
-  return found == targets.end() ? -1 : int(found - targets.begin());
+std::vector<ScreenPoint> Points(const std::vector<Seed>& targets) {
+  std::vector<ScreenPoint> points;
+  for (const Seed& s : targets) points.push_back({s.x, s.y});
+  return points;
 }
 
-// From the target the pointer is on to the one `steps` away, round the end; from anywhere else
-// the first step goes to the first target (or, going back, to the last).
-Seed StepFrom(int at, int steps, const std::vector<Seed>& targets) {
-  const int n = int(targets.size());
-  if (at < 0) at = steps > 0 ? -1 : 0;
-  return targets[size_t(((at + steps) % n + n) % n)];
+// Whether the pointer is on the target. The registers stay as they were: a step may come in the
+// middle of a dispatch, which goes on testing its zones with them.
+bool PointerOn(const Seed& target) {
+  const MouseRegisters kept = Mouse;
+  mouseStatus();
+  const bool on = Mouse.MouseX == target.x && Mouse.MouseY == target.y;
+  Mouse = kept;
+  return on;
 }
 
 }  // namespace
@@ -132,8 +129,7 @@ std::vector<Seed> PanelTargets() {
 void TargetKey() {
   const int steps = targetSteps();
   if (steps == 0) return;
-  const std::vector<Seed> targets = Targets();
-  const Seed next = StepFrom(TargetAtPointer(targets), steps, targets);
+  const ScreenPoint next = nextTarget(Points(Targets()), steps, false);
   pointTo(next.x, next.y);
 }
 
@@ -152,12 +148,11 @@ void ShowScanTarget(const Seed& target) {
 void ScanStepKey() {
   const bool clicked = scanClicked();
   const std::vector<Seed> targets = ScanTargets();
-  const int at = TargetAtPointer(targets);
-  const bool opens = State.ScanInPanel == 0 && clicked && at >= 0 && targets[size_t(at)] == PanelGroup;
-  const bool closes = State.ScanInPanel == 1 && (clicked || at == int(targets.size()) - 1);
-  if (!opens && !closes) return ShowScanTarget(StepFrom(at, +1, targets));
-  State.ScanInPanel = opens ? 1 : 0;
-  ShowScanTarget(ScanTargets().front());
+  const bool opens = State.ScanInPanel == 0 && clicked && PointerOn(PanelGroup);
+  const bool closes = State.ScanInPanel == 1 && (clicked || PointerOn(targets.back()));
+  if (opens || closes) State.ScanInPanel = opens ? 1 : 0;
+  const ScreenPoint next = nextTarget(Points(opens || closes ? ScanTargets() : targets), +1, opens || closes);
+  ShowScanTarget({next.x, next.y});
 }
 
 void ArmPlayKeys() {

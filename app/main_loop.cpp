@@ -37,7 +37,10 @@ void MainLoop() {
 void ShowLetterPicture() {
   mouseHide();
   State.LoadPage = 1;
-  showPicture(State.PictureFile, State.LoadPage);
+  if (State.PackPuzzle == 1)
+    showPackPicture(State.CurrentLetter, State.LoadPage);  // Added (puzzles): the teacher's picture
+  else
+    showPicture(State.PictureFile, State.LoadPage);
   setPages(1, 0);
   saveBlock(0, 0, LetterPictureWidth - 1, LetterPictureHeight - 1, State.AreaSave);
   setPages(0, 0);
@@ -52,6 +55,10 @@ void ShowLetterPicture() {
 // picture back as the about box left it; the caller then carries on as after the panel's box.
 void ExitProgram() {
   KeepColouredPicture();  // Changed: the gallery keeps the picture the child leaves
+  if (!childPlaying().empty()) {
+    setChildPlaying("");  // Added (children): the child leaves for the names screen
+    throw ChildLeaves{};
+  }
   ShowAbout();
   beginFarewell();  // Changed: a kiosk comes back to the picture from here
   mouseHide();

@@ -11,6 +11,9 @@
 void CreateProgramState();
 void SetInitialValues();
 
+// Added (children): the child playing leaves, through Exit or Esc, for the names screen.
+struct ChildLeaves {};
+
 void MainLoop();
 void ShowLetterPicture();
 void ExitProgram();  // returns only where the platform keeps the program running

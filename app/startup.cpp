@@ -10,6 +10,8 @@
 #include "colouring/colouring.h"
 #include "platform/services.h"
 #include "puzzle/puzzle.h"
+#include "screens/screens.h"
+#include "settings/class_list.h"
 #include "settings/options.h"
 #include "state/program_state.h"
 
@@ -73,12 +75,17 @@ void SetInitialState() {
   StartupPause();
 }
 
-void ProgramEntry() {
-  CreateProgramState();
-  initScreen();
-  State.PictureFile = "bix.pcc";
-  showPicture(State.PictureFile, State.LoadPage);
-  SetInitialState();
+// Added (children): the names screen until a child chooses their name; its Exit is the program's.
+void ChooseChildToPlay(const std::vector<std::string>& names) {
+  for (;;) {
+    const int chosen = ChooseChild(names);
+    if (chosen >= 0) return setChildPlaying(names[size_t(chosen)]);
+    ExitProgram();  // returns where the platform keeps the program running
+  }
+}
+
+// The title screen, its wait for a key, the first puzzle, then the main loop.
+void PlayFromTitle() {
   setPages(0, 0);
   State.PictureFile = "startup.pcx";
   showPicture(State.PictureFile, State.LoadPage);
@@ -97,6 +104,29 @@ void ProgramEntry() {
   // MainLoop returns only if Running becomes 0, which no step makes it: this is never reached,
   // and stays as the program's own structure has it.
   ExitProgram();
+}
+
+void ProgramEntry() {
+  CreateProgramState();
+  initScreen();
+  State.PictureFile = "bix.pcc";
+  showPicture(State.PictureFile, State.LoadPage);
+  SetInitialState();
+  const ClassList children = readClass(options().children);
+  for (const std::string& problem : children.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
+  if (children.names.empty()) return PlayFromTitle();
+  for (;;) {
+    // Added (children): each child starts afresh from the names screen, as the first did.
+    ChooseChildToPlay(children.names);
+    try {
+      PlayFromTitle();
+    } catch (const ChildLeaves&) {
+      State.PencilOn = 0;
+      State.DotsReached = 0;
+      State.LastClickLetter = 0;
+      SetInitialValues();
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // zinnaby-art OUTDIR [--contact-sheet FILE]: draws every picture and writes the PCX files, and the
-// icons in OUTDIR/icons; the contact sheet shows the pictures at the screen's 4:3 aspect.
+// icons in OUTDIR/icons, and the example pack of a teacher's puzzles in OUTDIR/../puzzles/example;
+// the contact sheet shows the pictures at the screen's 4:3 aspect.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -17,6 +20,8 @@ using namespace platform;
 // The icons (icon.cpp): the icon theme's sizes and SVG in FOLDER/icons/hicolor, the browser's in
 // FOLDER/icons/web.
 bool WriteIcons(const std::string& folder);
+// The example pack of a teacher's puzzles (example_pack.cpp) in FOLDER.
+bool WriteExamplePack(const std::string& folder);
 
 namespace {
 
@@ -89,6 +94,12 @@ int main(int argc, char** argv) {
   }
   if (!WriteIcons(argv[1])) {
     std::fprintf(stderr, "zinnaby-art: cannot write the icons in %s/icons\n", argv[1]);
+    return 1;
+  }
+  const std::string pack = std::string(argv[1]) + "/../puzzles";
+  ::mkdir(pack.c_str(), 0755);
+  if (!WriteExamplePack(pack + "/example")) {
+    std::fprintf(stderr, "zinnaby-art: cannot write the example pack in %s/example\n", pack.c_str());
     return 1;
   }
   if (argc == 4 && !writeContactSheet(argv[3], pictures, rendered)) {

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Speed of the print streams, the page document, the gallery's picture, the flood fill and the
-// block save and restore on the headless machine: each a row of the figures' table (min, median
+// Speed of the print streams, the page document, the gallery's picture, the flood fill, the
+// block save and restore and a teacher's puzzle on the headless machine: each a row of the figures' table (min, median
 // and max of the repetitions, the load at the time) against its target, a time or a ratio to
 // memset or memcpy in the same run. The runs' own report goes to standard error.
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -17,8 +19,11 @@
 
 #include "platform/desktop/gallery_folder.h"
 #include "platform/desktop/pdf_page.h"
+#include "platform/desktop/png_file.h"
 #include "platform/display.h"
+#include "platform/formats/png.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/puzzle_pack_machine.h"
 #include "platform/sdl/scripted_input.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/services.h"
@@ -26,6 +31,7 @@
 #include "puzzle/puzzle.h"
 #include "state/program_state.h"
 #include "tests/support/coloured_picture.h"
+#include "tests/support/scene_pictures.h"
 
 using namespace platform;
 
@@ -175,7 +181,84 @@ void LetterChange(benchmark::State& state) {
   }
 }
 
+// A teacher's puzzle: a photo of 2000 x 2000 pixels as a PNG file (libpng's, grain and all), and
+// 50 dots round its house and sun, in a pack folder of its own.
+struct TeacherPack {
+  std::string folder = (std::filesystem::temp_directory_path() / "zinnaby-bench-pack").string();
+  std::string png, dots;
+
+  TeacherPack() {
+    std::filesystem::create_directories(folder);
+    const RgbPicture photo = scene::Photo(2000, 2000);
+    std::vector<uint32_t> rgb(size_t(photo.width) * photo.height);
+    for (size_t i = 0; i < rgb.size(); ++i)
+      rgb[i] = uint32_t(photo.rgb[3 * i]) << 16 | photo.rgb[3 * i + 1] << 8 | photo.rgb[3 * i + 2];
+    writePng(folder + "/A.png", photo.width, photo.height, rgb);
+    std::ifstream in(folder + "/A.png", std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(in), {});
+    for (int k = 0; k < 50; ++k) {
+      const double angle = 6.2832 * k / 50;
+      dots += std::to_string(int(1000 + 900 * std::cos(angle))) + " " +
+              std::to_string(int(1000 - 900 * std::sin(angle))) + "\n";
+    }
+    std::ofstream(folder + "/A.dots") << dots;
+  }
+};
+
+const TeacherPack& Pack() {
+  static const TeacherPack pack;
+  return pack;
+}
+
+// The letter's files made its puzzle, as the first time the letter is chosen: the PNG decoded,
+// the picture reduced to its colouring page, the dots placed.
+void TeacherLetterLoad(benchmark::State& state) {
+  const TeacherPack& pack = Pack();
+  for (auto _ : state) {
+    std::vector<std::string> faults;
+    auto letter = makePackLetter(pack.png, pack.dots, 'A', faults);
+    benchmark::DoNotOptimize(letter.get());
+  }
+  state.counters["bytes"] = double(pack.png.size());
+}
+
+// The same PNG decoded by libpng to red, green and blue: the baseline of the load.
+void LibpngDecode(benchmark::State& state) {
+  const TeacherPack& pack = Pack();
+  std::vector<uint8_t> rgb;
+  for (auto _ : state) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, pack.png.data(), pack.png.size());
+    image.format = PNG_FORMAT_RGB;
+    rgb.resize(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+    benchmark::DoNotOptimize(rgb.data());
+  }
+}
+
+// A letter change to the teacher's 50-dot puzzle once it is loaded: the labels placed clear of
+// its lines, dots and labels.
+void TeacherLetterChange(benchmark::State& state) {
+  FreshScreen();
+  std::string fault;
+  usePuzzlePack(openPack(Pack().folder, fault));
+  State.LabelBuffer = PixelBlock(140);
+  State.NumberLabels = 1;
+  State.CurrentLetter = 'A';
+  FillDotTable();  // reads the letter's files
+  for (auto _ : state) {
+    FillDotTable();
+    DrawDots();
+    mouseShow();
+  }
+  usePuzzlePack(nullptr);
+}
+
 BENCHMARK(LetterChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TeacherLetterChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TeacherLetterLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(LibpngDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(LaserJetStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(EpsonStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(EpsonStreamDesktop)->Unit(benchmark::kMillisecond);
@@ -245,16 +328,23 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&recorder);
   benchmark::Shutdown();
   // Each repetition against the baseline's median, which goes beside it.
-  auto ratio = [&](const char* name, const char* baseline, const char* shown, std::string& peer) {
-    const std::vector<double> base = recorder.seconds(baseline, 1e6);
+  auto ratio = [&](const char* name, const char* baseline, const char* shown, std::string& peer, bool inMs = false) {
+    const std::vector<double> base = recorder.seconds(baseline, inMs ? 1e3 : 1e6);
     if (base.empty()) return std::vector<double>{};
-    peer = std::string(shown) + " " + Spread(base, "us");
-    std::vector<double> values = recorder.seconds(name, 1e6);
+    peer = std::string(shown) + " " + Spread(base, inMs ? "ms" : "us");
+    std::vector<double> values = recorder.seconds(name, inMs ? 1e3 : 1e6);
     for (double& v : values) v /= Median(base);
     return values;
   };
   const std::string none = "(none)";
   Row("a letter change (fill table, draw dots, labels, rings)", recorder.seconds("LetterChange", 1e3), "ms", none, 1);
+  Row("a letter change to a teacher's puzzle of 50 dots, once loaded (labels placed clear of its lines)",
+      recorder.seconds("TeacherLetterChange", 1e3), "ms", none, 1);
+  std::string loadPeer;
+  auto load = ratio("TeacherLetterLoad", "LibpngDecode", "libpng's decode of the same file", loadPeer, true);
+  Row("a teacher's letter loaded: a 2000 x 2000 PNG (a photo, 8.2 MB) decoded and made a colouring page, 50 dots "
+      "placed, times libpng's decode of the same file",
+      load, "x", loadPeer, 3);
   Row("a LaserJet stream of the whole screen, printer excluded", recorder.seconds("LaserJetStream", 1e3), "ms", none,
       5);
   Row("an Epson stream of the whole screen, printer excluded", recorder.seconds("EpsonStream", 1e3), "ms", none, 5);

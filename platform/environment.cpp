@@ -47,6 +47,17 @@ std::vector<std::string> Environment::configDirs() const {
   return partsOf(list, ':');
 }
 
+std::string Environment::dataHome() const {
+  const std::string dataHome = (*this)["XDG_DATA_HOME"];
+  return dataHome.empty() ? home() + "/.local/share" : dataHome;
+}
+
+std::vector<std::string> Environment::dataDirs() const {
+  std::string list = (*this)["XDG_DATA_DIRS"];
+  if (list.empty()) list = "/usr/local/share:/usr/share";
+  return partsOf(list, ':');
+}
+
 // A line XDG_<NAME>_DIR="$HOME/..." or an absolute path.
 std::string Environment::userFolder(const std::string& name) const {
   const std::string home = this->home(), key = "XDG_" + name + "_DIR=\"";

@@ -27,6 +27,10 @@ class Environment {
   std::string configHome() const;
   // The folders of XDG_CONFIG_DIRS (else /etc/xdg), the most important first.
   std::vector<std::string> configDirs() const;
+  // XDG_DATA_HOME, else ~/.local/share.
+  std::string dataHome() const;
+  // The folders of XDG_DATA_DIRS (else /usr/local/share and /usr/share), the most important first.
+  std::vector<std::string> dataDirs() const;
   // One of the desktop's own folders from user-dirs.dirs ("PICTURES" for XDG_PICTURES_DIR);
   // "" when it names none, or names the home folder itself (which the desktop means as none).
   std::string userFolder(const std::string& name) const;

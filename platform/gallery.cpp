@@ -16,9 +16,11 @@ namespace {
 struct Taken {
   ShownScreen screen;
   char letter;
+  std::string child;
 };
 
 std::optional<Taken> taken;
+std::string child;
 
 }  // namespace
 
@@ -43,13 +45,21 @@ GalleryPicture platform::galleryPicture(const ShownScreen& screen, char letter) 
   return picture;
 }
 
-void platform::resetGallery() { taken.reset(); }
+void platform::resetGallery() {
+  taken.reset();
+  child.clear();
+}
 
-void takePicture(char letter) { taken = Taken{shownScreen(), letter}; }
+void takePicture(char letter) { taken = Taken{shownScreen(), letter, child}; }
+
+void setChildPlaying(const std::string& name) { child = name; }
+const std::string& childPlaying() { return child; }
 
 void keepPicture() {
   if (!taken) return;
   const Taken picture = std::move(*taken);
   taken.reset();
-  backend().gallery().keep(galleryPicture(picture.screen, picture.letter));
+  GalleryPicture kept = galleryPicture(picture.screen, picture.letter);
+  kept.child = picture.child;
+  backend().gallery().keep(kept);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/formats/shown_screen.h"
@@ -18,6 +19,7 @@ constexpr int GalleryLeft = 28, GalleryTop = 23, GalleryRight = 429, GalleryBott
 struct GalleryPicture {
   static constexpr int Width = 804, Height = 782;
   char letter = 'A';
+  std::string child;                   // the child who coloured it, in a class; "" otherwise
   std::vector<uint8_t> pixels;         // Width x Height colour numbers, row by row
   std::array<uint32_t, 16> palette{};  // 0xRRGGBB of each colour number
 

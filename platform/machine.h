@@ -27,6 +27,7 @@ struct PrintJob {
   std::vector<std::string> header;  // the text lines before its first escape code (the page header)
   bool finished = false;            // ran to its end; false when Esc stopped it
   char letter = 'A';                // the letter whose picture it prints
+  std::string child{};              // the child who printed it, in a class; "" otherwise
   bool colouringSheet = false;      // print-page = picture: a driver gets the picture area alone
 };
 

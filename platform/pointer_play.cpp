@@ -61,6 +61,18 @@ void pointTo(int x, int y) {
   pointerMoved(x, y);
 }
 
+// The pointer is read from the driver itself: the registers stay as they were, as a step may come
+// in the middle of a dispatch, which goes on testing its zones with them.
+ScreenPoint nextTarget(const std::vector<ScreenPoint>& targets, int steps, bool fromFirst) {
+  stepBoundary();
+  const int n = int(targets.size());
+  int at = -1;
+  for (int i = 0; i < n && !fromFirst; ++i)
+    if (targets[size_t(i)].x == mouseDriver.x && targets[size_t(i)].y == mouseDriver.y) at = i;
+  if (at < 0) at = steps > 0 ? -1 : 0;
+  return targets[size_t(((at + steps) % n + n) % n)];
+}
+
 bool platform::playKeyPressed(const PcKey& key) {
   if (key.shiftFlags & (CtrlKey | AltKey)) return false;
   if (play.targetKeys && key.scanCode == 0x0F && !key.extended) {
@@ -96,3 +108,8 @@ void platform::scanWhenDue() {
 }
 
 void platform::resetPointerPlay() { play = PointerPlay{}; }
+
+void offPointerPlay() {
+  stepBoundary();
+  resetPointerPlay();
+}

@@ -5,7 +5,10 @@
 // of this is in force until the program asks for it.
 #pragma once
 
+#include <vector>
+
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
 // From now on Tab and Shift+Tab run `step`, as hot keys run, and Space or Enter click where the
 // pointer is, instead of reaching readKey.
@@ -17,5 +20,11 @@ int targetSteps();
 void onScanStep(double seconds, HotKeyHandler step);
 // Whether the switch clicked since the last step: this step goes on from the target chosen.
 bool scanClicked();
+// Keyboard play and the scan are off again, as before anything asked for them: Tab, Space and
+// Enter reach readKey, and no step comes.
+void offPointerPlay();
 // Moves the pointer to (x, y), held to the driver's ranges.
 void pointTo(int x, int y);
+// The target `steps` on from the one the pointer is on, round the end; from anywhere else, or
+// with `fromFirst`, a step on goes to the first target (and one back to the last).
+ScreenPoint nextTarget(const std::vector<ScreenPoint>& targets, int steps, bool fromFirst);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/display.h"
+#include "platform/gallery.h"
 #include "platform/gallery_machine.h"
 #include "platform/keyboard_machine.h"
 #include "platform/machine.h"
@@ -77,6 +78,7 @@ PrintJob takeJob(char letter) {
   job.header = headerLines(channel.headerText);
   job.finished = !channel.stopped;
   job.letter = letter;
+  job.child = childPlaying();
   channel.jobOpen = false;
   channel.stopped = false;
   channel.job.reset();
@@ -124,7 +126,8 @@ void awaitVerdict(PrinterSink& sink) {
 
 PageDocument platform::printedPage(const PrintJob& job, const Paper& paper) {
   if (!job.colouringSheet) return makePageDocument(job.screen, job.header, paper);
-  return makeColouringSheet(job.screen, {GalleryLeft, GalleryTop, GalleryRight, GalleryBottom}, job.letter, paper);
+  return makeColouringSheet(job.screen, {GalleryLeft, GalleryTop, GalleryRight, GalleryBottom}, job.letter, job.child,
+                            paper);
 }
 
 void platform::resetPrinter() { channel = Channel{}; }

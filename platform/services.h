@@ -18,6 +18,7 @@
 #include "platform/pointer_play.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
+#include "platform/puzzle_pack.h"
 #include "platform/rings.h"
 #include "platform/screen.h"
 #include "platform/sound.h"

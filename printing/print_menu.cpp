@@ -97,6 +97,9 @@ void SendPageHeader() {
   printerLine(std::string(42, ' ') + "Zinnaby");
   printerLine(std::string(40, ' ') + "Version 3.0");
   printerLine(std::string(39, ' ') + "by Ivo Pardle");
+  // Added (children): in a class the page says whose it is, centred under the lines above.
+  if (const std::string& child = childPlaying(); !child.empty())
+    printerLine(std::string(size_t(std::max(0, 46 - (textCells(child) + 1) / 2)), ' ') + child);
 }
 
 constexpr int FaultWidth = 46;  // characters of a fault line; the box is two wider

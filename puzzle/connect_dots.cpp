@@ -23,7 +23,7 @@ int DotsInPuzzle() {
 
 // Tells the dot reached by its label as the dots show it, for a child who cannot read it.
 void AnnounceDot(int k) {
-  const std::string label = State.LabelsDrawn == 1 ? std::to_string(k) : std::string(1, char(96 + k));
+  const std::string label = State.LabelsDrawn == 1 ? std::to_string(k) : DotLetter(k);
   Announce({Announcement::DotReached, label, k, DotsInPuzzle(), State.SoundOff == 1});
 }
 

@@ -43,14 +43,17 @@ void PlaceLabel(int x, int y) {
 void DrawDotLabel(int i) {
   State.PuzzleFinished = 0;
   const int x = State.DotTable[i], y = State.DotTable[i + 1], k = (i + 1) / 2;
-  PlaceLabel(x, y);
+  if (State.PackPuzzle == 1)
+    PlacePackLabel(i);  // Added (puzzles)
+  else
+    PlaceLabel(x, y);
   setPages(1, 0);
   fillBox(1, 1, 50, 50, 0);
   if (State.NumberLabels == 1) {
     printNumber(2, 2, k);
     saveBlock(17, 16, 31, 24, State.LabelBuffer);
   } else {
-    printAt(2, 2, std::string(1, char(96 + k)));
+    printAt(2, 2, DotLetter(k));
     saveBlock(9, 15, 15, 26, State.LabelBuffer);
   }
   setPages(0, 0);

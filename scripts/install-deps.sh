@@ -12,7 +12,7 @@ run_packages=(cmake ninja-build g++ libpng-dev libsdl2-dev libx11-dev cups-clien
   libcairo2-dev libespeak-ng-dev pkg-config gettext)
 test_packages=(clang libclang-rt-dev clang-format libgtest-dev libbenchmark-dev imagemagick xvfb xdotool
   x11-utils openbox icewm fluxbox xfwm4 xfconf dbus-daemon wmctrl desktop-file-utils python3 cups cups-bsd
-  cups-filters poppler-utils chromium nodejs appstream man-db lintian mmdebstrap uidmap debian-archive-keyring)
+  cups-filters poppler-utils chromium nodejs appstream man-db lintian mmdebstrap uidmap debian-archive-keyring zip)
 web_packages=(emscripten python3 opus-tools pngquant)
 deb_packages=(dpkg-dev)
 bench_packages=(tuxpaint stress-ng)

@@ -22,7 +22,8 @@ common=(--from-code=UTF-8 --add-comments=TRANSLATORS --add-location=file --packa
   --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
 marks=(--keyword=translated:1 --keyword=translatable:1)
 xgettext "${common[@]}" "${marks[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
-xgettext "${common[@]}" "${marks[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js
+xgettext "${common[@]}" "${marks[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js \
+  platform/web/make.js
 # The menu entries' names, comments and keywords.
 xgettext "${common[@]}" --language=Desktop --join-existing --output="$work/zinnaby.pot" packaging/*.desktop.in
 sed -i -e '/^"POT-Creation-Date:/d' \

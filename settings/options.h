@@ -26,6 +26,8 @@ struct Options {
   PrintPage printPage = PrintPage::Screen;
   int printsPerHour = 0;  // 0: no limit
   bool young = false;     // the preset for the youngest (already applied to the fields above)
+  std::string puzzles;    // a teacher's pack: a path or a name; empty: none
+  std::string children;   // a class's names, separated by commas; empty: none
 
   // A mouse click answers the waits a key ends, as a tap does: for the youngest, for keyboard
   // play, and for a switch, which is often a mouse button.

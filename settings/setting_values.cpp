@@ -72,6 +72,17 @@ SettingValue folder(std::string Options::*field) {
   return {[field](Options& o, const std::string& text) { return folderText(text, o.*field); }};
 }
 
+SettingValue packOrOff(std::string Options::*field) {
+  return {[field](Options& o, const std::string& text) {
+    if (text == "off") return (o.*field).clear(), true;
+    return folderText(text, o.*field);
+  }};
+}
+
+SettingValue text(std::string Options::*field) {
+  return {[field](Options& o, const std::string& given) { return o.*field = given, true; }};
+}
+
 SettingValue folderOrOff(std::string Options::*field, bool Options::*off) {
   return {[=](Options& o, const std::string& text) {
     o.*off = text == "off";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of value a setting takes, each read from its text into its field of the options:
-// on or off, seconds, a whole number, a folder (or off), a language code, one of a few words.
+// on or off, seconds, a whole number, a folder (or off), a pack (or off), a language code, one of
+// a few words, any text.
 // A row of the table names its kind and its field; a new kind of value is one function here.
 #pragma once
 
@@ -24,6 +25,11 @@ SettingValue seconds(double Options::*field, double low, double high);
 SettingValue whole(int Options::*field, int low, int high);
 // A folder; ~/ at its start is the home folder.
 SettingValue folder(std::string Options::*field);
+// A teacher's pack: a folder or a .zip (~/ at its start is the home folder) or a pack's name; or
+// off, then empty.
+SettingValue packOrOff(std::string Options::*field);
+// Any text, as it is given.
+SettingValue text(std::string Options::*field);
 // A folder, or off (then `off` is set and the folder empty).
 SettingValue folderOrOff(std::string Options::*field, bool Options::*off);
 // ll or ll_CC (also ll-CC): a language, perhaps with its country.

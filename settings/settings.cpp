@@ -141,6 +141,31 @@ const std::vector<Row>& rows() {
         .note = "`young` turns on the four settings it names, unless the file or the command line sets one of them "
                 "itself: `young = on` with `hint = 20` waits 20 seconds."},
        onOff(&O::young)},
+      {{.name = "puzzles",
+        .valueName = "PACK",
+        .defaultText = "off",
+        .allowed = translatable("a folder or a .zip, the name of an installed pack, or off"),
+        .help = translatable("a teacher's own puzzles: the letters this pack holds are played with its pictures"),
+        .inBrowser = BrowserForm{translatable("a teacher's own puzzles: those made in this browser, or the example"),
+                                 // TRANSLATORS: off, browser and example are the words a parent chooses; they stay.
+                                 translatable("off, browser or example"),
+                                 "off",
+                                 {"off", "browser", "example"}},
+        .note = "`puzzles = ~/boats` plays the pack in that folder (or `.zip`) for the letters it holds; a name "
+                "without a `/`, such as `puzzles = example`, is a pack in `~/.local/share/zinnaby/puzzles/` or "
+                "`/usr/share/zinnaby/puzzles/`. What a pack holds and how to make one: `docs/puzzles.md` in the "
+                "source, `/usr/share/doc/zinnaby/puzzles.md.gz` installed."},
+       packOrOff(&O::puzzles)},
+      {{.name = "children",
+        .valueName = "NAMES",
+        .defaultText = translatable("none"),
+        .allowed = translatable("up to 30 names, separated by commas"),
+        .help = translatable("a class: each child first taps their name, and keeps their own pictures"),
+        .note = "`children = Ana, Ben, Chloé` shows the names screen after the mascot; each child's pictures go to "
+                "a folder of their name in the gallery, and their prints carry the name. A name is at most 22 "
+                "characters; a name that cannot name a folder, a name given twice and every name after the "
+                "thirtieth are left out, each with one line on the terminal."},
+       text(&O::children)},
   };
   return table;
 }

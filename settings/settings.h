@@ -17,6 +17,7 @@ struct BrowserForm {
   std::string help;
   std::string allowed;
   std::string defaultText;
+  std::vector<std::string> choices = {};  // the words to choose from; none: on or off
 };
 
 // One row of the table. Its texts for a parent are English; translated() gives them in the

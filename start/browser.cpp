@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's steps: the settings the browser keeps and the address's, the browser's own
-// languages standing where a desktop has its environment's, the one catalogue fetched, the web
-// backend on the page's canvas; and a change in the Settings window put in force at once.
+// languages standing where a desktop has its environment's, the one catalogue fetched, a
+// teacher's pack fetched, the web backend on the page's canvas; and a change in the Settings
+// window put in force at once.
 #include "start/browser.h"
 
 #include <emscripten/emscripten.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/puzzle_pack_machine.h"
 #include "platform/translation.h"
 #include "platform/web/page.h"
 #include "platform/web/web_backend.h"
@@ -21,6 +23,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* LanguageFolder = "/languages";
+constexpr const char* PackFolder = "/puzzles";  // beside the pictures, which are at the root
 
 WebBackend browser;  // the page's callbacks hold it beyond the program's end
 
@@ -44,7 +47,13 @@ class BrowserStart : public ProgramStart {
     return LanguageFolder;
   }
 
-  bool enterPictures(const Options&) override { return true; }  // they come with the page
+  // The pictures come with the page. A teacher's puzzles are a pack of the page's: `browser`,
+  // those the maker saved in this browser, or `example`, the example pack.
+  bool enterPictures(const Options& options) override {
+    if (!options.puzzles.empty()) pageLoadPack(options.puzzles.c_str(), PackFolder);
+    choosePuzzlePack(options.puzzles, "/");
+    return true;
+  }
 
   Backend* openBackend(const Options& options, const std::string& language) override {
     pageShowTexts();

@@ -58,7 +58,9 @@ class DesktopStart : public ProgramStart {
     return std::nullopt;
   }
 
-  bool enterPictures(const Options& options) override { return enterPictureFolder(options.pictures, "zinnaby"); }
+  bool enterPictures(const Options& options) override {
+    return enterPictureFolder(options.pictures, options.puzzles, "zinnaby");
+  }
 
   Backend* openBackend(const Options& options, const std::string& language) override {
     DesktopOptions window = command_.window;

@@ -5,14 +5,17 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/desktop/picture_folder.h"
+#include "platform/puzzle_pack_machine.h"
 #include "platform/translation.h"
 
 using namespace platform;
 
-bool enterPictureFolder(const std::string& given, const char* program) {
+bool enterPictureFolder(const std::string& given, const std::string& puzzles, const char* program) {
   const PictureFolder found = findPictureFolder(placesOfThisProgram(given));
+  choosePuzzlePack(puzzles, found.folder.empty() ? "" : std::filesystem::absolute(found.folder).string());
   if (found.folder.empty()) {
     std::fprintf(stderr, "%s: %s\n", program, found.problem.c_str());
     return true;

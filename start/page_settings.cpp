@@ -37,14 +37,15 @@ std::string list(const std::vector<std::string>& words) {
 }
 
 // A row as the Settings window shows it, in the form the browser has it (the gallery is the
-// browser's storage: on, or off). A live one counts at once; a change of any other starts the
-// program anew.
+// browser's storage: on, or off; a teacher's puzzles are those made in it, or the example). A live one counts at once;
+// a change of any other starts the program anew.
 std::string row(SettingInfo s) {
   if (s.inBrowser) {
     s.help = s.inBrowser->help;
     s.allowed = s.inBrowser->allowed;
     s.defaultText = s.inBrowser->defaultText;
-    s.onOff = true;
+    s.choices = s.inBrowser->choices;
+    s.onOff = s.choices.empty();
   }
   return "{\"name\":" + jsonQuoted(s.name) + ",\"help\":" + jsonQuoted(translated(s.help)) +
          ",\"allowed\":" + jsonQuoted(translated(s.allowed)) + ",\"default\":" + jsonQuoted(translated(s.defaultText)) +

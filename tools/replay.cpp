@@ -182,7 +182,9 @@ class ReplayStart : public ProgramStart {
   }
 
   // Without --pictures the folder is found as the desktop program finds it.
-  bool enterPictures(const Options& options) override { return enterPictureFolder(options.pictures, "zinnaby-replay"); }
+  bool enterPictures(const Options& options) override {
+    return enterPictureFolder(options.pictures, options.puzzles, "zinnaby-replay");
+  }
 
   Backend* openBackend(const Options&, const std::string&) override { return &headless_.emplace(script_->clock); }
 

@@ -45,20 +45,22 @@ std::string GalleryFolder::shownName() const {
 }
 
 std::string GalleryFolder::save(const std::string& stem, const std::string& ending,
-                                const std::function<bool(FILE*)>& write, std::string& error) {
+                                const std::function<bool(FILE*)>& write, std::string& error,
+                                const std::string& subfolder) {
+  const std::string folder = subfolder.empty() ? folder_ : folder_ + "/" + subfolder;
   std::error_code failed, none;
-  if (!std::filesystem::create_directories(folder_, failed) && !std::filesystem::is_directory(folder_, none)) {
-    const bool aFile = std::filesystem::exists(folder_, none);
-    error = aFile ? folder_ + " is not a folder" : "cannot create " + folder_ + ": " + failed.message();
+  if (!std::filesystem::create_directories(folder, failed) && !std::filesystem::is_directory(folder, none)) {
+    const bool aFile = std::filesystem::exists(folder, none);
+    error = aFile ? folder + " is not a folder" : "cannot create " + folder + ": " + failed.message();
     return "";
   }
-  const std::string base = folder_ + "/" + stem + "-" + localStamp(now_());
+  const std::string base = folder + "/" + stem + "-" + localStamp(now_());
   for (int n = 1; n < 1000; ++n) {
     const std::string path = base + (n > 1 ? "-" + std::to_string(n) : "") + ending;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;  // never over an earlier one
     if (fd < 0) {
-      error = "cannot write in " + folder_ + ": " + std::strerror(errno);
+      error = "cannot write in " + folder + ": " + std::strerror(errno);
       return "";
     }
     FILE* file = fdopen(fd, "wb");
@@ -67,7 +69,7 @@ std::string GalleryFolder::save(const std::string& stem, const std::string& endi
     const int writeError = errno;
     const bool closed = file != nullptr ? std::fclose(file) == 0 : close(fd) == 0;
     if (written && closed) return path;
-    error = "cannot write in " + folder_ + ": " + std::strerror(writeError != 0 ? writeError : errno);
+    error = "cannot write in " + folder + ": " + std::strerror(writeError != 0 ? writeError : errno);
     unlink(path.c_str());  // a file cut short is no picture
     return "";
   }
@@ -80,7 +82,7 @@ void GalleryFolder::keep(const GalleryPicture& picture) {
   const auto png = [&](FILE* file) {
     return writePalettePng(file, GalleryPicture::Width, GalleryPicture::Height, picture.pixels, picture.palette);
   };
-  if (!save(std::string(1, picture.letter), ".png", png, error).empty()) {
+  if (!save(std::string(1, picture.letter), ".png", png, error, picture.child).empty()) {
     lastComplaint_.clear();
     return;
   }

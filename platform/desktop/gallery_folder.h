@@ -26,13 +26,14 @@ class GalleryFolder : public PictureKeeper {
   // The folder as the user knows it: below the home folder, without it ("Pictures/Zinnaby").
   std::string shownName() const;
 
-  // Writes <letter>-<YYYYMMDD-HHMMSS>.png; a failure is one line on standard error.
+  // Writes <letter>-<YYYYMMDD-HHMMSS>.png, in a class in the child's own folder below the
+  // gallery's; a failure is one line on standard error.
   void keep(const GalleryPicture& picture) override;
 
   // Writes a new file <stem>-<YYYYMMDD-HHMMSS><ending> (with -2, -3 ... if one exists) by
   // `write`, creating the folder when first needed; its path, or "" with `error` saying why.
   std::string save(const std::string& stem, const std::string& ending, const std::function<bool(FILE*)>& write,
-                   std::string& error);
+                   std::string& error, const std::string& subfolder = "");
 
  private:
   std::string folder_;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/formats/utf8.h"
+
 namespace {
 
 constexpr double HeaderSize = 12;      // points
@@ -13,6 +15,7 @@ constexpr double HeaderLeading = 15;   // from one baseline to the next
 constexpr double HeaderGap = 12;       // between the last line and the image
 constexpr double LetterSize = 72;      // the colouring sheet's letter
 constexpr double LetterGap = 18;       // between the letter's baseline and the frame
+constexpr double NameCharacters = 9;   // a letter and a name of this many characters fit at the letter's size
 constexpr double FrameLine = 1;        // the colouring sheet's frame, in points
 constexpr double SmallestMargin = 18;  // text and picture never run off a borderless sheet
 
@@ -53,7 +56,8 @@ PageDocument makePageDocument(const ShownScreen& screen, const std::vector<std::
   return page;
 }
 
-PageDocument makeColouringSheet(const ShownScreen& screen, const ScreenArea& area, char letter, const Paper& paper) {
+PageDocument makeColouringSheet(const ShownScreen& screen, const ScreenArea& area, char letter,
+                                const std::string& child, const Paper& paper) {
   PageDocument page;
   page.columns = area.right - area.left + 1;
   page.rows = area.bottom - area.top + 1;
@@ -62,6 +66,10 @@ PageDocument makeColouringSheet(const ShownScreen& screen, const ScreenArea& are
     for (int x = area.left; x <= area.right; ++x) page.image.push_back(screen.rgb(x, y));
   page.frame = FrameLine;
   const double blockTop = place(page, paper, LetterSize + LetterGap, PixelLook * page.columns / page.rows, FrameLine);
-  page.lines.push_back({std::string(1, letter), page.imageX + page.imageWidth / 2, blockTop + LetterSize, LetterSize});
+  // A child's name follows the letter, the line smaller where the name is long.
+  const std::string text = child.empty() ? std::string(1, letter) : std::string(1, letter) + "  " + child;
+  const double size =
+      LetterSize * std::min(1.0, NameCharacters / double(std::max<size_t>(1, utf8::decode(text).size())));
+  page.lines.push_back({text, page.imageX + page.imageWidth / 2, blockTop + LetterSize, size});
   return page;
 }

@@ -46,8 +46,10 @@ struct PageDocument {
 // The page of this screen on this paper; `header` are the page header's lines (none: no header).
 PageDocument makePageDocument(const ShownScreen& screen, const std::vector<std::string>& header, const Paper& paper);
 
-// The colouring sheet of the picture in `area` of this screen, showing `letter`, on this paper.
-PageDocument makeColouringSheet(const ShownScreen& screen, const ScreenArea& area, char letter, const Paper& paper);
+// The colouring sheet of the picture in `area` of this screen, showing `letter` (and in a class
+// the child's name after it), on this paper.
+PageDocument makeColouringSheet(const ShownScreen& screen, const ScreenArea& area, char letter,
+                                const std::string& child, const Paper& paper);
 
 // Where screen pixel (x, y) lies in the turned image of a page of the whole screen.
 inline int turnedIndex(int x, int y) { return x * ScreenHeight + (ScreenHeight - 1 - y); }

@@ -63,8 +63,13 @@ void pagePrintStart(double width, double height);
 void pagePrintLine(const char* text, double x, double baseline, double size);
 void pagePrintImage(const uint32_t* rgb, int width, int height, double x, double y, double shownWidth,
                     double shownHeight, double frame);
-// Keeps a picture (0xRRGGBB pixels) of this letter in the browser's storage.
-void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter);
+// Keeps a picture (0xRRGGBB pixels) of this letter, coloured by this child ("" outside a class),
+// in the browser's storage.
+void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter, const char* child);
+// Puts the pack of a teacher's puzzles `name` into the file system's folder, as a pack's files:
+// `browser`, the puzzles the maker saved in this browser (a folder, none when there are none),
+// or `example`, the site's example pack (example.zip); any other name puts nothing there.
+void pageLoadPack(const char* name, const char* folder);
 // The live region says this for a screen reader.
 void pageTell(const char* text);
 // The program has ended with this exit code; unless it starts again, the page says goodbye.

@@ -127,18 +127,7 @@ mergeInto(LibraryManager.library, {
     // LETTER-YYYYMMDD-HHMMSS.png, a later one of the same second with -2, -3 ...
     store: null,
     openStore: function () {
-      if (!Page.store) Page.store = new Promise(function (resolve, reject) {
-        var request = indexedDB.open('zinnaby', 1);
-        request.onupgradeneeded = function () {
-          request.result.createObjectStore('pictures', {keyPath: 'name'});
-        };
-        request.onsuccess = function () {
-          resolve(request.result);
-        };
-        request.onerror = function () {
-          reject(request.error);
-        };
-      });
+      if (!Page.store) Page.store = Stores.pictures();
       return Page.store;
     },
 
@@ -174,14 +163,15 @@ mergeInto(LibraryManager.library, {
     // Each picture on its way into the storage, so that a restart can wait for it.
     keeping: [],
 
-    keep: function (letter, png) {
+    keep: function (letter, png, child) {
       var two = function (n) {
         return (n < 10 ? '0' : '') + n;
       };
       var d = new Date();
       var stamp = letter + '-' + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + '-' + two(d.getHours()) +
           two(d.getMinutes()) + two(d.getSeconds());
-      var picture = {stamp: stamp, kept: Date.now() + Math.random(), png: png};
+      var picture = {stamp: stamp, kept: Date.now() + Math.random(), png: png, child: child};
+      if (child) Page.child = child;
       Page.setWaiting(Page.waiting().concat([picture]));  // with no room to wait, it goes straight on
       return Page.storeKept(picture);
     },
@@ -208,7 +198,8 @@ mergeInto(LibraryManager.library, {
         var add = function (db, copy) {
           var name = picture.stamp + (copy > 1 ? '-' + copy : '') + '.png';
           var transaction = db.transaction('pictures', 'readwrite'), pictures = transaction.objectStore('pictures');
-          var request = pictures.add({name: name, kept: picture.kept, picture: blob}), added = false;
+          var request = pictures.add({name: name, kept: picture.kept, picture: blob, child: picture.child || ''});
+          var added = false;
           request.onsuccess = function () {
             added = true;
           };
@@ -248,8 +239,10 @@ mergeInto(LibraryManager.library, {
       line.hidden = false;
     },
 
-    // The gallery's window: every picture kept, newest first, each to download or delete.
+    // The gallery's window: every picture kept, newest first, each to download or delete; in a
+    // class one child's at a time, the child playing last first.
     shownUrls: [],
+    child: '',
     showGallery: function () {
       var dialog = document.getElementById('gallery'), list = document.getElementById('gallery-list');
       Page.openStore().then(function (db) {
@@ -258,7 +251,23 @@ mergeInto(LibraryManager.library, {
           Page.shownUrls.forEach(URL.revokeObjectURL);
           Page.shownUrls = [];
           list.textContent = '';
-          var pictures = request.result.sort(function (a, b) {
+          var children = [], choice = document.getElementById('gallery-child');
+          request.result.forEach(function (p) {
+            if (p.child && children.indexOf(p.child) < 0) children.push(p.child);
+          });
+          if (choice.options.length !== children.length + 1 || !choice.value) {
+            var shown = choice.value || Page.child;
+            choice.textContent = '';
+            choice.add(new Option(Page.translated('Everyone'), ''));
+            children.sort().forEach(function (name) {
+              choice.add(new Option(name, name));
+            });
+            choice.value = children.indexOf(shown) >= 0 ? shown : '';
+          }
+          choice.hidden = children.length === 0;
+          var pictures = request.result.filter(function (p) {
+            return !choice.value || p.child === choice.value;
+          }).sort(function (a, b) {
             return b.kept - a.kept;
           });
           document.getElementById('gallery-empty').hidden = pictures.length > 0;
@@ -506,6 +515,7 @@ mergeInto(LibraryManager.library, {
     };
     var gallery = document.getElementById('gallery'), settings = document.getElementById('settings');
     document.getElementById('gallery-open').addEventListener('click', Page.showGallery);
+    document.getElementById('gallery-child').addEventListener('change', Page.showGallery);
     // Changed: Help and Sound are F1 and F2 for a child without a keyboard; the focus goes back to
     // the page, so that a key pressed afterwards is the program's, not the button's.
     [['help-key', 'F1'], ['sound-key', 'F2']].forEach(function (button) {
@@ -668,6 +678,7 @@ mergeInto(LibraryManager.library, {
                                              'being coloured is kept in Pictures first.').replace('%s', '\u21bb'));
     show('settings-save', Page.translated('Save'));
     show('settings-defaults', Page.translated('Defaults'));
+    show('settings-maker', Page.translated('Make your own puzzles'));
     document.querySelectorAll('.settings-close').forEach(function (button) {
       button.textContent = Page.translated('Cancel');
     });
@@ -851,8 +862,33 @@ mergeInto(LibraryManager.library, {
   },
 
   pageKeepPicture__deps: ['$Page'],
-  pageKeepPicture: function (rgb, width, height, letter) {
-    Page.keeping.push(Page.keep(String.fromCharCode(letter), Page.pictureUrl(rgb, width, height)));  // at once: the page may be going
+  pageKeepPicture: function (rgb, width, height, letter, child) {
+    // At once: the page may be going.
+    Page.keeping.push(Page.keep(String.fromCharCode(letter), Page.pictureUrl(rgb, width, height), UTF8ToString(child)));
+  },
+
+  // A teacher's pack as files: the maker's puzzles (make.js keeps them in the database
+  // zinnaby-puzzles) in a folder of their own, or the site's example pack as its zip. Without
+  // them the letters are Zinnaby's own.
+  pageLoadPack__deps: ['$FS'],
+  pageLoadPack: function (name, folder) {
+    var pack = UTF8ToString(name), into = UTF8ToString(folder);
+    Asyncify.handleSleep(function (wakeUp) {
+      var loaded = pack === 'browser' ? Stores.puzzles().then(Stores.all).then(function (puzzles) {
+        FS.mkdirTree(into + '/browser');
+        puzzles.forEach(function (p) {
+          FS.writeFile(into + '/browser/' + p.letter + '.png', new Uint8Array(p.png));
+          FS.writeFile(into + '/browser/' + p.letter + '.dots', p.dots);
+        });
+      }) : pack === 'example' ? fetch('puzzles/example.zip').then(function (response) {
+        if (!response.ok) throw new Error(response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        FS.mkdirTree(into);
+        FS.writeFile(into + '/example.zip', new Uint8Array(bytes));
+      }) : Promise.resolve();
+      loaded.catch(function () {}).then(wakeUp);
+    });
   },
 
   // Each thing told is a line of its own in the live region, so that a screen reader says every

@@ -30,7 +30,7 @@ bool WebPrinter::finishJob(const PrintJob& job) {
 void WebGallery::keep(const GalleryPicture& picture) {
   std::vector<uint32_t> rgb(picture.pixels.size());
   for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = picture.palette[picture.pixels[i]];
-  pageKeepPicture(rgb.data(), GalleryPicture::Width, GalleryPicture::Height, picture.letter);
+  pageKeepPicture(rgb.data(), GalleryPicture::Width, GalleryPicture::Height, picture.letter, picture.child.c_str());
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zinnabyKeepPicture() { keepPicture(); }

@@ -11,6 +11,7 @@ need_tools desktop-file-validate
 place=$shots/place
 cmake --install "$build" --prefix "$place/first" >"$shots/install.log" 2>&1 || { cat "$shots/install.log"; echo "FAIL: make install"; exit 1; }
 for file in bin/zinnaby bin/zinnaby-replay libexec/zinnaby/zinnaby-voice share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \
+  share/zinnaby/puzzles/example/A.png share/zinnaby/puzzles/example/A.dots \
   share/zinnaby/languages/de.mo share/applications/zinnaby.desktop share/icons/hicolor/64x64/apps/zinnaby.png; do
   [ -f "$place/first/$file" ] || fail "not installed: $file"
 done
@@ -37,6 +38,14 @@ printf 'wait 10.6\nshot %s/replay-title.png\n' "$shots" >"$shots/title.txt"
 (cd / && "$prefix/bin/zinnaby-replay" "$shots/title.txt") >>"$shots/program.log" 2>&1
 pixel=$(convert "$shots/replay-title.png" -format '%[hex:p{630,200}]' info: 2>/dev/null)
 [ "${pixel:0:6}" = AAAAAA ] && echo "ok: the replay tool found the pictures too" || fail "the replay tool's title shows $pixel at (630,200)"
+
+# The example pack, named as a grown-up names it: its A stands in for the program's own.
+for pack in off example; do
+  printf 'wait 10.5\nkey space\nwait 0.3\nstate %s/dots-%s.txt\n' "$shots" $pack >"$shots/pack-$pack.txt"
+  (cd / && "$prefix/bin/zinnaby-replay" --puzzles $pack "$shots/pack-$pack.txt") >/dev/null 2>>"$shots/pack.log"
+done
+! grep -q puzzles "$shots/pack.log" && ! cmp -s <(grep DotTable "$shots/dots-off.txt") <(grep DotTable "$shots/dots-example.txt") &&
+  echo "ok: the installed program plays the example pack by its name" || fail "the example pack: $(cat "$shots/pack.log")"
 
 cmake -DPREFIX="$prefix" -P "$build/uninstall.cmake" >>"$shots/install.log" 2>&1 || fail "uninstall failed"
 left=$(find "$prefix" -type f)

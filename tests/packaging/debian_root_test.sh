@@ -86,6 +86,14 @@ in_root apt-get install -y -q "/tmp/$(basename "$package")" >>"$shots/apt.log" 2
   { cat "$shots/apt.log"; echo "FAIL: apt install of $(basename "$package")"; exit 1; }
 echo "ok: apt installed $(basename "$package")"
 
+# The example pack comes with the package, and the program finds it by its name.
+for pack in off example; do
+  printf 'wait 10.5\nkey space\nwait 0.3\nstate /tmp/dots-%s.txt\n' $pack >"$root/tmp/pack-$pack.txt"
+  in_root sh -c "cd / && zinnaby-replay --puzzles $pack /tmp/pack-$pack.txt" >/dev/null 2>>"$shots/pack.log"
+done
+! grep -q puzzles "$shots/pack.log" && ! cmp -s <(grep DotTable "$root/tmp/dots-off.txt") <(grep DotTable "$root/tmp/dots-example.txt") &&
+  echo "ok: the package's example pack is played by its name" || fail "the example pack: $(cat "$shots/pack.log")"
+
 entry=$root/usr/share/applications/zinnaby.desktop
 [ -f "$entry" ] || { echo "FAIL: no menu entry"; exit 1; }
 desktop-file-validate "$entry" && echo "ok: the menu entry is valid" || fail "the menu entry does not validate"

@@ -34,7 +34,7 @@ grep -q '^Categories=.*Education;' "$entry" || fail "the menu entry is not under
 echo "ok: checked the menu entry's texts in $(ls "$source"/po/*.po | wc -l) languages"
 
 doc=$root/share/doc/zinnaby
-for file in copyright changelog.gz README.md.gz examples/zinnaby.conf; do
+for file in copyright changelog.gz README.md.gz puzzles.md.gz examples/zinnaby.conf; do
   [ -f "$doc/$file" ] || fail "no $doc/$file"
 done
 printf 'wait 1\n' >"$work/one-second.txt"

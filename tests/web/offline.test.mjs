@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser version as an app: Chromium reads its manifest, runs its service worker and finds
 // no reason it cannot be installed; after the first visit the whole site is kept, and with the
-// network gone a reload plays. A new build fills a cache of its own at the next visit and takes
-// over, whole, once no page of the old one is open; a build the server has only in part never
-// does. The gallery in the browser's storage stays through it all.
+// network gone a reload plays and the puzzle maker opens. A new build fills a cache of its own at
+// the next visit and takes over, whole, once no page of the old one is open; a build the server
+// has only in part never does. The gallery in the browser's storage stays through it all.
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -106,6 +106,24 @@ test('with the network gone, a reload plays the puzzle of A', async () => {
     await page.keyboard.press('Space');
     await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [320, 175], {name: 'puzzle of A'});
   } finally {
+    await page.setOfflineMode(false);
+    server.reachable(true);
+  }
+});
+
+test('with the network gone, the puzzle maker opens and shows a picture as the game will', async () => {
+  await page.setOfflineMode(true);
+  server.reachable(false);
+  const maker = await browser.newPage();
+  try {
+    await maker.setOfflineMode(true);
+    await maker.goto(`${server.url}/make.html`);
+    await maker.waitForFunction(() => document.body.dataset.ready === 'yes', {timeout: Patience});
+    await (await maker.$('#choose-file')).uploadFile(path.join(config.pictures, '..', 'puzzles', 'example', 'S.png'));
+    await maker.waitForFunction(() => /^Dots: 0$/.test(document.getElementById('status').textContent),
+                                {timeout: Patience});
+  } finally {
+    await maker.close();
     await page.setOfflineMode(false);
     server.reachable(true);
   }

@@ -39,7 +39,7 @@ after(async () => {
 
 // The settings a browser can use: all but the desktop's full screen, kiosk and pictures folder.
 const BrowserSettings = ['gallery', 'lang', 'voice', 'keep-clicks', 'big-targets', 'hint', 'keyboard-play', 'scan',
-                         'pointer-size', 'smooth-pencil', 'print', 'print-page', 'prints-per-hour', 'young'];
+                         'pointer-size', 'smooth-pencil', 'print', 'print-page', 'prints-per-hour', 'young', 'puzzles', 'children'];
 
 // The Settings window opened and its sum answered; `answer` gives the answer from the two numbers.
 async function passGate(page, answer = (a, b) => a + b) {

@@ -37,7 +37,7 @@ const ScreenArea Area{28, 23, 429, 307};
 
 TEST(PageDocument, TheColouringSheetIsThePictureAreaUpright) {
   const ShownScreen marked = MarkedScreen();
-  const PageDocument sheet = makeColouringSheet(marked, Area, 'G', PaperA4);
+  const PageDocument sheet = makeColouringSheet(marked, Area, 'G', "", PaperA4);
   ASSERT_EQ(sheet.columns, 402);
   ASSERT_EQ(sheet.rows, 285);
   for (int y = Area.top; y <= Area.bottom; y += 3)
@@ -74,7 +74,7 @@ TEST(PageDocument, TheImageFillsThePrintablePartAtTheLookOfTheScreen) {
       {"the screen with its header", [](const Paper& p) { return makePageDocument(MarkedScreen(), Header, p); }, 0.75,
        Header},
       {"the colouring sheet",
-       [](const Paper& p) { return makeColouringSheet(MarkedScreen(), Area, 'K', p); },
+       [](const Paper& p) { return makeColouringSheet(MarkedScreen(), Area, 'K', "", p); },
        sheetLook,
        {"K"}},
   };
