@@ -196,3 +196,40 @@ INSTANTIATE_TEST_SUITE_P(Title, TitleWaitTest,
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// A class's names screen takes a tap on a name, and then the title a tap, as a tablet plays; with
+// the scan the switch chooses the name the ring is on, and then leaves the title.
+TEST_F(StartupTest, AClassPlaysByTapAndBySwitch) {
+  for (const bool scanning : {false, true}) {
+    SCOPED_TRACE(scanning ? "the scan" : "taps");
+    HeadlessBackend machine(Start);
+    installBackend(machine);
+    resetMachine();
+    Options options;
+    options.children = "Ana, Ben";
+    options.scan = scanning ? 1 : 0;
+    setOptions(options);
+    const Pointing by = scanning ? Pointing::Mouse : Pointing::Finger;
+    const auto press = [by](int x, int y) {
+      return [by, x, y] {
+        if (by == Pointing::Finger) pointerMoved(x, y, by);
+        buttonPressed(0, by);
+        buttonReleased(0, by);
+      };
+    };
+    bool onAna = false;
+    machine.at(Start + 10.8, [&onAna] { onAna = mouseDriver.x == 115 && mouseDriver.y == 73; });
+    machine.at(Start + 11, press(115, 73));  // Ana's button, the first; the ring's first place
+    machine.at(Start + 12, press(300, 200));
+    bool puzzle = false;
+    machine.at(Start + 12.5, [&] { puzzle = pixel(300, 30) == 15 && pixel(200, 152) == 0; });
+    machine.stopAt(Start + 13);
+    EXPECT_EQ(RunProgram(), 3);
+    if (scanning) {
+      EXPECT_TRUE(onAna) << "the ring on the first name";
+    }
+    EXPECT_TRUE(puzzle);
+    EXPECT_EQ(State.LastClickLetter, 0) << "the title's tap was tried on the puzzle";
+  }
+  installBackend(headless);
+}
