@@ -25,6 +25,7 @@ constexpr int ScanRadius = 10, ScanColour = 13;  // light magenta, around a dot 
 // so that the press that opens the group clicks nothing; the ring just inside the panel's board.
 constexpr Seed PanelGroup = ColourIndicator;
 constexpr int BoardInset = 3;
+constexpr int BoxAround = 3;  // pixels a box ring lies outside the printer menu's line
 // A screen pixel is 256/187 times as tall as wide at the 4:3 look, where the child sees distances.
 constexpr double Tall = 256.0 / 187.0;
 
@@ -56,9 +57,16 @@ std::vector<Seed> RegionTargets() {
   return targets;
 }
 
+// The middles of the printer menu's lines while it waits.
+std::vector<Seed> MenuTargets() {
+  std::vector<Seed> targets;
+  for (const Zone& line : PrinterMenuLines()) targets.push_back(Middle(line));
+  return targets;
+}
+
 // Tab's targets: the menu's lines, or the dots or regions in their places, then the controls.
 std::vector<Seed> Targets() {
-  if (std::vector<Seed> menu = PrinterMenuTargets(); !menu.empty()) return menu;
+  if (std::vector<Seed> menu = MenuTargets(); !menu.empty()) return menu;
   std::vector<Seed> targets;
   if (State.PuzzleFinished == 1) {
     targets = RegionTargets();
@@ -89,7 +97,7 @@ std::vector<Seed> DotsToJoin() {
 // The scan's targets: the menu's lines; the panel's controls while its group is open; else the
 // dots to join or the regions, then the panel as one group.
 std::vector<Seed> ScanTargets() {
-  if (std::vector<Seed> menu = PrinterMenuTargets(); !menu.empty()) return menu;
+  if (std::vector<Seed> menu = MenuTargets(); !menu.empty()) return menu;
   if (State.ScanInPanel == 1) return PanelTargets();
   std::vector<Seed> targets = State.PuzzleFinished == 1 ? RegionTargets() : DotsToJoin();
   targets.push_back(PanelGroup);
@@ -133,9 +141,14 @@ void TargetKey() {
   pointTo(next.x, next.y);
 }
 
-// The pointer to a scan's target, and its ring: around the panel for the panel's group.
+// The pointer to a scan's target, and its ring: around a line of the printer menu, or the whole
+// panel for the panel's group.
 void ShowScanTarget(const Seed& target) {
   pointTo(target.x, target.y);
+  for (const Zone& line : PrinterMenuLines())
+    if (Middle(line) == target)
+      return showBoxRing(Ring::Scan, line.left - BoxAround, line.top - BoxAround, line.right + BoxAround,
+                         line.bottom + BoxAround, ScanColour);
   if (target == PanelGroup)
     return showBoxRing(Ring::Scan, PanelBoard.left + BoardInset, PanelBoard.top + BoardInset,
                        PanelBoard.right - BoardInset, PanelBoard.bottom - BoardInset, ScanColour);

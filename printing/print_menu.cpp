@@ -196,14 +196,14 @@ void PrintPicture() {
   if (const std::string delivered = printDelivered(); !delivered.empty()) ShowPrintDelivered(delivered);
 }
 
-std::vector<Seed> PrinterMenuTargets() {
+std::vector<Zone> PrinterMenuLines() {
   if (State.PrinterMenuShown == 0) return {};
   const MenuLayout menu = PrintMenuLayout();
-  const int middle = (menu.column - 1) * CellWidth + menu.width * CellWidth / 2;
-  std::vector<Seed> targets;
+  const int left = (menu.column - 1) * CellWidth, right = left + menu.width * CellWidth - 1;
+  std::vector<Zone> lines;
   for (const int row : {PrinterRow(menu, '1'), PrinterRow(menu, '2'), menu.firstRow + int(menu.lines.size()) - 1})
-    if (row > 0) targets.push_back({middle, (row - 1) * CellHeight + CellHeight / 2});
-  return targets;
+    if (row > 0) lines.push_back({left, (row - 1) * CellHeight, right, row * CellHeight - 1});
+  return lines;
 }
 
 // Changed: a print handed over earlier that the printer refused, or that reached it, since is

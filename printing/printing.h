@@ -11,6 +11,6 @@ void LaserJetRaster();    // PCL raster at 75 dpi, the screen turned a quarter t
 void EpsonRaster();       // ESC/P single-density bit image, the screen turned a quarter turn
 void PrintAbort();        // Esc during a print: form feed, beep, width 80
 void ReportLaterPrint();  // Changed: the box or line for a print refused or delivered after it was handed over
-// Added (keyboard-play, scan): while the printer menu waits, the middles of its two printers'
-// lines and of its last line (another key's place); none otherwise.
-std::vector<Seed> PrinterMenuTargets();
+// Added (keyboard-play, scan): while the printer menu waits, its two printers' lines and its last
+// line (another key's place), each as wide as the menu; none otherwise.
+std::vector<Zone> PrinterMenuLines();

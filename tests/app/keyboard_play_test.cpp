@@ -228,7 +228,7 @@ TEST_F(ScanTest, InThePrinterMenuTheRingGoesRoundItsLinesAndThePressChoosesAPrin
   headless.usePrinter(printer);
   int stage = 0;  // the panel, Print, the Epson's line
   Follow(Playing, Playing + 40, [&](const Seed& at) {
-    const Seed wanted[] = {ColourIndicator, Middle(PrintZone), {240, 161}};
+    const Seed wanted[] = {ColourIndicator, Middle(PrintZone), {239, 160}};
     const bool press = stage < 3 && at == wanted[stage];
     stage += press;
     return press;
@@ -237,8 +237,8 @@ TEST_F(ScanTest, InThePrinterMenuTheRingGoesRoundItsLinesAndThePressChoosesAPrin
   ASSERT_EQ(presses.size(), 3u);
   const std::vector<Seed> menu = Steps(presses[1], presses[2] - presses[1]);
   ASSERT_EQ(menu.size(), 2u);
-  EXPECT_TRUE(menu[0] == (Seed{240, 147})) << "the LaserJet's line first";
-  EXPECT_TRUE(menu[1] == (Seed{240, 161}));
+  EXPECT_TRUE(menu[0] == (Seed{239, 146})) << "the middle of the LaserJet's line first";
+  EXPECT_TRUE(menu[1] == (Seed{239, 160}));
   const std::string bytes(printer.bytes.begin(), printer.bytes.end());
   EXPECT_EQ(bytes.substr(0, 4), "\x1b@\r\n") << "the Epson's stream";
   EXPECT_EQ(printer.jobs, 1);
