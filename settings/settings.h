@@ -24,7 +24,7 @@ struct BrowserForm {
 // program's language where they are shown. The notes for the documents stay English.
 struct SettingInfo {
   std::string name;                       // "keep-clicks"
-  std::string valueName;                  // the value in a usage line ("S", "CODE"); empty for on/off
+  std::string valueName = "";             // the value in a usage line ("S", "CODE"); empty for on/off
   std::string defaultText;                // the value a program nobody has set up has
   std::string allowed;                    // what may be given, for a parent
   std::string help;                       // what it does, one line

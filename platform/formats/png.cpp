@@ -198,10 +198,15 @@ std::string decode(const uint8_t* data, size_t size, RgbPicture& picture) {
     } else if (name == "tRNS") {
       if (h.colourType == 3) colours.paletteAlpha.assign(body, body + std::min<uint32_t>(length, 256));
       if ((h.colourType == 0 && length >= 2) || (h.colourType == 2 && length >= 6)) {
+        // A key past the depth's samples matches no pixel: the picture keeps every pixel.
+        const int most = h.depth == 16 ? 65535 : (1 << h.depth) - 1;
         colours.hasKey = true;
         for (int k = 0; k < (h.colourType == 0 ? 1 : 3); ++k) {
           const int raw = body[2 * k] << 8 | body[2 * k + 1];
-          colours.key[k] = h.depth == 16 ? raw : raw * 65535 / ((1 << h.depth) - 1);
+          if (raw > most)
+            colours.hasKey = false;
+          else
+            colours.key[k] = h.depth == 16 ? raw : raw * 65535 / most;
         }
       }
     } else if (name == "IDAT") {

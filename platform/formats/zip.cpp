@@ -21,13 +21,13 @@ size_t findEnd(const uint8_t* data, size_t size) {
   return size;
 }
 
-void readEntry(const uint8_t* data, size_t size, const uint8_t* central, ZipEntry& entry) {
+void readEntry(const uint8_t* data, size_t size, const uint8_t* central, size_t& budget, ZipEntry& entry) {
   const uint32_t method = little16(central + 10), crc = little32(central + 16);
   const uint32_t packedSize = little32(central + 20), fullSize = little32(central + 24);
   const size_t local = little32(central + 42);
   if (little16(central + 8) & 1) return void(entry.fault = "is locked with a password");
   if (method != 0 && method != 8) return void(entry.fault = "is packed in a way this reader does not know");
-  if (fullSize > MostZipEntryBytes) return void(entry.fault = "is too large");
+  if (fullSize > MostZipEntryBytes || fullSize > budget) return void(entry.fault = "is too large");
   if (local > size || size - local < 30 || little32(data + local) != 0x04034b50)
     return void(entry.fault = "is damaged (no local header)");
   const size_t start = local + 30 + little16(data + local + 26) + little16(data + local + 28);
@@ -42,6 +42,7 @@ void readEntry(const uint8_t* data, size_t size, const uint8_t* central, ZipEntr
   }
   if (bytes.size() != fullSize || crc32(bytes.data(), bytes.size()) != crc)
     return void(entry.fault = "is damaged (a wrong check sum)");
+  budget -= bytes.size();
   entry.bytes = std::move(bytes);
 }
 
@@ -59,8 +60,9 @@ bool zipNameIsSafe(const std::string& name) {
   return name.find('\0') == std::string::npos;
 }
 
-ZipArchive readZip(const uint8_t* data, size_t size) {
+ZipArchive readZip(const uint8_t* data, size_t size, size_t mostBytes) {
   ZipArchive archive;
+  size_t budget = mostBytes;
   const size_t end = findEnd(data, size);
   if (end == size) return {{}, "is not a zip archive"};
   const size_t count = little16(data + end + 10), directorySize = little32(data + end + 12);
@@ -79,7 +81,7 @@ ZipArchive readZip(const uint8_t* data, size_t size) {
       if (!zipNameIsSafe(entry.name))
         entry.fault = "has a name that leaves the pack";
       else
-        readEntry(data, size, data + at, entry);
+        readEntry(data, size, data + at, budget, entry);
       archive.entries.push_back(std::move(entry));
     }
     at = next;

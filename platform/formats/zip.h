@@ -19,12 +19,15 @@ struct ZipArchive {
   std::string fault;              // why the archive could not be read at all
 };
 
-// The most entries and the most bytes an entry may unpack to: far beyond any pack.
+// The most entries, the most bytes an entry may unpack to, and the most all of them may: far
+// beyond any pack, and a shared archive that claims more cannot fill the memory.
 constexpr size_t MostZipEntries = 1000;
 constexpr size_t MostZipEntryBytes = size_t(64) << 20;
+constexpr size_t MostZipBytes = size_t(256) << 20;
 
-// Reads the archive; entries whose names end in a slash (folders) are left out.
-ZipArchive readZip(const uint8_t* data, size_t size);
+// Reads the archive; entries whose names end in a slash (folders) are left out. An entry that
+// would take the unpacked bytes past `mostBytes` is too large and is not unpacked.
+ZipArchive readZip(const uint8_t* data, size_t size, size_t mostBytes = MostZipBytes);
 
 // Whether an entry's name stays inside the archive's folder: relative, no "..", no backslash.
 bool zipNameIsSafe(const std::string& name);

@@ -56,7 +56,9 @@ TEST_F(PackLabelTest, EachLabelStandsClearOfTheLinesTheDotsAndTheLabelsBefore) {
       for (int j = 0; j < Dots; ++j) {
         const int x = State.DotTable[size_t(2 * j + 1)], y = State.DotTable[size_t(2 * j + 2)];
         EXPECT_FALSE(label.meets({x, y + 1, x + 8, y + 7})) << "label " << k + 1 << " on dot " << j + 1;
-        if (j + 1 < Dots) EXPECT_FALSE(LineCrosses(label, j)) << "label " << k + 1 << " on line " << j + 1;
+        if (j + 1 < Dots) {
+          EXPECT_FALSE(LineCrosses(label, j)) << "label " << k + 1 << " on line " << j + 1;
+        }
       }
       labels.push_back(label);
     }

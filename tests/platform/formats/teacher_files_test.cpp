@@ -204,6 +204,45 @@ TEST(TeacherPng, RefusesAPictureTooLargeBeforeReadingItsPixels) {
   EXPECT_EQ(fault, "is too large (at most 8000 pixels a side)");
 }
 
+std::string Chunk(const std::string& type, const std::string& body) {
+  std::string chunk;
+  for (int shift = 24; shift >= 0; shift -= 8) chunk += char(body.size() >> shift);
+  const std::string named = type + body;
+  const uint32_t crc = crc32(0, reinterpret_cast<const uint8_t*>(named.data()), uInt(named.size()));
+  chunk += named;
+  for (int shift = 24; shift >= 0; shift -= 8) chunk += char(crc >> shift);
+  return chunk;
+}
+
+// An 8-bit grey picture, its top row black and the rest grey 5, with a transparent key.
+std::string GreyWithKey(int key) {
+  std::string rows;
+  for (int y = 0; y < 4; ++y) rows += '\0' + std::string(16, char(y == 0 ? 0 : 5));
+  std::string packed(compressBound(uLong(rows.size())), '\0');
+  uLongf packedSize = packed.size();
+  compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+           uLong(rows.size()));
+  packed.resize(packedSize);
+  const std::string header("\0\0\0\x10\0\0\0\x04\x08\0\0\0\0", 13);
+  return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header) + Chunk("tRNS", {char(key >> 8), char(key)}) +
+         Chunk("IDAT", packed) + Chunk("IEND", "");
+}
+
+TEST(TeacherPng, AGreyKeyMakesItsPixelsPaperAndAKeyPastTheDepthNone) {
+  struct Case {
+    int key;
+    int top;
+    int below;
+  } cases[] = {{0, 255, 5}, {5, 0, 255}, {44436, 0, 5}};
+  for (const Case& c : cases) {
+    std::string fault;
+    const auto read = Decode(GreyWithKey(c.key), &fault);
+    ASSERT_TRUE(read) << c.key << ": " << fault;
+    EXPECT_EQ(read->at(3, 0)[0], c.top) << c.key;
+    EXPECT_EQ(read->at(3, 2)[0], c.below) << c.key;
+  }
+}
+
 // zlib's deflate at every level and strategy, of data with long and short repeats: ours unpacks it whole.
 TEST(TeacherInflate, UnpacksWhatZlibPacks) {
   std::mt19937 random(5);
@@ -296,6 +335,17 @@ TEST(TeacherZip, ReadsStoredAndDeflatedEntriesAndNamesEveryBadOne) {
   EXPECT_EQ(Read("not a zip at all, not even close to one").fault, "is not a zip archive");
   const std::string whole = MakeZip({{"A.dots", dots, true}, {"A.png", picture, true}});
   for (size_t cut = 0; cut < whole.size(); ++cut) Read(whole.substr(0, cut));  // never a crash
+}
+
+TEST(TeacherZip, EntriesThatWouldUnpackPastTheWholeLimitAreTooLarge) {
+  const std::string zeros(3000, '\0');  // packs to a few bytes: a shared archive may claim much more
+  const std::string zip = MakeZip({{"A.png", zeros, true}, {"B.png", zeros, true}, {"C.png", zeros, true}});
+  const ZipArchive archive = readZip(reinterpret_cast<const uint8_t*>(zip.data()), zip.size(), 7000);
+  ASSERT_EQ(archive.entries.size(), 3u);
+  EXPECT_EQ(archive.entries[0].fault, "");
+  EXPECT_EQ(archive.entries[1].fault, "");
+  EXPECT_EQ(archive.entries[2].fault, "is too large");
+  EXPECT_TRUE(archive.entries[2].bytes.empty());
 }
 
 TEST(TeacherDots, ReadsDotsAndNamesTheLineThatIsWrong) {
