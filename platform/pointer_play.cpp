@@ -89,6 +89,10 @@ bool platform::playKeyPressed(const PcKey& key) {
 
 int platform::switchButton(int button) { return play.scanSeconds > 0 ? 0 : button; }
 
+void platform::pointerAtButton(int x, int y) {
+  if (play.scanSeconds <= 0) pointerMoved(x, y);
+}
+
 void platform::clickTaken() {
   if (play.scanSeconds > 0) play.switched = true;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
+#include "platform/pointer_play_machine.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/key_map.h"
 #include "platform/presenting/speaker.h"
@@ -227,7 +228,9 @@ void SdlBackend::handleButton(const SDL_MouseButtonEvent& event) {
   const int button = event.button == SDL_BUTTON_LEFT ? 0 : event.button == SDL_BUTTON_RIGHT ? 1 : -1;
   // The window library makes a click up from every touch; the touch itself is taken instead.
   if (button < 0 || event.which == SDL_TOUCH_MOUSEID) return;
-  movePointer(event.x, event.y);
+  int x = 0, y = 0;
+  toScreen(event.x, event.y, x, y);
+  pointerAtButton(x, y);
   holdForAnswer();
   if (event.type == SDL_MOUSEBUTTONDOWN)
     buttonPressed(button);
@@ -240,7 +243,7 @@ void SdlBackend::handleButton(const SDL_MouseButtonEvent& event) {
 void SdlBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
   int width = 0, height = 0, x = 0, y = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  windowToScreen(fitLetterbox(width, height), int(finger.x * float(width)), int(finger.y * float(height)), x, y);
+  toScreen(int(finger.x * float(width)), int(finger.y * float(height)), x, y);
   holdForAnswer();
   if (finger.type == SDL_FINGERDOWN)
     touch_.start(long(finger.fingerId), x, y);
@@ -286,10 +289,15 @@ void SdlBackend::flushPendingKey() {
   keyPressed(key);
 }
 
-void SdlBackend::movePointer(int windowX, int windowY) {
-  int width = 0, height = 0, x = 0, y = 0;
+void SdlBackend::toScreen(int windowX, int windowY, int& x, int& y) const {
+  int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   windowToScreen(fitLetterbox(width, height), windowX, windowY, x, y);
+}
+
+void SdlBackend::movePointer(int windowX, int windowY) {
+  int x = 0, y = 0;
+  toScreen(windowX, windowY, x, y);
   pointerMoved(x, y);
 }
 

@@ -9,6 +9,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/mouse_machine.h"
+#include "platform/pointer_play_machine.h"
 #include "platform/presenting/key_map.h"
 #include "platform/presenting/touch.h"
 #include "platform/web/page.h"
@@ -47,16 +48,20 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
 
 int buttonOf(unsigned short domButton) { return domButton == 0 ? 0 : domButton == 2 ? 1 : domButton == 1 ? 2 : -1; }
 
-void followPointer(WebBackend& backend, const EmscriptenMouseEvent& e) {
+// The pointer follows the mouse; a button's event, while scanning, leaves it on the ring.
+void followPointer(WebBackend& backend, const EmscriptenMouseEvent& e, bool button) {
   int x = 0, y = 0;
   backend.toScreen(e.clientX, e.clientY, x, y);
-  pointerMoved(x, y);
+  if (button)
+    pointerAtButton(x, y);
+  else
+    pointerMoved(x, y);
   backend.inputArrived();
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
   WebBackend& backend = backendOf(userData);
-  followPointer(backend, *e);
+  followPointer(backend, *e, true);
   const int button = buttonOf(e->button);
   if (button < 0) return EM_FALSE;
   if (type != EMSCRIPTEN_EVENT_MOUSEDOWN) {
@@ -68,7 +73,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
 }
 
 EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* e, void* userData) {
-  followPointer(backendOf(userData), *e);
+  followPointer(backendOf(userData), *e, false);
   return EM_FALSE;
 }
 

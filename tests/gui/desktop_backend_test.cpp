@@ -158,6 +158,21 @@ TEST_P(DesktopBackendTest, ClicksAreMappedThroughTheLetterbox) {
   EXPECT_EQ(mouseDriver.releaseY[1], 349);
 }
 
+// While scanning every button is the switch: it clicks where the scan put the pointer, wherever
+// the mouse that makes it lies. A move of the mouse still moves the pointer.
+TEST_P(DesktopBackendTest, WhileScanningAButtonClicksWhereTheRingIs) {
+  onScanStep(2, countHotKey);
+  pointTo(247, 109);  // dot 1 of B, where a step put the ring
+  queueButton(1, true, 10, 479);
+  queueButton(1, false, 10, 479);
+  idle();
+  expectOneLeftClickAtDotOne(0);
+  queuePointer(80 + 320, 240);
+  idle();
+  EXPECT_EQ(mouseDriver.x, 320);
+  EXPECT_EQ(mouseDriver.y, 175);
+}
+
 TEST_P(DesktopBackendTest, ATapIsOneClickWhereItTouched) {
   queuePointer(700, 50);
   queueTouch(desktop, Touch::Down, 7, 80 + 247, 150);  // dot 1 of B
