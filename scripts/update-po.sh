@@ -22,8 +22,7 @@ common=(--from-code=UTF-8 --add-comments=TRANSLATORS --add-location=file --packa
   --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
 marks=(--keyword=translated:1 --keyword=translatable:1)
 xgettext "${common[@]}" "${marks[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
-xgettext "${common[@]}" "${marks[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/page.js \
-  platform/web/make.js
+xgettext "${common[@]}" "${marks[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/*.js
 # The menu entries' names, comments and keywords.
 xgettext "${common[@]}" --language=Desktop --join-existing --output="$work/zinnaby.pot" packaging/*.desktop.in
 sed -i -e '/^"POT-Creation-Date:/d' \
@@ -65,7 +64,7 @@ notes() {
     { flush() }
     END { flush() }' "${@:2}"
 }
-{ notes // $sources platform/web/page.js; notes '#' packaging/*.desktop.in; } | LC_ALL=C sort -u >"$work/notes"
+{ notes // $sources platform/web/*.js; notes '#' packaging/*.desktop.in; } | LC_ALL=C sort -u >"$work/notes"
 awk '/^#\. /{sub(/^#\. /, ""); note = note == "" ? $0 : note " " $0; next} note != "" {print note; note = ""}' \
   po/zinnaby.pot | LC_ALL=C sort -u >"$work/kept"
 if lost=$(LC_ALL=C comm -23 "$work/notes" "$work/kept") && [ -n "$lost" ]; then

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's language from the setting, else from the environment's locale names, which
 // look like ll_CC.CHARSET@MODIFIER; C and POSIX name no language. The languages themselves are
-// the translations the build found in po/ (ZINNABY_LANGUAGES), so a new .po file is a new
-// language without a change here.
+// the translations the build found in po/ (ZINNABY_LANGUAGES), each with its own name as its file
+// translates "English" (language_names.inc), so a new .po file is a new language without a change
+// here.
 #include "settings/language.h"
 
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <set>
 
 #include "platform/formats/text_parts.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -57,6 +60,18 @@ const std::vector<std::string>& programLanguages() {
     return all;
   }();
   return languages;
+}
+
+std::string languageName(const std::string& language) {
+  static const std::map<std::string, std::string> names = {
+      // TRANSLATORS: your language's own name, as its speakers write it in a list of languages
+      // (Deutsch, Français, Polski), not the word for English: the browser's Settings window lists
+      // every language by it.
+      {"en", translatable("English")},
+#include "language_names.inc"
+  };
+  const auto found = names.find(language);
+  return found == names.end() ? language : found->second;
 }
 
 std::string languageFor(const std::string& code) {

@@ -11,6 +11,9 @@
 // the program was built ("de", "pt_BR" ...).
 const std::vector<std::string>& programLanguages();
 
+// A language of the program by its own name: "Deutsch", "Polski", "English".
+std::string languageName(const std::string& language);
+
 // The language of the program's languages that a code asks for: "de_AT" gives "de", "pt" and
 // "pt-BR" give "pt_BR"; "" when it has none.
 std::string languageFor(const std::string& code);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading each kind of value: what it takes and what it refuses.
+// Reading each kind of value: what it takes and what it refuses; for a limit, which is looser.
 #include "settings/setting_values.h"
 
 #include <cctype>
 #include <cstdlib>
 
 #include "platform/environment.h"
+#include "platform/translation.h"
+#include "settings/language.h"
 
 namespace {
 
@@ -56,8 +58,21 @@ bool languageText(const std::string& text, std::string& to) {
 
 }  // namespace
 
+std::vector<Choice> onOffChoices() {
+  // TRANSLATORS: the answers of a setting that is on or off, in the browser's Settings window.
+  return {{"on", translatable("Yes")}, {"off", translatable("No")}};
+}
+
 SettingValue onOff(bool Options::*field) {
-  return {[field](Options& o, const std::string& text) { return onOffText(text, o.*field); }, true};
+  return {[field](Options& o, const std::string& text) { return onOffText(text, o.*field); }, true, onOffChoices()};
+}
+
+SettingValue onOffLimit(bool Options::*field, bool strict) {
+  SettingValue value = onOff(field);
+  value.loosens = [=](const Options& now, const Options& asked) {
+    return now.*field == strict && asked.*field != strict;
+  };
+  return value;
 }
 
 SettingValue seconds(double Options::*field, double low, double high) {
@@ -66,6 +81,20 @@ SettingValue seconds(double Options::*field, double low, double high) {
 
 SettingValue whole(int Options::*field, int low, int high) {
   return {[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); }};
+}
+
+SettingValue wholeInWords(int Options::*field, std::vector<std::string> words) {
+  SettingValue value = whole(field, 1, int(words.size()));
+  for (size_t i = 0; i < words.size(); ++i) value.choices.push_back({std::to_string(i + 1), words[i]});
+  return value;
+}
+
+SettingValue limitOrNone(int Options::*field, int high) {
+  SettingValue value = whole(field, 0, high);
+  value.loosens = [field](const Options& now, const Options& asked) {
+    return now.*field > 0 && (asked.*field == 0 || asked.*field > now.*field);
+  };
+  return value;
 }
 
 SettingValue folder(std::string Options::*field) {
@@ -92,5 +121,13 @@ SettingValue folderOrOff(std::string Options::*field, bool Options::*off) {
 }
 
 SettingValue languageCode(std::string Options::*field) {
-  return {[field](Options& o, const std::string& text) { return languageText(text, o.*field); }};
+  SettingValue value{[field](Options& o, const std::string& text) { return languageText(text, o.*field); }};
+  for (const std::string& language : programLanguages())
+    value.choices.push_back({language, languageName(language), true});
+  return value;
+}
+
+SettingValue heldOnceChosen(SettingValue value) {
+  value.loosens = [](const Options& now, const Options& asked) { return !(now == asked); };
+  return value;
 }

@@ -3,6 +3,7 @@
 // on or off, seconds, a whole number, a folder (or off), a pack (or off), a language code, one of
 // a few words, any text.
 // A row of the table names its kind and its field; a new kind of value is one function here.
+// A kind that limits what a child may do knows which of two values is the looser.
 #pragma once
 
 #include <functional>
@@ -12,17 +13,36 @@
 
 #include "settings/options.h"
 
+// A value to choose from, as it is written and in a parent's words.
+struct Choice {
+  std::string value;         // "picture"
+  std::string words;         // "The picture alone, to colour in"; English, translated() where shown
+  bool ownLanguage = false;  // the words are a language's own name, shown as they are
+};
+
 struct SettingValue {
   // Puts the value of the text into the options; false, changing nothing, when it is not allowed.
   std::function<bool(Options&, const std::string&)> read;
-  bool onOff = false;                     // given as --name / --no-name on the command line
-  std::vector<std::string> choices = {};  // the words to choose from, when it is one of a few
+  bool onOff = false;                // given as --name / --no-name on the command line
+  std::vector<Choice> choices = {};  // the values to choose from, when it is one of a few
+  // Whether `asked` is looser than `now` for a setting that limits what a child may do (a
+  // grown-up's value may be made stricter, never looser); empty for any other setting.
+  std::function<bool(const Options& now, const Options& asked)> loosens = {};
 };
 
+// On or off, Yes or No to a parent.
 SettingValue onOff(bool Options::*field);
+// On and off as the choices of a Settings window: Yes and No.
+std::vector<Choice> onOffChoices();
+// On or off, limiting a child: `strict` is the stricter side (print off, kiosk on).
+SettingValue onOffLimit(bool Options::*field, bool strict);
 // A decimal number of seconds from `low` to `high`, or 0.
 SettingValue seconds(double Options::*field, double low, double high);
 SettingValue whole(int Options::*field, int low, int high);
+// A whole number from 1, each in its words ("Normal", "Twice as large").
+SettingValue wholeInWords(int Options::*field, std::vector<std::string> words);
+// A whole number from 0 to `high` that limits a child, 0 for no limit: a smaller one is stricter.
+SettingValue limitOrNone(int Options::*field, int high);
 // A folder; ~/ at its start is the home folder.
 SettingValue folder(std::string Options::*field);
 // A teacher's pack: a folder or a .zip (~/ at its start is the home folder) or a pack's name; or
@@ -32,18 +52,27 @@ SettingValue packOrOff(std::string Options::*field);
 SettingValue text(std::string Options::*field);
 // A folder, or off (then `off` is set and the folder empty).
 SettingValue folderOrOff(std::string Options::*field, bool Options::*off);
-// ll or ll_CC (also ll-CC): a language, perhaps with its country.
+// ll or ll_CC (also ll-CC): a language, perhaps with its country; the program's languages are
+// its choices, each by its own name.
 SettingValue languageCode(std::string Options::*field);
 
-// One of a few words, each for a value of the field.
+// One of a few words, each for a value of the field and in a parent's words.
 template <class Value>
-SettingValue oneOf(Value Options::*field, std::vector<std::pair<std::string, Value>> words) {
+struct Word {
+  std::string word;
+  Value meaning;
+  std::string words;
+};
+template <class Value>
+SettingValue oneOf(Value Options::*field, std::vector<Word<Value>> words) {
   SettingValue value;
-  for (const auto& [word, meaning] : words) value.choices.push_back(word);
+  for (const Word<Value>& w : words) value.choices.push_back({w.word, w.words});
   value.read = [field, words](Options& options, const std::string& text) {
-    for (const auto& [word, meaning] : words)
-      if (text == word) return options.*field = meaning, true;
+    for (const Word<Value>& w : words)
+      if (text == w.word) return options.*field = w.meaning, true;
     return false;
   };
   return value;
 }
+// The same value, which a grown-up chose: any other is looser.
+SettingValue heldOnceChosen(SettingValue value);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of settings, a row each: its name, default, allowed values and help, where it counts
-// (live in the browser, or the desktop's alone), the notes of the documents, and the kind of value
-// it is read as into which option. Then the preset for the youngest, which fills in the options it
-// names unless they were set on their own.
+// The table of settings, a row each: its name, default, allowed values and help, its words in a
+// Settings window, where it counts (live in the browser, or the desktop's alone), the notes of the
+// documents, and the kind of value it is read as into which option. The preset for the youngest
+// fills in the options it names unless they were set on their own; a limit a grown-up gave holds
+// against a later layer that would loosen it.
 #include "settings/settings.h"
 
 #include "platform/translation.h"
@@ -34,7 +35,7 @@ const std::vector<Row>& rows() {
         .allowed = translatable("on or off"),
         .help = translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"),
         .desktopOnly = "a browser has kiosk modes of its own"},
-       onOff(&O::kiosk)},
+       onOffLimit(&O::kiosk, true)},
       {{.name = "pictures",
         .valueName = "DIR",
         .defaultText = translatable("found by itself"),
@@ -50,68 +51,96 @@ const std::vector<Row>& rows() {
         .allowed = translatable("a folder, or off"),
         .help = translatable("keep the coloured pictures in this folder; off keeps none"),
         .live = true,
-        .inBrowser =
-            BrowserForm{translatable("keep the coloured pictures in this browser"), translatable("on or off"), "on"},
+        .inBrowser = BrowserForm{.help = translatable("keep the coloured pictures in this browser"),
+                                 .allowed = translatable("on or off"),
+                                 .defaultText = "on",
+                                 .label = translatable("Keep the pictures"),
+                                 .explained = translatable("The coloured pictures are kept in this browser, under "
+                                                           "Pictures.")},
         .note = "`gallery = off` (also `--no-gallery`) keeps no pictures, and a page that reaches no printer is "
                 "not saved either."},
        folderOrOff(&O::gallery, &O::galleryOff)},
       {{.name = "lang",
+        // TRANSLATORS: a setting's name in a settings window, at most 26 characters.
+        .label = translatable("Language"),
         .valueName = "CODE",
         .defaultText = translatable("the system's language"),
         .allowed = translatable("a language code such as de or pt_BR"),
         .help = translatable("show the texts and speak in this language")},
        languageCode(&O::lang)},
       {{.name = "voice",
+        .label = translatable("Voice"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("say each dot's number, the letter and the colours")},
+        .help = translatable("say each dot's number, the letter and the colours"),
+        // TRANSLATORS: below a setting's name in the browser's Settings window, in plain words for a
+        // parent; the answers are Yes and No unless the setting has its own.
+        .explained = translatable("Say the numbers, the letter and the colours aloud.")},
        onOff(&O::voice)},
       {{.name = "keep-clicks",
+        .label = translatable("Keep quick clicks"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("a click counts where it was made, also while a tune plays")},
+        .help = translatable("a click counts where it was made, also while a tune plays"),
+        .explained = translatable("A click counts also while a tune plays.")},
        onOff(&O::keepClicks)},
       {{.name = "big-targets",
+        .label = translatable("Big targets"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("larger squares to hit around the dots")},
+        .help = translatable("larger squares to hit around the dots"),
+        .explained = translatable("Larger squares to hit around the dots.")},
        onOff(&O::bigTargets)},
       {{.name = "hint",
+        .label = translatable("Hint after seconds"),
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 1 to 600, or 0 for never"),
-        .help = translatable("after S seconds without a hit, show the dot that comes next")},
+        .help = translatable("after S seconds without a hit, show the dot that comes next"),
+        .explained = translatable("Show the next dot after this many seconds without a hit; 0: never.")},
        seconds(&O::hint, 1, 600)},
       {{.name = "keyboard-play",
+        .label = translatable("Play with the keyboard"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click")},
+        .help = translatable("Tab and Shift+Tab move to a dot or control, Space or Enter click"),
+        .explained = translatable("Tab moves on, Space or Enter clicks.")},
        onOff(&O::keyboardPlay)},
       {{.name = "scan",
+        .label = translatable("One-switch scan, seconds"),
         .valueName = "S",
         .defaultText = "0",
         .allowed = translatable("seconds from 0.5 to 60, or 0 for off"),
-        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks")},
+        .help = translatable("one-switch play: step to the next target every S seconds, any switch clicks"),
+        .explained = translatable("The ring moves on every so many seconds, any switch clicks; 0: never.")},
        seconds(&O::scan, 0.5, 60)},
       {{.name = "pointer-size",
+        .label = translatable("Pointer size"),
         .valueName = "N",
         .defaultText = "1",
         .allowed = translatable("1, 2 or 3"),
         .help = translatable("the pointer N times as large")},
-       whole(&O::pointerSize, 1, 3)},
+       wholeInWords(&O::pointerSize,
+                    {// TRANSLATORS: the sizes of the pointer in the browser's Settings window.
+                     translatable("Normal"), translatable("Twice as large"), translatable("Three times as large")})},
       {{.name = "smooth-pencil",
+        .label = translatable("Smooth pencil"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
-        .help = translatable("the pencil draws a line however fast the hand moves")},
+        .help = translatable("the pencil draws a line however fast the hand moves"),
+        .explained = translatable("The pencil draws a smooth line, however fast the hand moves.")},
        onOff(&O::smoothPencil)},
       {{.name = "print",
+        .label = translatable("Printing"),
         .defaultText = "on",
         .allowed = translatable("on or off"),
         .help = translatable("the print control prints (the default); off: it only beeps"),
+        .explained = translatable("No: the Print button only beeps."),
         .live = true,
         .note = "`print = off`: a click on Print gives one beep, nothing else."},
-       onOff(&O::print)},
+       onOffLimit(&O::print, false)},
       {{.name = "print-page",
+        .label = translatable("Printed page"),
         .valueName = "PAGE",
         .defaultText = "screen",
         .allowed = translatable("screen or picture"),
@@ -122,45 +151,64 @@ const std::vector<Row>& rows() {
                 "and the saved PDF get: the picture alone, upright, as large as the page allows, in a thin frame "
                 "with its letter above it. A printer that takes the printer language itself (a raw queue, a "
                 "printer device) gets the same bytes either way."},
-       oneOf(&O::printPage, {{"screen", O::PrintPage::Screen}, {"picture", O::PrintPage::Picture}})},
+       heldOnceChosen(oneOf<O::PrintPage>(
+           &O::printPage, {{"screen", O::PrintPage::Screen, translatable("The whole screen")},
+                           {"picture", O::PrintPage::Picture, translatable("The picture alone, to colour in")}}))},
       {{.name = "prints-per-hour",
+        .label = translatable("Prints an hour at most"),
         .valueName = "N",
         .defaultText = "0",
         .allowed = translatable("a whole number from 0 to 1000, 0 for no limit"),
         .help = translatable("let at most N prints through in any hour"),
+        .explained = translatable("0: no limit."),
         .live = true,
         .note = "`prints-per-hour`: each print counts when it starts, also one stopped with Esc. Once that many have "
                 "started "
                 "within an hour, a click on Print shows a box saying that printing is resting and at what time "
                 "it is back; a key gives the picture back."},
-       whole(&O::printsPerHour, 0, 1000)},
+       limitOrNone(&O::printsPerHour, 1000)},
       {{.name = "young",
+        .label = translatable("For the youngest"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("for the youngest: keep-clicks, big-targets, hint = 10 and smooth-pencil"),
+        .explained = translatable("A click counts also while a tune plays, the squares to hit around the dots are "
+                                  "larger, the next dot shows after 10 seconds without a hit, and the pencil draws "
+                                  "smooth lines."),
+        .presets = {{"keep-clicks", "on"}, {"big-targets", "on"}, {"hint", "10"}, {"smooth-pencil", "on"}},
         .note = "`young` turns on the four settings it names, unless the file or the command line sets one of them "
                 "itself: `young = on` with `hint = 20` waits 20 seconds."},
        onOff(&O::young)},
       {{.name = "puzzles",
+        .label = translatable("A teacher's puzzles"),
         .valueName = "PACK",
         .defaultText = "off",
         .allowed = translatable("a folder or a .zip, the name of an installed pack, or off"),
         .help = translatable("a teacher's own puzzles: the letters this pack holds are played with its pictures"),
-        .inBrowser = BrowserForm{translatable("a teacher's own puzzles: those made in this browser, or the example"),
+        .inBrowser = BrowserForm{.help = translatable("a teacher's own puzzles: those made in this browser, or the "
+                                                      "example"),
                                  // TRANSLATORS: off, browser and example are the words a parent chooses; they stay.
-                                 translatable("off, browser or example"),
-                                 "off",
-                                 {"off", "browser", "example"}},
+                                 .allowed = translatable("off, browser or example"),
+                                 .defaultText = "off",
+                                 .label = translatable("A teacher's puzzles"),
+                                 .explained = translatable("Letters with a teacher's own pictures and dots."),
+                                 // TRANSLATORS: the choices of a teacher's puzzles in the browser's Settings window.
+                                 .choices = {{"off", translatable("None: Zinnaby's own")},
+                                             {"browser", translatable("Made in this browser")},
+                                             {"example", translatable("The example")}}},
         .note = "`puzzles = ~/boats` plays the pack in that folder (or `.zip`) for the letters it holds; a name "
                 "without a `/`, such as `puzzles = example`, is a pack in `~/.local/share/zinnaby/puzzles/` or "
                 "`/usr/share/zinnaby/puzzles/`. What a pack holds and how to make one: `docs/puzzles.md` in the "
                 "source, `/usr/share/doc/zinnaby/puzzles.md.gz` installed."},
        packOrOff(&O::puzzles)},
       {{.name = "children",
+        .label = translatable("The children of a class"),
         .valueName = "NAMES",
         .defaultText = translatable("none"),
         .allowed = translatable("up to 30 names, separated by commas"),
         .help = translatable("a class: each child first taps their name, and keeps their own pictures"),
+        .explained = translatable("Each child first taps their name and keeps their own pictures. Names separated by "
+                                  "commas; none: no class."),
         .note = "`children = Ana, Ben, Chloé` shows the names screen after the mascot; each child's pictures go to "
                 "a folder of their name in the gallery, and their prints carry the name. A name is at most 22 "
                 "characters; a name that cannot name a folder, a name given twice and every name after the "
@@ -185,6 +233,7 @@ const std::vector<SettingInfo>& settingTable() {
       all.push_back(row.info);
       all.back().onOff = row.value.onOff;
       all.back().choices = row.value.choices;
+      all.back().restricts = bool(row.value.loosens);
     }
     return all;
   }();
@@ -196,6 +245,8 @@ std::string Settings::set(const std::string& name, const std::string& value) {
   if (row == nullptr) return "there is no setting called \"" + name + "\" (zinnaby --settings-help lists them)";
   Options changed = values_;
   if (!row->value.read(changed, value)) return name + " = " + value + ": allowed is " + row->info.allowed;
+  if (holding_ && loosens(name, value))
+    return name + " = " + value + " would loosen the limit a grown-up set, which holds: it may only be made stricter";
   values_ = changed;
   given_.insert(name);
   return "";
@@ -203,16 +254,18 @@ std::string Settings::set(const std::string& name, const std::string& value) {
 
 bool Settings::known(const std::string& name) { return rowNamed(name) != nullptr; }
 
+bool Settings::loosens(const std::string& name, const std::string& value) const {
+  const Row* row = rowNamed(name);
+  Options asked = values_;
+  return row != nullptr && row->value.loosens && given_.count(name) && row->value.read(asked, value) &&
+         row->value.loosens(values_, asked);
+}
+
 Options Settings::resolved() const {
   Options options = values_;
   if (!options.young) return options;
-  auto preset = [&](const char* name, auto& field, auto value) {
-    if (!given_.count(name)) field = value;
-  };
-  preset("keep-clicks", options.keepClicks, true);
-  preset("big-targets", options.bigTargets, true);
-  preset("hint", options.hint, 10.0);
-  preset("smooth-pencil", options.smoothPencil, true);
+  for (const auto& [name, value] : rowNamed("young")->info.presets)
+    if (!given_.count(name)) rowNamed(name)->value.read(options, value);
   return options;
 }
 
@@ -236,13 +289,13 @@ std::string settingsExample() {
       "# before it and give it another value. This file goes to ~/.config/zinnaby/zinnaby.conf\n"
       "# for one account, or to /etc/xdg/zinnaby/zinnaby.conf for every account of the computer;\n"
       "# zinnaby --settings-help lists the same settings.\n";
-  const Options nobody = Settings().resolved();
-  for (const SettingInfo& s : settingTable()) {
-    // The default itself where a line of it changes nothing; else what the value is, such as DIR.
-    Settings written;
-    const bool isValue = written.set(s.name, s.defaultText).empty() && written.resolved() == nobody;
+  for (const SettingInfo& s : settingTable())
     example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
-               (isValue ? s.defaultText : s.valueName) + "\n";
-  }
+               (defaultIsAValue(s) ? s.defaultText : s.valueName) + "\n";  // DIR where the default is words
   return example;
+}
+
+bool defaultIsAValue(const SettingInfo& s) {
+  Settings written;
+  return written.set(s.name, s.defaultText).empty() && written.resolved() == Settings().resolved();
 }

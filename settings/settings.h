@@ -11,29 +11,39 @@
 #include <vector>
 
 #include "settings/options.h"
+#include "settings/setting_values.h"
 
 // How the browser's Settings window has a setting that is another thing there: on or off.
 struct BrowserForm {
   std::string help;
   std::string allowed;
   std::string defaultText;
-  std::vector<std::string> choices = {};  // the words to choose from; none: on or off
+  std::string label;
+  std::string explained;
+  std::vector<Choice> choices = {};  // the values to choose from, in a parent's words; none: on or off
 };
 
 // One row of the table. Its texts for a parent are English; translated() gives them in the
 // program's language where they are shown. The notes for the documents stay English.
 struct SettingInfo {
-  std::string name;                       // "keep-clicks"
-  std::string valueName = "";             // the value in a usage line ("S", "CODE"); empty for on/off
-  std::string defaultText;                // the value a program nobody has set up has
-  std::string allowed;                    // what may be given, for a parent
-  std::string help;                       // what it does, one line
-  bool onOff = false;                     // given as --name / --no-name on the command line
-  std::vector<std::string> choices = {};  // the values, when they are a few words to choose from
+  std::string name;            // "keep-clicks"
+  std::string label = "";      // its row in a settings window, a few words ("Big targets")
+  std::string valueName = "";  // the value in a usage line ("S", "CODE"); empty for on/off
+  std::string defaultText;     // the value a program nobody has set up has
+  std::string allowed;         // what may be given, for a parent
+  std::string help;            // what it does, one line
+  // What it does in a sentence of plain words, below its label in the browser's Settings window.
+  std::string explained = "";
+  // The settings it fills in, each with its value, unless they are set on their own: a preset.
+  std::vector<std::pair<std::string, std::string>> presets = {};
   bool live = false;  // the program reads it each time it uses it: the browser puts a change in force at once
   std::string desktopOnly = "";               // why a browser has no such setting; "" when it has
   std::optional<BrowserForm> inBrowser = {};  // what it is in the browser, when another thing there
   std::string note = "";                      // more on it for a parent, in the documents
+  // Of its kind of value:
+  bool onOff = false;                // given as --name / --no-name on the command line
+  std::vector<Choice> choices = {};  // the values to choose from, when they are a few
+  bool restricts = false;            // it limits a child: a later layer may make it stricter, never looser
 };
 
 // Every setting, in the order the help lists them.
@@ -46,16 +56,26 @@ class Settings {
   std::string set(const std::string& name, const std::string& value);
   // Whether a setting of this name exists.
   static bool known(const std::string& name);
+  // Whether the value would loosen a limit given so far (print = on after print = off).
+  bool loosens(const std::string& name, const std::string& value) const;
+  // From now on set() refuses what would loosen a limit given so far: a grown-up's limits hold
+  // against a later layer, such as the browser's address.
+  void holdLimits() { holding_ = true; }
   // The options: a preset fills in what was not set on its own.
   Options resolved() const;
 
  private:
   Options values_;
   std::set<std::string> given_;
+  bool holding_ = false;
 };
 
 // Every setting with its default and allowed values, as --settings-help prints it.
 std::string settingsHelp();
+
+// Whether the row's default is a value a line may give ("on", "0"), which changes nothing, rather
+// than words for a parent ("found by itself", "none").
+bool defaultIsAValue(const SettingInfo& s);
 
 // The example settings file the package ships: every setting commented out, at its default, with
 // what it does and what is allowed; in English, as a file for any account.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser's steps: the settings the browser keeps and the address's, the browser's own
-// languages standing where a desktop has its environment's, the one catalogue fetched, a
-// teacher's pack fetched, the web backend on the page's canvas; and a change in the Settings
-// window put in force at once.
+// The browser's steps: the site's settings file, those the browser keeps and the address's, the
+// browser's own languages standing where a desktop has its environment's, the one catalogue
+// fetched, a teacher's pack fetched, the web backend on the page's canvas; and a change in the
+// Settings window put in force at once.
 #include "start/browser.h"
 
 #include <emscripten/emscripten.h>
@@ -29,7 +29,10 @@ WebBackend browser;  // the page's callbacks hold it beyond the program's end
 
 class BrowserStart : public ProgramStart {
  public:
-  Options settings() override { return pageOptions(); }
+  Options settings() override {
+    pageAwaitSiteSettings();
+    return pageOptions();
+  }
 
   // The browser's languages in the order of the user's choice, as LANGUAGE lists them.
   Environment environment() override {

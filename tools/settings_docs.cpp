@@ -65,10 +65,11 @@ std::string settingsNotes() {
 }
 
 std::string browserSettings() {
-  std::vector<std::string> live, desktop;
+  std::vector<std::string> live, desktop, limits;
   std::string forms;
   for (const SettingInfo& s : settingTable()) {
     if (s.live) live.push_back("`" + s.name + "`");
+    if (s.restricts && s.desktopOnly.empty()) limits.push_back("`" + s.name + "`");
     if (!s.desktopOnly.empty()) desktop.push_back("`" + s.name + "` (" + s.desktopOnly + ")");
     if (s.inBrowser)
       forms += " There `" + s.name + "` is " + s.inBrowser->allowed + " (" + s.inBrowser->defaultText +
@@ -77,7 +78,15 @@ std::string browserSettings() {
   return wrapped("A change of " + namesOf(live, "or") +
                  " counts at once; a change of any other (marked &#8635;) starts Zinnaby again, and the picture "
                  "being coloured is kept in **Pictures** first.") +
-         "\n" + wrapped("The desktop's own settings are not offered there: " + namesOf(desktop, "and") + "." + forms);
+         "\n" + wrapped("The desktop's own settings are not offered there: " + namesOf(desktop, "and") + "." + forms) +
+         "\n" +
+         wrapped(
+             "A setting can also be given in the page's address, for that visit only, over the kept ones: "
+             "`index.html?hint=5&voice=on`. A limit a grown-up set (" +
+             namesOf(limits, "or") +
+             ") the address can make stricter, never looser: `?print=on` does not print when `print = "
+             "off` was saved, and `?prints-per-hour=0` lifts no limit. Beside each row the window says "
+             "what the address asked for, and whether it was refused.");
 }
 
 // Roff text: the hyphens of options and of `code` (in bold) as the minus signs one types, a

@@ -186,7 +186,7 @@ var Maker = {
     Maker.dirty();
   },
 
-  // TRANSLATORS: how many dots the puzzle being made has so far.
+  // The puzzle being made drawn anew, and how many dots it has so far said.
   dirty: function () {
     Maker.draw();
     // TRANSLATORS: %s is how many dots the puzzle has so far.

@@ -12,8 +12,11 @@ void pageStart();
 char* pageSettingsText();
 // The settings the browser keeps for the site (none in the test mode), the same way.
 char* pageStoredSettingsText();
-// The lines the Settings window would keep, the same way.
-char* pageDialogSettingsText();
+// Returns once the site's own settings file, which the page fetches, has come or is known to be
+// missing.
+void pageAwaitSiteSettings();
+// The site's own settings file (zinnaby.conf beside the page; none in the test mode), the same way.
+char* pageSiteSettingsText();
 // The browser's languages in the order of the user's choice, as LANGUAGE lists them ("fr_CA:fr"),
 // in memory the caller frees.
 char* pageLanguages();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web backend (an emscripten JavaScript library): the canvas and the
 // buttons beside it, the clock, rests that input can end early, the lock state, the speaker and
-// the voice through Web Audio, the print dialog, the gallery and the settings in the browser's
-// storage, the page's texts in the program's language, and the test mode's script and results.
+// the voice through Web Audio, the print dialog, the gallery in the browser's storage, the page's
+// texts in the program's language, and the test mode's script and results. The Settings window
+// and its gate are settings_window.js and gate.js.
 mergeInto(LibraryManager.library, {
   $Page__deps: ['webTranslated'],
   $Page: {
@@ -319,170 +320,6 @@ mergeInto(LibraryManager.library, {
       return [width, height - high];
     },
 
-    // The Settings window, for a grown-up: a sum of two numbers from 10 to 20 first, then every
-    // setting a browser can use, kept in the browser's storage. A change of a setting the program
-    // reads as it uses it counts at once; any other starts the program anew.
-    settingsKey: 'zinnaby-settings',
-    settingTable: null,
-    gate: [0, 0],
-    shownLines: '',  // the kept settings the program has now
-    dialogLines: '',  // the Settings window's, to check and keep
-
-    table: function () {
-      if (!Page.settingTable) Page.settingTable = JSON.parse(UTF8ToString(Module['_zinnabySettingTable']()));
-      return Page.settingTable;
-    },
-
-    storedLines: function () {
-      try {
-        return localStorage.getItem(Page.settingsKey) || '';
-      } catch (e) {
-        return '';
-      }
-    },
-
-    // "name = value" lines as {name: value}.
-    parseLines: function (text) {
-      var values = {};
-      text.split('\n').forEach(function (line) {
-        var found = /^\s*([a-z-]+)\s*=\s*(.*?)\s*$/.exec(line.replace(/#.*/, ''));
-        if (found) values[found[1]] = found[2];
-      });
-      return values;
-    },
-
-    // A settings file's line; a value cannot end it or start a comment.
-    settingLine: function (name, value) {
-      return name + ' = ' + value.replace(/[\r\n#]/g, ' ') + '\n';
-    },
-
-    // The address's settings (?name=value&...), as the lines of a settings file.
-    addressLines: function () {
-      var lines = '';
-      new URLSearchParams(location.search).forEach(function (value, name) {
-        if (name !== 'replay') lines += Page.settingLine(name, value);
-      });
-      return lines;
-    },
-
-    newSum: function () {
-      var pick = function () {
-        return 10 + Math.floor(Math.random() * 11);
-      };
-      Page.gate = [pick(), pick()];
-      // The two numbers stand in spans of their own wherever the language puts them.
-      var question = document.getElementById('gate-question');
-      question.textContent = '';
-      Page.translated('What is %1$s + %2$s?').split(/(%[12]\$s)/).forEach(function (part) {
-        var number = {'%1$s': 0, '%2$s': 1}[part];
-        if (number === undefined) return question.append(part);
-        var span = document.createElement('span');
-        span.id = number === 0 ? 'gate-a' : 'gate-b';
-        span.textContent = Page.gate[number];
-        question.append(span);
-      });
-      document.getElementById('gate-answer').value = '';
-    },
-
-    openSettings: function () {
-      Page.newSum();
-      document.getElementById('gate-wrong').hidden = true;
-      document.getElementById('settings-gate').hidden = false;
-      document.getElementById('settings-form').hidden = true;
-      document.getElementById('settings').showModal();
-      document.getElementById('gate-answer').focus();
-    },
-
-    answerGate: function (e) {
-      e.preventDefault();
-      if (document.getElementById('gate-answer').value.trim() !== String(Page.gate[0] + Page.gate[1])) {
-        document.getElementById('gate-wrong').hidden = false;
-        Page.newSum();
-        return;
-      }
-      var address = Page.addressLines().trim().split('\n').join(', '), note = document.getElementById('settings-address');
-      note.textContent = Page.translated('For this visit the page\'s address sets: %s.').replace('%s', address);
-      note.hidden = !address;
-      document.getElementById('settings-problem').hidden = true;
-      Page.fillSettings(Page.parseLines(Page.storedLines()));
-      document.getElementById('settings-gate').hidden = true;
-      document.getElementById('settings-form').hidden = false;
-    },
-
-    // One row a setting: a box for on and off, a list of its few values, or a field.
-    fillSettings: function (values) {
-      var list = document.getElementById('settings-list');
-      list.textContent = '';
-      Page.table().forEach(function (s) {
-        var given = s.name in values, value = given ? values[s.name] : s.default, input;
-        if (s.onOff) {
-          input = document.createElement('input');
-          input.type = 'checkbox';
-          input.checked = value === 'on';
-        } else if (s.choices.length) {
-          input = document.createElement('select');
-          s.choices.forEach(function (choice) {
-            input.add(new Option(choice, choice));
-          });
-          input.value = value;
-        } else {
-          input = document.createElement('input');
-          input.type = 'text';
-          input.value = given ? value : '';
-          input.placeholder = s.default;
-        }
-        input.id = 'setting-' + s.name;
-        var label = document.createElement('label'), note = document.createElement('small');
-        label.htmlFor = input.id;
-        label.textContent = s.help + (s.live ? '' : ' \u21bb');
-        note.textContent = Page.translated('%1$s: %2$s; default: %3$s')
-                               .replace('%1$s', s.name).replace('%2$s', s.allowed).replace('%3$s', s.default);
-        var row = document.createElement('div');
-        row.className = 'setting';
-        row.append(input, ' ', label, note);
-        list.appendChild(row);
-      });
-    },
-
-    // The window's settings as settings-file lines, each one that differs from its default.
-    formLines: function () {
-      return Page.table().map(function (s) {
-        var input = document.getElementById('setting-' + s.name);
-        var value = s.onOff ? (input.checked ? 'on' : 'off') : input.value.trim();
-        return value === '' || value === s.default ? '' : Page.settingLine(s.name, value);
-      }).join('');
-    },
-
-    saveSettings: function (e) {
-      e.preventDefault();
-      var problem = document.getElementById('settings-problem');
-      Page.dialogLines = Page.formLines();
-      var said = UTF8ToString(Module['_zinnabyCheckSettings']()).trim();
-      if (!said) {
-        try {
-          localStorage.setItem(Page.settingsKey, Page.dialogLines);
-        } catch (error) {
-          said = Page.translated('This browser does not let the page keep settings.');
-        }
-      }
-      problem.textContent = said.replace(/settings:\d+: /g, '');
-      problem.hidden = !said;
-      if (said) return;
-      var before = Page.parseLines(Page.shownLines), after = Page.parseLines(Page.dialogLines);
-      document.getElementById('settings').close();
-      var restart = Page.table().some(function (s) {
-        return !s.live && before[s.name] !== after[s.name];
-      });
-      Page.shownLines = Page.dialogLines;
-      if (!restart) return Module['_zinnabyApplySettings']();
-      // The picture being coloured goes to the gallery, then the program starts anew.
-      Module['_zinnabyKeepPicture']();
-      var reload = function () {
-        location.reload();
-      };
-      Promise.all(Page.keeping).then(reload, reload);
-    },
-
     // The visible canvas read back at one pixel per screen pixel.
     readCanvas: function () {
       var c = Page.canvas, timesX = c.width / 640, timesY = c.height / 350;
@@ -500,7 +337,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  pageStart__deps: ['$Page'],
+  pageStart__deps: ['$Page', '$SettingsWindow'],
   pageStart: function () {
     Page.canvas = document.getElementById('screen');
     Page.context = Page.canvas.getContext('2d', {alpha: false});
@@ -530,18 +367,7 @@ mergeInto(LibraryManager.library, {
     document.getElementById('gallery-close').addEventListener('click', function () {
       gallery.close();
     });
-    Page.shownLines = Page.storedLines();
-    document.getElementById('settings-open').addEventListener('click', Page.openSettings);
-    document.getElementById('settings-gate').addEventListener('submit', Page.answerGate);
-    document.getElementById('settings-form').addEventListener('submit', Page.saveSettings);
-    document.getElementById('settings-defaults').addEventListener('click', function () {
-      Page.fillSettings({});
-    });
-    document.querySelectorAll('.settings-close').forEach(function (button) {
-      button.addEventListener('click', function () {
-        settings.close();
-      });
-    });
+    SettingsWindow.start();
     // html5.h key events do not carry the lock state: read it before they are handled. Keys
     // typed in the gallery's or the settings' window are its own.
     window.addEventListener('keydown', function (e) {
@@ -589,22 +415,6 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  pageSettingsText__deps: ['$Page'],
-  pageSettingsText: function () {
-    return allocateUTF8(Page.addressLines());
-  },
-
-  // The test mode plays as the replay tool does, which reads no kept settings.
-  pageStoredSettingsText__deps: ['$Page'],
-  pageStoredSettingsText: function () {
-    return allocateUTF8(Module.replay ? '' : Page.storedLines());
-  },
-
-  pageDialogSettingsText__deps: ['$Page'],
-  pageDialogSettingsText: function () {
-    return allocateUTF8(Page.dialogLines);
-  },
-
   pageLanguages: function () {
     var asked = navigator.languages || [navigator.language || ''];
     return allocateUTF8(asked.map(function (code) {
@@ -644,7 +454,7 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  pageShowTexts__deps: ['$Page'],
+  pageShowTexts__deps: ['$Page', '$SettingsWindow'],
   pageShowTexts: function () {
     var show = function (id, text, title) {
       var element = document.getElementById(id);
@@ -670,18 +480,7 @@ mergeInto(LibraryManager.library, {
     show('gallery-empty', Page.translated('No pictures yet. A coloured picture is kept here when you go on to ' +
                                           'another letter, clear it or end Zinnaby.'));
     show('ended', Page.translated('Goodbye! Reload the page to play again.'));
-    show('gate-title', Page.translated('For a grown-up'));
-    show('gate-wrong', Page.translated('That is not it. Here is another one.'));
-    show('gate-ok', Page.translated('OK'));
-    show('settings-title', Page.translated('Settings'));
-    show('settings-restart', Page.translated('A change of a setting marked %s starts Zinnaby again; the picture ' +
-                                             'being coloured is kept in Pictures first.').replace('%s', '\u21bb'));
-    show('settings-save', Page.translated('Save'));
-    show('settings-defaults', Page.translated('Defaults'));
-    show('settings-maker', Page.translated('Make your own puzzles'));
-    document.querySelectorAll('.settings-close').forEach(function (button) {
-      button.textContent = Page.translated('Cancel');
-    });
+    SettingsWindow.showTexts();
   },
 
   pageNow: function () {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's language: the option first, then the environment in gettext's order, each code
-// taken to a language the program has, and English with one line for a code it has not.
+// taken to a language the program has, and English with one line for a code it has not; each
+// language by its own name.
 #include "settings/language.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -32,6 +34,23 @@ TEST_F(ProgramLanguageTest, TheLanguagesAreEnglishAndTheTranslations) {
     EXPECT_NE(std::find(languages.begin(), languages.end(), po.path().stem()), languages.end()) << po.path();
   }
   EXPECT_EQ(languages.size(), translations + 1);
+}
+
+// Each language by its own name, as its file translates "English": a file that leaves it
+// untranslated, or gives the English word for its language, would list it as another one.
+TEST_F(ProgramLanguageTest, EachLanguageHasItsOwnName) {
+  std::set<std::string> names;
+  for (const std::string& language : programLanguages()) {
+    const std::string name = languageName(language);
+    EXPECT_TRUE(names.insert(name).second) << language << " is called " << name << " as another is";
+    if (language != "en") {
+      EXPECT_NE(name, "English") << language;
+    }
+  }
+  EXPECT_EQ(languageName("en"), "English");
+  EXPECT_EQ(languageName("de"), "Deutsch");
+  EXPECT_EQ(languageName("pl"), "Polski");
+  EXPECT_EQ(languageName("uk"), "Українська");
 }
 
 TEST_F(ProgramLanguageTest, ACodeGivesTheLanguageItAsksFor) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of settings: each kind of value and what it refuses, the preset for the youngest,
-// settings files line by line and where they are, and command lines with every spelling.
+// the limits a later layer may only make stricter, settings files line by line and where they
+// are, and command lines with every spelling.
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,49 @@ TEST(Settings, TheYoungPresetFillsInWhatWasNotSetOnItsOwn) {
     EXPECT_EQ(o.bigTargets, c.bigTargets);
     EXPECT_EQ(o.smoothPencil, c.smoothPencil);
     EXPECT_EQ(o.hint, c.hint);
+  }
+}
+
+// A layer that holds the limits given below it (the browser's address over a grown-up's) may make
+// them stricter, never looser; a setting that limits nothing, or one nobody gave, it may change.
+TEST(Settings, ALimitGivenBelowIsMadeStricterNeverLooser) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> below;
+    const char *name, *value;
+    bool loosens;
+  } cases[] = {
+      {{{"print", "off"}}, "print", "on", true},
+      {{{"print", "on"}}, "print", "off", false},
+      {{}, "print", "on", false},
+      {{{"prints-per-hour", "5"}}, "prints-per-hour", "0", true},
+      {{{"prints-per-hour", "5"}}, "prints-per-hour", "6", true},
+      {{{"prints-per-hour", "5"}}, "prints-per-hour", "3", false},
+      {{{"prints-per-hour", "5"}}, "prints-per-hour", "5", false},
+      {{{"prints-per-hour", "0"}}, "prints-per-hour", "9", false},
+      {{{"print-page", "picture"}}, "print-page", "screen", true},
+      {{{"print-page", "screen"}}, "print-page", "picture", true},
+      {{}, "print-page", "picture", false},
+      {{{"kiosk", "on"}}, "kiosk", "off", true},
+      {{{"hint", "5"}}, "hint", "0", false},
+      {{{"print", "off"}}, "print", "maybe", false},  // not a value: refused as such
+  };
+  for (const auto& c : cases) {
+    Settings settings;
+    for (const auto& [name, value] : c.below) ASSERT_EQ(settings.set(name, value), "");
+    const Options before = settings.resolved();
+    EXPECT_EQ(settings.loosens(c.name, c.value), c.loosens) << c.name << " = " << c.value;
+    Settings free = settings;  // a grown-up's later layer may loosen
+    EXPECT_EQ(free.set(c.name, c.value).empty(), Settings().set(c.name, c.value).empty()) << c.name;
+    settings.holdLimits();
+    const std::string problem = settings.set(c.name, c.value);
+    if (c.loosens) {
+      EXPECT_NE(problem.find("would loosen the limit a grown-up set"), std::string::npos) << problem;
+      EXPECT_EQ(settings.resolved(), before) << c.name << " = " << c.value << " changed the options";
+    }
+  }
+  for (const SettingInfo& s : settingTable()) {
+    const bool limits = s.name == "kiosk" || s.name == "print" || s.name == "print-page" || s.name == "prints-per-hour";
+    EXPECT_EQ(s.restricts, limits) << s.name;
   }
 }
 

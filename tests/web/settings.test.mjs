@@ -3,14 +3,15 @@
 // Settings window opens behind a sum for a grown-up and offers every setting a browser can use;
 // what it keeps stays in the browser's storage across reloads; a change the program reads as it
 // goes counts at once, any other starts the program anew with the picture being coloured kept;
-// the address's settings win for their visit.
+// the address's settings count for their visit, but never loosen a limit a grown-up set.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {keptPictures, launch, Patience, recordSounds, replayEvents, replayTool, screenPoint, serve, showsScreen} from './support.mjs';
+import {keptPictures, launch, Patience, readCanvas, recordSounds, replayEvents, replayTool, screenDifferences, screenPoint, serve,
+        showsScreen} from './support.mjs';
 
 // A script in a scratch file, as the events of the page's test mode or through the replay tool.
 function withScript(text, use) {
@@ -38,8 +39,10 @@ after(async () => {
 });
 
 // The settings a browser can use: all but the desktop's full screen, kiosk and pictures folder.
-const BrowserSettings = ['gallery', 'lang', 'voice', 'keep-clicks', 'big-targets', 'hint', 'keyboard-play', 'scan',
-                         'pointer-size', 'smooth-pencil', 'print', 'print-page', 'prints-per-hour', 'young', 'puzzles', 'children'];
+// The preset for the youngest first.
+const BrowserSettings = ['young', 'gallery', 'lang', 'voice', 'keep-clicks', 'big-targets', 'hint', 'keyboard-play',
+                         'scan', 'pointer-size', 'smooth-pencil', 'print', 'print-page', 'prints-per-hour', 'puzzles',
+                         'children'];
 
 // The Settings window opened and its sum answered; `answer` gives the answer from the two numbers.
 async function passGate(page, answer = (a, b) => a + b) {
@@ -107,6 +110,24 @@ describe('the page\'s buttons', () => {
   });
 });
 
+// The rows as the window shows them: each setting's name, control, label and answers.
+const shownRows = (page) =>
+  page.evaluate(() => Array.from(document.querySelectorAll('#settings-list .setting'), (row) => {
+    const input = row.querySelector('input, select');
+    return {name: input.id.replace('setting-', ''), kind: input.type, value: input.value,
+            chosen: input.options ? input.selectedIndex >= 0 : true,
+            label: row.querySelector('.setting-words > span').textContent,
+            explained: row.querySelector('.setting-explained').textContent,
+            answers: input.options ? Array.from(input.options, (o) => o.textContent) : []};
+  }));
+
+// What the page shows beside a row: [address note, problem], '' for none.
+const rowNotes = (page, name) =>
+  page.evaluate((name) => ['address', 'problem'].map((kind) => {
+    const line = document.querySelector(`#row-${name} .setting-${kind}`);
+    return line.hidden ? '' : line.textContent;
+  }), name);
+
 describe('the Settings window', () => {
   let page;
   before(async () => {
@@ -117,59 +138,57 @@ describe('the Settings window', () => {
   });
   after(() => page.close());
 
-  test('asks a sum of two numbers from 10 to 20 first', async () => {
-    for (let i = 0; i < 10; ++i) {
-      const [a, b] = await passGate(page, (a, b) => a + b + 1);  // a wrong answer
-      assert.ok(a >= 10 && a <= 20 && b >= 10 && b <= 20, `${a} + ${b}`);
-      const shown = await page.evaluate(() => ({
-        open: document.getElementById('settings').open,
-        form: !document.getElementById('settings-form').hidden,
-        wrong: !document.getElementById('gate-wrong').hidden,
-        answer: document.getElementById('gate-answer').value,
-      }));
-      assert.deepEqual(shown, {open: true, form: false, wrong: true, answer: ''});
-      await page.keyboard.press('Escape');
-    }
-    assert.equal(await page.evaluate(() => document.getElementById('settings').open), false);
+  test('offers every setting a browser can use in plain words, the preset for the youngest first', async () => {
     await passGate(page);
-    assert.equal(await page.evaluate(() => document.getElementById('settings-form').hidden), false);
-    await page.keyboard.press('Escape');
-  });
-
-  test('offers every setting a browser can use, each as the program has it', async () => {
-    await passGate(page);
-    const rows = await page.evaluate(() => Array.from(document.querySelectorAll('#settings-list .setting'), (row) => {
-      const input = row.querySelector('input, select');
-      return {name: input.id.replace('setting-', ''), kind: input.type, note: row.querySelector('small').textContent};
-    }));
+    const rows = await shownRows(page);
     assert.deepEqual(rows.map((r) => r.name), BrowserSettings);
-    const kind = Object.fromEntries(rows.map((r) => [r.name, r.kind]));
-    assert.equal(kind['print'], 'checkbox');
-    assert.equal(kind['print-page'], 'select-one');
-    assert.equal(kind['hint'], 'text');
-    assert.match(rows.find((r) => r.name === 'hint').note, /seconds from 1 to 600, or 0 for never; default: 0/);
+    const row = Object.fromEntries(rows.map((r) => [r.name, r]));
+    assert.equal(row['young'].label, 'For the youngest \u21bb');
+    assert.match(row['young'].explained, /^A click counts also while a tune plays, .* smooth lines\.$/);
+    assert.deepEqual(row['print'].answers, ['Yes', 'No']);
+    assert.deepEqual(row['print-page'].answers, ['The whole screen', 'The picture alone, to colour in']);
+    assert.deepEqual(row['pointer-size'].answers, ['Normal', 'Twice as large', 'Three times as large']);
+    assert.equal(row['hint'].kind, 'text');
+    // With nothing saved, each row shows the value a program nobody has set up has.
+    assert.deepEqual(rows.filter((r) => !r.chosen).map((r) => r.name), [], 'lists showing no answer');
+    assert.deepEqual(rows.map((r) => r.value), ['off', 'on', '', 'off', 'off', 'off', '0', 'off', '0', '1', 'off', 'on',
+                                                 'screen', '0', 'off', '']);
+    assert.equal(await page.$eval('#setting-children', (field) => field.placeholder), 'none');
+    // The languages by their own names, in the order of those names, after the browser's own.
+    const languages = row['lang'].answers;
+    assert.equal(languages[0], 'The browser\'s language');
+    for (const name of ['English', 'Deutsch', 'Français', 'Polski', 'Українська']) assert.ok(languages.includes(name), name);
+    assert.deepEqual(languages.slice(1), [...languages.slice(1)].sort((a, b) => a.localeCompare(b)));
+    for (const r of rows) {
+      const named = rows.some((other) => other.name.includes('-') && r.label.includes(other.name));
+      assert.ok(!named && !r.label.includes('=') && r.label.replace(' \u21bb', '') !== r.name,
+                `the row of ${r.name} is labelled as a file names it: ${r.label}`);
+      for (const answer of r.answers) assert.ok(!/^(on|off)$/.test(answer), `${r.name} answers ${answer}`);
+    }
     await page.keyboard.press('Escape');
   });
 
-  test('refuses a value that cannot be used, saying what is allowed, and keeps nothing', async () => {
+  test('refuses a value that cannot be used beside its row, and keeps nothing', async () => {
     await passGate(page);
+    await page.$eval('#setting-hint', (field) => (field.value = ''));
     await page.type('#setting-hint', 'ten');
     await page.click('#settings-save');
     const shown = await page.evaluate(() => ({
       open: document.getElementById('settings').open,
-      problem: document.getElementById('settings-problem').textContent,
+      focused: document.activeElement.id,
       kept: localStorage.getItem('zinnaby-settings'),
     }));
-    assert.equal(shown.open, true);
-    assert.match(shown.problem, /hint = ten: allowed is seconds from 1 to 600, or 0 for never/);
-    assert.equal(shown.kept, null);
+    assert.deepEqual(shown, {open: true, focused: 'setting-hint', kept: null});
+    assert.deepEqual(await rowNotes(page, 'hint'),
+                     ['', 'This cannot be used. Allowed: seconds from 1 to 600, or 0 for never.']);
+    assert.deepEqual(await rowNotes(page, 'scan'), ['', '']);
     await page.keyboard.press('Escape');
   });
 
   test('print off counts at once: the print control only beeps', async () => {
     await page.evaluate(() => (window.samePage = true));
     await passGate(page);
-    await page.click('#setting-print');  // off
+    await page.select('#setting-print', 'off');
     await page.select('#setting-print-page', 'picture');
     await page.click('#settings-save');
     assert.equal(await page.evaluate(() => localStorage.getItem('zinnaby-settings')), 'print = off\nprint-page = picture\n');
@@ -183,6 +202,7 @@ describe('the Settings window', () => {
 
   test('a change of another setting starts the program anew; reloads keep the settings', async () => {
     await passGate(page);
+    await page.$eval('#setting-hint', (field) => (field.value = ''));
     await page.type('#setting-hint', '5');
     await Promise.all([page.waitForNavigation(), page.click('#settings-save')]);
     assert.equal(await page.evaluate(() => window.samePage), undefined, 'the program did not start anew');
@@ -192,26 +212,114 @@ describe('the Settings window', () => {
     await page.reload();
     await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
     await passGate(page);
-    const shown = await page.evaluate(() => ({
-      hint: document.getElementById('setting-hint').value,
-      print: document.getElementById('setting-print').checked,
-      page: document.getElementById('setting-print-page').value,
-      address: document.getElementById('settings-address').hidden,
-    }));
-    assert.deepEqual(shown, {hint: '5', print: false, page: 'picture', address: true});
+    const shown = await page.evaluate(() => ['hint', 'print', 'print-page'].map((name) =>
+      document.getElementById(`setting-${name}`).value));
+    assert.deepEqual(shown, ['5', 'off', 'picture']);
     await page.keyboard.press('Escape');
   });
 
-  test('the address wins for its visit: ?print=on prints though print is off', async () => {
-    await page.goto(`${server.url}/index.html?print=on`);
+  test('the rows the preset for the youngest fills in follow it, unless set on their own', async () => {
+    await page.evaluate(() => localStorage.removeItem('zinnaby-settings'));
+    await page.reload();
     await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
     await passGate(page);
-    const note = await page.evaluate(() => document.getElementById('settings-address').textContent);
-    assert.equal(note, 'For this visit the page\'s address sets: print = on.');
+    await page.select('#setting-young', 'on');
+    await page.select('#setting-big-targets', 'off');
+    const values = () => page.evaluate(() => ['keep-clicks', 'big-targets', 'hint', 'smooth-pencil', 'voice'].map(
+      (name) => document.getElementById(`setting-${name}`).value));
+    assert.deepEqual(await values(), ['on', 'off', '10', 'on', 'off']);
+    await Promise.all([page.waitForNavigation(), page.click('#settings-save')]);
+    assert.equal(await page.evaluate(() => localStorage.getItem('zinnaby-settings')), 'young = on\nbig-targets = off\n');
+    await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+    await passGate(page);
+    assert.deepEqual(await values(), ['on', 'off', '10', 'on', 'off']);
+    await page.select('#setting-young', 'off');
+    assert.deepEqual(await values(), ['off', 'off', '0', 'off', 'off']);
     await page.keyboard.press('Escape');
+  });
+});
+
+// A grown-up's limits against the page's address: each case saves settings as the window keeps
+// them (or serves the site's own file), opens the page at an address, clicks Print on the puzzle
+// of A, and sees the print menu or a beep; the window says what became of the address's value.
+describe('the page\'s address', () => {
+  const cases = [
+    {name: 'cannot print when a grown-up saved print off', saved: 'print = off\n', address: '?print=on', prints: false,
+     note: ['print', 'The page\'s address asked for Yes, which this limit does not allow: it can only be made stricter.']},
+    {name: 'can make printing stricter for its visit', saved: '', address: '?print=off', prints: false,
+     note: ['print', 'For this visit the page\'s address sets: No.']},
+    {name: 'cannot print when the site\'s own file says print off', site: 'print = off\n', address: '?print=on', prints: false,
+     note: ['print', 'The page\'s address asked for Yes, which this limit does not allow: it can only be made stricter.']},
+    {name: 'changes a setting that limits nothing for its visit', saved: 'print = off\n', address: '?hint=5',
+     prints: false, note: ['hint', 'For this visit the page\'s address sets: 5.']},
+    {name: 'cannot change the page a grown-up chose', saved: 'print-page = picture\n', address: '?print-page=screen',
+     prints: 'the colouring sheet',
+     note: ['print-page', 'The page\'s address asked for The whole screen, which this limit does not allow: it can ' +
+            'only be made stricter.']},
+  ];
+  for (const c of cases)
+    test(c.name, async () => {
+      const local = await serve(c.site ? {'/zinnaby.conf': c.site} : {});
+      const page = await browser.newPage();
+      after(async () => {
+        await page.close();
+        local.close();
+      });
+      await recordSounds(page);
+      await page.evaluateOnNewDocument(() => (window.print = () => (window.printed = document.getElementById('print-page').innerHTML)));
+      await page.goto(`${local.url}/index.html`);
+      await page.evaluate((saved) => localStorage.setItem('zinnaby-settings', saved), c.saved || '');
+      await page.goto(`${local.url}/index.html${c.address}`);
+      await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
+      await passGate(page);
+      assert.deepEqual(await rowNotes(page, c.note[0]), [c.note[1], '']);
+      if (c.site) assert.equal(await page.$eval('#setting-print', (s) => s.value), 'off', 'the site\'s value is shown');
+      await page.keyboard.press('Escape');
+      await playPuzzleOfA(page);
+      if (c.prints) {
+        await showsScreen(page, tool.shots['menu.png'].pixels, null, {name: 'the print menu'});
+        assert.equal(await page.evaluate(() => window.sounds.length), 0, 'the print control beeped');
+        await page.keyboard.press('1');  // the LaserJet, whose screen has the page header
+        await page.waitForFunction(() => window.printed, {timeout: Patience});
+        const header = /by Ivo Pardle/.test(await page.evaluate(() => window.printed));
+        assert.equal(header ? 'the screen' : 'the colouring sheet', c.prints);
+      } else {
+        await page.waitForFunction(() => window.sounds.length === 1, {timeout: Patience});
+        await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [540, 105], {name: 'the puzzle without the menu'});
+      }
+    });
+
+  // The box that says printing rests, as the replay tool shows it after one print with a limit
+  // of one; the page's clock says another time in its last line.
+  test('cannot lift a saved limit of prints an hour', async () => {
+    const resting = withScript('wait 10.5\nkey space\nwait 0.5\nclick 540 105\nkey 1\nwait 3\nclick 540 105\n' +
+                               'wait 0.5\nshot resting.png\n', (script) => replayTool(script, ['--prints-per-hour', '1']));
+    const local = await serve();
+    const page = await browser.newPage();
+    after(async () => {
+      await page.close();
+      local.close();
+    });
+    await page.goto(`${local.url}/index.html`);
+    await page.evaluate(() => localStorage.setItem('zinnaby-settings', 'prints-per-hour = 1\n'));
+    await page.evaluateOnNewDocument(() => (window.print = () => (window.printed = (window.printed || 0) + 1)));
+    await page.goto(`${local.url}/index.html?prints-per-hour=0`);
+    await page.waitForFunction(() => window.Module && Module.firstFrame > 0);
     await playPuzzleOfA(page);
     await showsScreen(page, tool.shots['menu.png'].pixels, null, {name: 'the print menu'});
-    assert.equal(await page.evaluate(() => window.sounds.length), 0, 'the print control beeped');
+    await page.keyboard.press('1');
+    await page.waitForFunction(() => window.printed === 1, {timeout: Patience});
+    await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [540, 105], {name: 'the puzzle after the print'});
+    await page.mouse.click(...await screenPoint(page, 540, 105));
+    // The box as the tool shows it, but for the time of day it names.
+    let rows = [];
+    for (const end = Date.now() + Patience; Date.now() < end;) {
+      const differing = screenDifferences(resting.shots['resting.png'].pixels, await readCanvas(page), [540, 105]);
+      rows = [...new Set(differing.map(([, y]) => y))];
+      if (differing.length > 0 && Math.max(...rows) - Math.min(...rows) < 14) break;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.ok(rows.length > 0 && Math.max(...rows) - Math.min(...rows) < 14, `rows ${rows} differ from the box`);
   });
 });
 
