@@ -89,6 +89,7 @@ void PlayFromTitle() {
   setPages(0, 0);
   State.PictureFile = "startup.pcx";
   showPicture(State.PictureFile, State.LoadPage);
+  WriteTitleWords();
   drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   // Kept: only a key ends the title wait. The mouse driver counts a click made meanwhile, and the
   // first pass of the main loop dispatches it wherever the pointer then is.

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "art/art.h"
-#include "platform/formats/font.h"
 #include "state/panel_layout.h"
 
 namespace {
@@ -24,24 +23,26 @@ void Button(int x1, int y1, int x2, int y2, int colour) {
   drawBox(x1, y1, x2, y2, Black);
 }
 
-// Text in the screen font, in any colour; (x, y) is the top left of the first 8 x 14 cell.
-void DrawText(int x, int y, const std::string& text, int colour) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const font::Glyph& glyph = font::glyph(uint8_t(text[i]));
-    for (int row = 0; row < font::GlyphHeight; ++row)
-      for (int col = 0; col < 8; ++col)
-        if (glyph[row] & (0x80 >> col)) setPixel(x + 8 * int(i) + col, y + row, colour);
-  }
-}
-
+// Text in the screen font centred on centreX; y is the top of its 8 x 14 cells.
 void DrawCentredText(int centreX, int y, const std::string& text, int colour) {
-  DrawText(centreX - 4 * int(text.size()), y, text, colour);
+  drawText(centreX - 4 * textCells(text), y, text, colour);
 }
 
 // Centred text with a one-pixel shadow, to stand out on a busy or dark background.
 void DrawShadowedText(int centreX, int y, const std::string& text, int colour, int shadow) {
   DrawCentredText(centreX + 1, y + 1, text, shadow);
   DrawCentredText(centreX, y, text, colour);
+}
+
+// The words' English line by line.
+std::vector<std::string> EnglishLines(const TitleWords& words) {
+  std::vector<std::string> lines(1);
+  for (const char* c = words.english; *c != 0; ++c)
+    if (*c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += *c;
+  return lines;
 }
 
 // A round brush of radius r dragged along the path: the title's bubble letters.
@@ -204,7 +205,7 @@ void DrawDotStar() {
     FillEllipse(dots[k].x, dots[k].y, 3, 2, White);
     const double a = Radians(90 + 36 * k);
     const std::string number = std::to_string(k + 1);
-    DrawText(dots[k].x + int(14 * std::cos(a)) - 4 * int(number.size()), dots[k].y - int(12 * std::sin(a)) - 7, number,
+    drawText(dots[k].x + int(14 * std::cos(a)) - 4 * int(number.size()), dots[k].y - int(12 * std::sin(a)) - 7, number,
              LightGrey);
   }
   DrawBigPencil(dots[drawnTo - 1], 25, 90);
@@ -216,7 +217,7 @@ void DrawFrameInside() {
   const Point twinkles[] = {{200, 36}, {410, 34}, {70, 200}, {390, 190}, {110, 270}, {350, 262}, {40, 150}};
   const int colours[] = {Yellow, White, LightCyan, LightMagenta, Yellow, LightGreen, White};
   for (int i = 0; i < 7; ++i) DrawTwinkle(twinkles[i].x, twinkles[i].y, colours[i], 4, true);
-  DrawShadowedText((Frame.left + Frame.right) / 2, 278, "Press any key to start", Yellow, Red);
+  DrawShadowedText((Frame.left + Frame.right) / 2, 278, StartWords.english, StartWords.colours[0], StartWords.shadow);
 }
 
 // ---- the control panel ----
@@ -257,28 +258,30 @@ void DrawAbout() {
                Black);
   // The sign.
   const Zone sign{AboutZone.left + 60, AboutZone.top + 4, AboutZone.right - 5, AboutZone.top + 41};
-  Button(sign.left, sign.top, sign.right, sign.bottom, Blue);
-  DrawShadowedText((sign.left + sign.right) / 2, sign.top + 3, "Uncle Ivo's", White, Black);
-  DrawShadowedText((sign.left + sign.right) / 2, sign.top + 19, "Zinnaby", Yellow, Black);
+  Button(sign.left, sign.top, sign.right, sign.bottom, SignWords.background);
+  const std::vector<std::string> lines = EnglishLines(SignWords);
+  for (int k = 0; k < 2; ++k)
+    DrawShadowedText((sign.left + sign.right) / 2, sign.top + 3 + 16 * k, lines[size_t(k)], SignWords.colours[k],
+                     SignWords.shadow);
 }
 
 // A printer with a page coming out, and the word.
 void DrawPrintButton() {
   const int x = PrintZone.left, y = PrintZone.top;
-  Button(PrintZone.left, PrintZone.top, PrintZone.right, PrintZone.bottom, LightCyan);
+  Button(PrintZone.left, PrintZone.top, PrintZone.right, PrintZone.bottom, PrintWords.background);
   Button(x + 17, y + 2, x + 27, y + 7, White);
   Button(x + 10, y + 6, x + 34, y + 13, DarkGrey);
   fillBox(x + 12, y + 8, x + 32, y + 9, LightGrey);
   setPixel(x + 30, y + 11, LightGreen);
-  DrawCentredText(x + 82, y + 1, "Print", Black);
+  DrawCentredText(x + 82, y + 1, PrintWords.english, PrintWords.colours[0]);
 }
 
 // The two buttons leave a gap of two pixels between them, one of each zone.
 void DrawUndoClear() {
-  Button(UndoZone.left, UndoZone.top, UndoZone.right - 1, UndoZone.bottom, Yellow);
-  DrawCentredText((UndoZone.left + UndoZone.right - 1) / 2, UndoZone.top, "Undo", Black);
-  Button(ClearZone.left + 1, ClearZone.top, ClearZone.right, ClearZone.bottom, LightRed);
-  DrawCentredText((ClearZone.left + 1 + ClearZone.right) / 2, ClearZone.top, "Clear", Black);
+  Button(UndoZone.left, UndoZone.top, UndoZone.right - 1, UndoZone.bottom, UndoWords.background);
+  DrawCentredText((UndoZone.left + UndoZone.right - 1) / 2, UndoZone.top, UndoWords.english, UndoWords.colours[0]);
+  Button(ClearZone.left + 1, ClearZone.top, ClearZone.right, ClearZone.bottom, ClearWords.background);
+  DrawCentredText((ClearZone.left + 1 + ClearZone.right) / 2, ClearZone.top, ClearWords.english, ClearWords.colours[0]);
 }
 
 // The swatch the program floods with the chosen colour.
@@ -353,12 +356,12 @@ void DrawLetterDisplay() {
 // A door on a green sign, and the word.
 void DrawExitButton() {
   const int x = ExitZone.left, y = ExitZone.top;
-  Button(ExitZone.left + 1, ExitZone.top + 1, ExitZone.right - 1, ExitZone.bottom - 1, LightGreen);
+  Button(ExitZone.left + 1, ExitZone.top + 1, ExitZone.right - 1, ExitZone.bottom - 1, ExitWords.background);
   Button(x + 11, y + 3, x + 27, ExitZone.bottom - 2, Brown);
   fillBox(x + 14, y + 6, x + 24, y + 12, Yellow);
   drawBox(x + 14, y + 6, x + 24, y + 12, Black);
   FillEllipse(x + 24, y + 15, 1, 1, Yellow);
-  DrawCentredText(x + 81, y + 4, "Exit", Black);
+  DrawCentredText(x + 81, y + 4, ExitWords.english, ExitWords.colours[0]);
 }
 
 // A black line two pixels thick each way, its points counted from the zone's corner: the mode

@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   }
   for (int k = 1; k <= Rounds; ++k) {
     const auto before = Clock::now();
-    resampled(engine.speak(std::to_string(k)), engine.rate(), SpeakerRate);
+    resampled(engine.speak(std::to_string(k), false), engine.rate(), SpeakerRate);
     inProcess.push_back(milliseconds(Clock::now() - before));
   }
   for (const auto& [name, values] :

@@ -92,9 +92,12 @@ std::unique_ptr<PackLetter> platform::makePackLetter(const std::string& png, con
   for (size_t k = 0; k < points->size(); ++k) {
     const PicturePoint& dot = (*points)[k];
     if (dot.x < picture->width && dot.y < picture->height) continue;
-    faults.push_back(translated("%s: dot %s (%s %s) is outside the picture, which is %s x %s pixels",
-                                {dotsName, std::to_string(k + 1), std::to_string(dot.x), std::to_string(dot.y),
-                                 std::to_string(picture->width), std::to_string(picture->height)}));
+    // TRANSLATORS: the number the noun goes with is the picture's height, the last one.
+    faults.push_back(translatedPlural("%s: dot %s (%s %s) is outside the picture, which is %s x %s pixel",
+                                      "%s: dot %s (%s %s) is outside the picture, which is %s x %s pixels",
+                                      picture->height,
+                                      {dotsName, std::to_string(k + 1), std::to_string(dot.x), std::to_string(dot.y),
+                                       std::to_string(picture->width), std::to_string(picture->height)}));
     return nullptr;
   }
   auto made = std::make_unique<PackLetter>();

@@ -48,6 +48,14 @@ void printNumber(double row, double column, double value);                 // " 
 
 // Texts are UTF-8: printAt gives each character one cell.
 int textCells(const std::string& text);  // the cells the text takes
+// Added for the title picture's words: the text's glyphs in a colour, their cells' top left at
+// (x, y), only the pixels they light.
+void drawText(int x, int y, const std::string& text, int colour);
+// The pixels the text's glyphs light, from the top left of its first cell; right < left for none.
+struct TextInk {
+  int left, top, right, bottom;
+};
+TextInk textInk(const std::string& text);
 // The text after so many blanks, filled up with blanks or cut to `cells` cells.
 std::string paddedText(int leadingBlanks, const std::string& text, int cells);
 // The text's lines (it may have line ends) broken to at most `cells` cells each: after a blank

@@ -8,9 +8,11 @@
 
 struct SpokenWord {
   std::string language;  // the program's language: the voice that says it
-  std::string text;      // as the voice is given it: "3", "c", "A", "light blue"
+  std::string text;      // as the voice is given it: "3", "c", "A", "light blue", "çift ve"
   // Said once the word before has ended instead of ending it.
   bool afterWordBefore = false;
+  // The text is a letter, said by its name in the voice's language ("W": "double-u").
+  bool letterName = false;
 };
 
 void say(const SpokenWord& word);                    // the voice says it

@@ -72,6 +72,45 @@ void printNumber(double row, double column, double value) {
 
 int textCells(const std::string& text) { return int(utf8::decode(text).size()); }
 
+namespace {
+
+// The lit pixels of the text's glyphs, from the top left of its first cell.
+std::vector<ScreenPoint> litPixels(const std::string& text) {
+  std::vector<ScreenPoint> lit;
+  int cell = 0;
+  for (char32_t character : utf8::decode(text)) {
+    const font::Glyph& g = font::glyph(character);
+    for (int line = 0; line < font::GlyphHeight; ++line)
+      for (int bit = 0; bit < 8; ++bit)
+        if (g[line] & (0x80 >> bit)) lit.push_back({8 * cell + bit, line});
+    ++cell;
+  }
+  return lit;
+}
+
+}  // namespace
+
+void drawText(int x, int y, const std::string& text, int colour) {
+  screenStep();
+  const auto c = uint8_t(checkedColour("drawText", colour));
+  for (const ScreenPoint& p : litPixels(text))
+    if (onScreen(x + p.x, y + p.y)) display.activeRow(y + p.y)[x + p.x] = c;
+  display.touched();
+  noteWork();
+}
+
+TextInk textInk(const std::string& text) {
+  TextInk ink{0, 0, -1, -1};
+  const std::vector<ScreenPoint> lit = litPixels(text);
+  for (size_t k = 0; k < lit.size(); ++k) {
+    const ScreenPoint& p = lit[k];
+    ink = k == 0 ? TextInk{p.x, p.y, p.x, p.y}
+                 : TextInk{std::min(ink.left, p.x), std::min(ink.top, p.y), std::max(ink.right, p.x),
+                           std::max(ink.bottom, p.y)};
+  }
+  return ink;
+}
+
 std::string paddedText(int leadingBlanks, const std::string& text, int cells) {
   std::u32string line = std::u32string(size_t(std::max(leadingBlanks, 0)), U' ') + utf8::decode(text);
   line.resize(size_t(std::max(cells, 0)), U' ');

@@ -78,6 +78,17 @@ std::string translated(const std::string& english, std::initializer_list<std::st
   return fillIn(translated(english), values);
 }
 
+std::string translatedPlural(const std::string& singular, const std::string& plural, unsigned long n,
+                             std::initializer_list<std::string> values) {
+  std::optional<std::string> found;
+  {
+    Translations& t = translations();
+    std::lock_guard lock(t.mutex);
+    if (t.catalogue) found = t.catalogue->findPlural(singular, n);
+  }
+  return fillIn(found.value_or(n == 1 ? singular : plural), values);
+}
+
 void useLanguage(const std::string& language, const std::string& folder) {
   std::optional<MessageCatalogue> catalogue;
   if (language != "en") catalogue = readCatalogue(folder, language);

@@ -12,6 +12,11 @@ std::string translated(const std::string& english);
 // The same, with each %s (or %1$s, %2$s ... where a language needs another order) replaced by
 // the values in turn.
 std::string translated(const std::string& english, std::initializer_list<std::string> values);
+// The text where a number meets a noun: the English singular for 1 and the plural for any other
+// number, or the translation's form that the number takes in the program's language by its
+// plural rule; each %s replaced by the values in turn, as translated() does.
+std::string translatedPlural(const std::string& singular, const std::string& plural, unsigned long n,
+                             std::initializer_list<std::string> values);
 // Marks a text for translation where a table keeps it; translated() gives it where it is shown.
 constexpr const char* translatable(const char* english) { return english; }
 

@@ -135,10 +135,10 @@ std::vector<std::string> PrintingRests() {
   const int limit = options().printsPerHour;
   if (limit == 0 || int(prints.started.size()) < limit) return {};
   const double back = prints.started[prints.started.size() - size_t(limit)] + Hour;  // one fewer in the hour then
-  const std::string limitLine =
-      limit == 1 ? translated("Printing is resting: 1 print an hour.")
-                 // TRANSLATORS: %s is a number of prints, 2 or more: word it so that it fits any such number.
-                 : translated("Printing is resting: %s prints an hour.", {std::to_string(limit)});
+  const std::string limitLine = translatedPlural(
+      // TRANSLATORS: %s is the number of prints a grown-up lets through in an hour, 1 to 1000.
+      "Printing is resting: %s print an hour.", "Printing is resting: %s prints an hour.", limit,
+      {std::to_string(limit)});
   // TRANSLATORS: %s is a time of day, 14:05.
   return {limitLine, translated("It is back at %s.", {clockTimeIn(back - prints.now)})};
 }

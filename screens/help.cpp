@@ -22,7 +22,8 @@ std::string Border(const char* left, const char* right) {
 
 std::vector<std::string> HelpText() {
   // TRANSLATORS: the help box as it shows, frame left out: at most 47 characters a line and 18
-  // lines; the blanks at the start of a line place it.
+  // lines; the blanks at the start of a line place it. Name Print and Exit with the panel's own
+  // words for them.
   std::vector<std::string> inner = textLines(translated("           Zinnaby - Version 3.0\n"
                                                         "\n"
                                                         "    F1 =Help   F2 =Sound Off/On  Esc = Exit\n"

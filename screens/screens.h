@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The information boxes over the picture area: help and about.
+// The information boxes over the picture area: help and about; the title picture's words.
 #pragma once
 
 #include <string>
@@ -7,6 +7,9 @@
 
 void ShowHelp();   // the help box until a left click or a key
 void ShowAbout();  // the about box until a left click or a key
+
+// Writes the title picture's words in the program's language over their English ones.
+void WriteTitleWords();
 
 // Waits for a left-button release or a key (which is consumed).
 void WaitClickOrKey();

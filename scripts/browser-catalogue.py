@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # browser-catalogue.py IN.mo OUT.mo: a language's catalogue as the browser fetches it. Every
 # English text becomes its digest (MessageCatalogue::digest: FNV-1a of its bytes, 8 hex digits),
-# and the header, of which it keeps what a reader needs (the language, the encoding, the plural
-# forms), says so with the line "X-Zinnaby-Keys: digest": the English is the same in every
-# language, and the site carries each language's catalogue.
+# and the header, of which it keeps what the program's reader needs (the plural rule; the texts
+# are UTF-8 and the language is the file's name), says so with the line "X-Zinnaby-Keys: digest":
+# the English is the same in every language, and the site carries each language's catalogue.
 import struct
 import sys
 
 MAGIC = 0x950412DE
-KEPT = (b"Language:", b"Content-Type:", b"Plural-Forms:")  # of the header's lines
+KEPT = (b"Plural-Forms:",)  # of the header's lines
 
 
 def digest(english):

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's texts for translators. Without options: gathers every text marked with
-# translated() or translatable() (C++) or Page.translated() (the browser page), and the menu
-# entries' texts (packaging/*.desktop.in), into po/zinnaby.pot, and brings each
+# translated(), translatable() or translatedPlural() (C++, the last with its plural) or
+# Page.translated() (the browser page), and the menu entries' texts (packaging/*.desktop.in),
+# into po/zinnaby.pot, and brings each
 # po/<language>.po up to date with it: a new text comes in untranslated, a changed one fuzzy, for
 # a translator to finish.
 # With --check (make test runs it): changes nothing, and fails when po/zinnaby.pot lacks a text
@@ -20,7 +21,7 @@ folders=$(for f in */CMakeLists.txt; do f=${f%/CMakeLists.txt}; case $f in art |
 sources=$(find $folders -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS --add-location=file --package-name=Zinnaby
   --package-version=3.0 --msgid-bugs-address=" " --copyright-holder=)
-marks=(--keyword=translated:1 --keyword=translatable:1)
+marks=(--keyword=translated:1 --keyword=translatable:1 --keyword=translatedPlural:1,2)
 xgettext "${common[@]}" "${marks[@]}" --language=C++ --output="$work/zinnaby.pot" $sources
 xgettext "${common[@]}" "${marks[@]}" --language=JavaScript --join-existing --output="$work/zinnaby.pot" platform/web/*.js
 # The menu entries' names, comments and keywords.
@@ -65,7 +66,9 @@ notes() {
     END { flush() }' "${@:2}"
 }
 { notes // $sources platform/web/*.js; notes '#' packaging/*.desktop.in; } | LC_ALL=C sort -u >"$work/notes"
-awk '/^#\. /{sub(/^#\. /, ""); note = note == "" ? $0 : note " " $0; next} note != "" {print note; note = ""}' \
+# A text used in two places keeps a note of each, one after the other.
+awk '/^#\. TRANSLATORS:/ && note != "" {print note; note = ""}
+  /^#\. /{sub(/^#\. /, ""); note = note == "" ? $0 : note " " $0; next} note != "" {print note; note = ""}' \
   po/zinnaby.pot | LC_ALL=C sort -u >"$work/kept"
 if lost=$(LC_ALL=C comm -23 "$work/notes" "$work/kept") && [ -n "$lost" ]; then
   echo "po/zinnaby.pot lacks these notes for translators: move each to the line above its text's first string, then run scripts/update-po.sh"

@@ -50,8 +50,9 @@ ClassList readClass(const std::string& text) {
       // TRANSLATORS: a child's name that cannot name a folder (such as .. or a/b); %s is the name.
       list.problems.push_back(translated("children: \"%s\" cannot name a folder of pictures; it is left out", {name}));
     } else if (characters.size() > size_t(LongestName)) {
-      list.problems.push_back(translated("children: \"%s\" is longer than %s characters; it is left out",
-                                         {name, std::to_string(LongestName)}));
+      list.problems.push_back(translatedPlural("children: \"%s\" is longer than %s character; it is left out",
+                                               "children: \"%s\" is longer than %s characters; it is left out",
+                                               LongestName, {name, std::to_string(LongestName)}));
     } else if (std::find(seen.begin(), seen.end(), folded(name)) != seen.end()) {
       list.problems.push_back(translated("children: \"%s\" is there twice; the second is left out", {name}));
     } else if (list.names.size() == MostChildren) {
@@ -65,7 +66,8 @@ ClassList readClass(const std::string& text) {
     }
   }
   if (!leftOver.empty())
-    list.problems.push_back(
-        translated("children: a class has at most %s names; left out: %s", {std::to_string(MostChildren), leftOver}));
+    list.problems.push_back(translatedPlural("children: a class has at most %s name; left out: %s",
+                                             "children: a class has at most %s names; left out: %s", MostChildren,
+                                             {std::to_string(MostChildren), leftOver}));
   return list;
 }

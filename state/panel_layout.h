@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel and the frame as the program knows them: the click zones, the crayon bands,
-// the indicators' seed points and lines, and the frame around the picture area. The dispatcher
-// tests these and the title picture's generator draws each control inside them, from the same
-// names, so a control cannot move without its artwork.
+// the indicators' seed points and lines, the frame around the picture area, and the title's
+// words with their boxes. The dispatcher tests these and the title picture's generator draws each
+// control inside them, from the same names, so a control cannot move without its artwork.
 #pragma once
+
+#include "platform/translation.h"
 
 // A rectangle of screen pixels, its bounds included.
 struct Zone {
@@ -75,6 +77,37 @@ constexpr int PencilOnColour = 12, PencilOffLines = 0, PencilOffTip = 6;
 constexpr Seed AbcSeeds[4] = {{196, 326}, {209, 324}, {208, 329}, {183, 320}};
 constexpr Seed NumbersSeed{247, 320};
 constexpr int ChosenColour = 14, NotChosenColour = 15;
+
+// The words the title picture writes, in English: in another language the program writes them
+// over their boxes as the language has them. Each box is a plain part of the picture, all of it
+// the box's colour but for the English words, a pixel clear of any line; a translation is
+// centred in it, and must fit it.
+struct TitleWords {
+  const char* english;  // the sign's two lines with a line end between them
+  Zone box;
+  int background;
+  int colours[2];  // the first line's and the second's
+  int shadow;      // the colour of a copy a pixel down and to the right, behind; -1 for none
+};
+// clang-format off
+// TRANSLATORS: on the title screen until a key is pressed; at most 49 characters.
+constexpr TitleWords StartWords{translatable("Press any key to start"), {29, 276, 428, 293}, 0, {14, 14}, 4};
+// TRANSLATORS: on Uncle Ivo's picture, which opens the about box: two lines of at most 13
+// characters, the second in yellow.
+constexpr TitleWords SignWords{translatable("Uncle Ivo's\nZinnaby"), {511, 27, 616, 60}, 1, {15, 14}, 0};
+// TRANSLATORS: the control that prints the picture; at most 13 characters.
+constexpr TitleWords PrintWords{translatable("Print"), {512, 98, 614, 112}, 11, {0, 0}, -1};
+// TRANSLATORS: the control that takes back the last colouring; at most 6 characters, and not a
+// capital with a mark above together with a letter below the line (Å and g).
+constexpr TitleWords UndoWords{translatable("Undo"), {490, 121, 536, 131}, 14, {0, 0}, -1};
+// TRANSLATORS: the control that makes the picture white again; at most 6 characters, and not
+// a capital with a mark above together with a letter below the line (Å and g).
+constexpr TitleWords ClearWords{translatable("Clear"), {543, 121, 589, 131}, 12, {0, 0}, -1};
+// TRANSLATORS: the control that ends Zinnaby; at most 13 characters.
+constexpr TitleWords ExitWords{translatable("Exit"), {508, 306, 614, 324}, 10, {0, 0}, -1};
+// clang-format on
+constexpr const TitleWords* AllTitleWords[] = {&StartWords, &SignWords,  &PrintWords,
+                                               &UndoWords,  &ClearWords, &ExitWords};
 
 // The middle pixel of a zone, where keyboard play puts the pointer on a control.
 constexpr Seed Middle(const Zone& zone) { return {(zone.left + zone.right) / 2, (zone.top + zone.bottom) / 2}; }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence and the word for each thing the program tells. Each sentence is whole, with %s
-// where its word goes, so that a translation puts the word where it belongs. A dot's label and a
-// letter go to the voice as they are shown: the voice reads them in its language.
+// where its word goes, so that a translation puts the word where it belongs. A dot's number goes
+// to the voice as it is shown, for the voice to read in its language; a letter, also a dot's, is
+// said by its name (letter_names.cpp).
 #include "telling/telling.h"
 
 #include "platform/translation.h"
@@ -44,6 +45,8 @@ std::optional<SpokenWord> WordToSay(const Announcement& what) {
     case Announcement::PencilChosen: text = what.number == 1 ? PencilName() : ""; break;
   }
   if (text.empty()) return std::nullopt;
+  SpokenWord word = IsLetter(text) ? LetterWord(text) : SpokenWord{programLanguage(), text};
   // The letter of a finished puzzle waits for its last dot's number.
-  return SpokenWord{programLanguage(), text, what.kind == Announcement::PictureReady};
+  word.afterWordBefore = what.kind == Announcement::PictureReady;
+  return word;
 }

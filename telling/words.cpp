@@ -21,12 +21,12 @@ std::string ColourName(int colour) { return colour >= 0 && colour < 16 ? transla
 // TRANSLATORS: the voice says it when a child switches the pencil on.
 std::string PencilName() { return translated("pencil"); }
 
-std::vector<std::string> SpokenTexts(int mostDots, const std::vector<int>& colours) {
-  std::vector<std::string> texts;
-  for (int k = 1; k <= mostDots; ++k) texts.push_back(std::to_string(k));
-  for (int k = 1; k <= mostDots && k <= 26; ++k) texts.push_back(std::string(1, char('a' + k - 1)));
-  for (char letter = 'A'; letter <= 'Z'; ++letter) texts.push_back(std::string(1, letter));
-  for (int colour : colours) texts.push_back(ColourName(colour));
-  texts.push_back(PencilName());
-  return texts;
+std::vector<SpokenWord> SpokenWords(int mostDots, const std::vector<int>& colours) {
+  std::vector<SpokenWord> words;
+  for (int k = 1; k <= mostDots; ++k) words.push_back({programLanguage(), std::to_string(k)});
+  for (int k = 1; k <= mostDots && k <= 26; ++k) words.push_back(LetterWord(std::string(1, char('a' + k - 1))));
+  for (char letter = 'A'; letter <= 'Z'; ++letter) words.push_back(LetterWord(std::string(1, letter)));
+  for (int colour : colours) words.push_back({programLanguage(), ColourName(colour)});
+  words.push_back({programLanguage(), PencilName()});
+  return words;
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,13 +26,13 @@ namespace {
 constexpr double Gap = 0.1;  // seconds of silence around each word, so that no word's edge is lost
 
 // The words a puzzle can have: the most dots of any letter; the crayons' colours.
-std::vector<std::string> wordsOfTheProgram() {
+std::vector<SpokenWord> wordsOfTheProgram() {
   size_t mostDots = 0;
   for (int letter = 1; letter <= 26; ++letter) mostDots = std::max(mostDots, DotList(letter).size() / 2);
   std::vector<int> colours;
   for (const CrayonColumn& column : CrayonColumns)
     for (int band = 0; band < 7; ++band) colours.push_back(column.firstColour + band);
-  return SpokenTexts(int(mostDots), colours);
+  return SpokenWords(int(mostDots), colours);
 }
 
 void put16(std::ostream& out, int value) { out.put(char(value & 255)).put(char((value >> 8) & 255)); }
@@ -86,21 +87,23 @@ int main(int argc, char** argv) {
   const size_t gap = size_t(Gap * rate);
   std::vector<int16_t> sound(gap, 0);
   std::ostringstream places;
-  std::map<std::string, std::string> placeOfReading;  // texts read alike ("A", "a") share their word
-  for (const std::string& text : wordsOfTheProgram()) {
-    const std::string reading = voice.phonemes(text, problem);
-    if (reading.empty()) return failed(problem.empty() ? saidNothing(language, text) : problem);
+  std::map<std::string, std::string> placeOfReading;  // words said alike ("A", "a") share their sound
+  std::set<std::string> placed;                       // a letter's own name is given for "W" and "w"
+  for (const SpokenWord& said : wordsOfTheProgram()) {
+    if (!placed.insert(said.text).second) continue;
+    const std::string reading = voice.phonemes(said.text, said.letterName, problem);
+    if (reading.empty()) return failed(problem.empty() ? saidNothing(language, said.text) : problem);
     std::string& place = placeOfReading[reading];
     if (place.empty()) {
-      const std::vector<int16_t> word = voice.speak(text, problem);
-      if (word.empty()) return failed(problem.empty() ? saidNothing(language, text) : problem);
+      const std::vector<int16_t> word = voice.speak(said.text, said.letterName, problem);
+      if (word.empty()) return failed(problem.empty() ? saidNothing(language, said.text) : problem);
       char numbers[64];
       std::snprintf(numbers, sizeof numbers, "[%.4f,%.4f]", double(sound.size()) / rate, double(word.size()) / rate);
       place = numbers;
       sound.insert(sound.end(), word.begin(), word.end());
       sound.insert(sound.end(), gap, 0);
     }
-    places << (places.tellp() > 0 ? ",\n " : "") << jsonQuoted(text) << ":" << place;
+    places << (places.tellp() > 0 ? ",\n " : "") << jsonQuoted(said.text) << ":" << place;
   }
   if (!writeWav(argv[2], sound, rate)) {
     std::fprintf(stderr, "zinnaby-voice-sprite: cannot write %s\n", argv[2]);

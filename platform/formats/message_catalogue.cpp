@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The .mo layout: a magic number that also tells the byte order, a count, and two tables of
 // (length, offset) pairs into the file, one for the English texts and one for their
-// translations. The header entry (the empty English text) describes the file; of it only the line
-// saying that the English texts are digests counts.
+// translations. An English text with plural forms is its singular, a NUL and its plural; its
+// translation each form ended by a NUL but the last. The header entry (the empty English text)
+// describes the file; of it count the line saying that the English texts are digests, and the
+// language's plural rule.
 #include "platform/formats/message_catalogue.h"
 
 #include <cstdint>
@@ -38,6 +40,14 @@ class Reader {
   bool swapped_ = false;
 };
 
+// The rest of the header's line that starts with the name; "" when it has none.
+std::string headerLine(const std::string& header, const std::string& name) {
+  const size_t at = ("\n" + header).find("\n" + name);
+  if (at == std::string::npos) return "";
+  const size_t start = at + name.size(), end = header.find('\n', start);
+  return header.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 }  // namespace
 
 std::optional<MessageCatalogue> MessageCatalogue::read(const std::string& bytes, std::string& problem) {
@@ -58,10 +68,12 @@ std::optional<MessageCatalogue> MessageCatalogue::read(const std::string& bytes,
       problem = "a message catalogue cut short";
       return std::nullopt;
     }
-    if (english.empty())
+    if (english.empty()) {
       catalogue.digests_ = ("\n" + translated).find("\nX-Zinnaby-Keys: digest\n") != std::string::npos;
-    else if (!translated.empty())
-      catalogue.messages_[english] = translated;
+      if (const auto rule = PluralForms::read(headerLine(translated, "Plural-Forms:"))) catalogue.plural_ = *rule;
+    } else if (!translated.empty()) {
+      catalogue.messages_[english.substr(0, english.find('\0'))] = translated;
+    }
   }
   return catalogue;
 }
@@ -69,6 +81,18 @@ std::optional<MessageCatalogue> MessageCatalogue::read(const std::string& bytes,
 const std::string* MessageCatalogue::find(const std::string& english) const {
   const auto found = messages_.find(digests_ ? digest(english) : english);
   return found == messages_.end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> MessageCatalogue::findPlural(const std::string& singular, unsigned long n) const {
+  const std::string* forms = find(singular);
+  if (forms == nullptr) return std::nullopt;
+  size_t start = 0;
+  for (int form = plural_.formFor(n); form > 0; --form) {
+    start = forms->find('\0', start);
+    if (start == std::string::npos) return forms->substr(0, forms->find('\0'));  // a form it lacks: its first
+    ++start;
+  }
+  return forms->substr(start, forms->find('\0', start) - start);
 }
 
 std::string MessageCatalogue::digest(const std::string& english) {

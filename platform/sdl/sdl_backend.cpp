@@ -413,7 +413,7 @@ void SdlBackend::say(const SpokenWord& word) {
   openSpeaker();
   if (audio_ == 0 || !voiceFor(word.language)) return;
   std::string problem;
-  const std::vector<int16_t> spoken = voice_.speak(word.text, problem);
+  const std::vector<int16_t> spoken = voice_.speak(word.text, word.letterName, problem);
   if (!problem.empty()) return silence(word.language, problem);
   const std::vector<int16_t> samples = resampled(spoken, voice_.rate(), SpeakerRate);
   quietFrom_ = std::max(quietFrom_, Clock::now() + std::chrono::milliseconds(samples.size() * 1000 / SpeakerRate));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/shared_library.h"
@@ -20,7 +21,7 @@ namespace {
 // clang-format off
 #define ESPEAK_FUNCTIONS(F) \
   F(espeak_Initialize) F(espeak_SetSynthCallback) F(espeak_SetParameter) F(espeak_SetVoiceByName) F(espeak_Synth) \
-  F(espeak_TextToPhonemes)
+  F(espeak_SetPhonemeTrace)
 // clang-format on
 struct Espeak {
   static constexpr const char* File = "libespeak-ng.so.1";
@@ -67,6 +68,29 @@ std::string voiceName(const std::string& language) {
 
 bool loud(int16_t sample) { return std::abs(int(sample)) >= SilenceLevel; }
 
+// Words espeak-ng 1.51 says wrongly in a language, with the phonemes (in its own notation) to
+// say them with: its Slovenian says every l at a word's end as w, the name of L too.
+const struct { const char *language, *text, *phonemes; } Misread[] = {{"sl", "èl", "[['El]]"}};
+
+// espeak-ng's SSML for the letter's name: alone, its dictionary reads the word a letter also is
+// (Polish "w", Spanish "y").
+std::string nameOfLetter(const std::string& letter) {
+  std::string escaped;
+  for (char c : letter) escaped += c == '<' ? "&lt;" : c == '&' ? "&amp;" : std::string(1, c);
+  return "<say-as interpret-as=\"characters\">" + escaped + "</say-as>";
+}
+
+void synthesise(const std::string& language, const std::string& text, bool letterName) {
+  std::string said = letterName ? nameOfLetter(text) : text;
+  int flags = espeakCHARS_UTF8 | (letterName ? espeakSSML : 0);
+  for (const auto& misread : Misread)
+    if (!letterName && language == misread.language && text == misread.text) {
+      said = misread.phonemes;
+      flags |= espeakPHONEMES;
+    }
+  espeak().espeak_Synth(said.c_str(), said.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr);
+}
+
 }  // namespace
 
 bool EspeakEngine::choose(const std::string& language, std::string& problem) {
@@ -92,11 +116,11 @@ bool EspeakEngine::choose(const std::string& language, std::string& problem) {
   return true;
 }
 
-std::vector<int16_t> EspeakEngine::speak(const std::string& text) {
+std::vector<int16_t> EspeakEngine::speak(const std::string& text, bool letterName) {
   std::vector<int16_t> samples;
   if (rate_ <= 0 || text.empty()) return samples;
   collecting = &samples;
-  espeak().espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+  synthesise(chosen_, text, letterName);
   collecting = nullptr;
   const auto first = std::find_if(samples.begin(), samples.end(), loud);
   const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
@@ -104,12 +128,27 @@ std::vector<int16_t> EspeakEngine::speak(const std::string& text) {
   return std::vector<int16_t>(first, last);
 }
 
-std::string EspeakEngine::phonemes(const std::string& text) const {
+// The phonemes espeak-ng writes while it speaks, in IPA, one line a clause.
+std::string EspeakEngine::phonemes(const std::string& text, bool letterName) const {
   if (rate_ <= 0) return "";
-  const void* at = text.c_str();
-  std::string read;
-  while (at != nullptr) read += espeak().espeak_TextToPhonemes(&at, espeakCHARS_UTF8, 0);
-  read.erase(0, read.find_first_not_of(' '));
+  char* written = nullptr;
+  size_t size = 0;
+  FILE* trace = open_memstream(&written, &size);
+  if (trace == nullptr) return "";
+  espeak().espeak_SetPhonemeTrace(espeakPHONEMES_IPA, trace);
+  synthesise(chosen_, text, letterName);
+  espeak().espeak_SetPhonemeTrace(0, nullptr);
+  std::fclose(trace);
+  std::string read;  // the lines as one, each run of blanks one blank
+  for (const char* c = written; c != nullptr && *c != 0; ++c) {
+    const bool blank = std::isspace(static_cast<unsigned char>(*c));
+    if (!blank)
+      read += *c;
+    else if (!read.empty() && read.back() != ' ')
+      read += ' ';
+  }
+  std::free(written);
+  if (!read.empty() && read.back() == ' ') read.pop_back();
   return read;
 }
 

@@ -14,11 +14,12 @@ class EspeakEngine {
   // Chooses the voice of a language: "fr", "pt_BR" (espeak-ng's pt-br), "de_AT" (its own, else
   // German); false with the reason when espeak-ng has none or cannot start.
   bool choose(const std::string& language, std::string& problem);
-  // The text spoken in the chosen voice at rate(), without the silence before and after it.
-  std::vector<int16_t> speak(const std::string& text);
-  // How the chosen voice reads the text, in espeak-ng's phoneme names ("trw'a" for French 3):
-  // texts read alike sound alike.
-  std::string phonemes(const std::string& text) const;
+  // The text spoken in the chosen voice at rate(), without the silence before and after it; with
+  // `letterName` the text is a letter, said by its name ("W" is "double-u").
+  std::vector<int16_t> speak(const std::string& text, bool letterName);
+  // The phonemes the chosen voice says the text with, in IPA ("tʁwˈa" for French 3): texts said
+  // alike sound alike.
+  std::string phonemes(const std::string& text, bool letterName) const;
   // Samples a second.
   int rate() const { return rate_; }
 

@@ -80,16 +80,18 @@ bool EspeakVoice::choose(const std::string& language, std::string& problem) {
   return false;
 }
 
-std::vector<int16_t> EspeakVoice::speak(const std::string& text, std::string& problem) {
+std::vector<int16_t> EspeakVoice::speak(const std::string& text, bool letterName, std::string& problem) {
   std::vector<int16_t> samples;
   std::string answer;
-  if (rate_ > 0 && !text.empty()) ask(request(VoiceRequest::Say, text), answer, &samples, problem);
+  const char* asked = letterName ? VoiceRequest::SayLetter : VoiceRequest::Say;
+  if (rate_ > 0 && !text.empty()) ask(request(asked, text), answer, &samples, problem);
   return samples;
 }
 
-std::string EspeakVoice::phonemes(const std::string& text, std::string& problem) {
+std::string EspeakVoice::phonemes(const std::string& text, bool letterName, std::string& problem) {
   std::string answer;
-  if (rate_ <= 0 || !ask(request(VoiceRequest::Phonemes, text), answer, nullptr, problem)) return "";
+  const char* asked = letterName ? VoiceRequest::LetterPhonemes : VoiceRequest::Phonemes;
+  if (rate_ <= 0 || !ask(request(asked, text), answer, nullptr, problem)) return "";
   return after(answer, VoiceAnswer::Phonemes).value_or("");
 }
 

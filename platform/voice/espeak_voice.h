@@ -25,12 +25,13 @@ class EspeakVoice {
   // Chooses the voice of a language: "fr", "pt_BR" (espeak-ng's pt-br), "de_AT" (its own, else
   // German); false with the reason when espeak-ng has none or cannot start.
   bool choose(const std::string& language, std::string& problem);
-  // The text spoken in the chosen voice at rate(), without the silence before and after it;
-  // empty, with the reason, once the voice is given up.
-  std::vector<int16_t> speak(const std::string& text, std::string& problem);
-  // How the chosen voice reads the text, in espeak-ng's phoneme names ("trw'a" for French 3):
-  // texts read alike sound alike. Empty, with the reason, once the voice is given up.
-  std::string phonemes(const std::string& text, std::string& problem);
+  // The text spoken in the chosen voice at rate(), without the silence before and after it; with
+  // `letterName` the text is a letter, said by its name ("W" is "double-u"). Empty, with the
+  // reason, once the voice is given up.
+  std::vector<int16_t> speak(const std::string& text, bool letterName, std::string& problem);
+  // The phonemes the chosen voice says the text with, in IPA ("tʁwˈa" for French 3): texts said
+  // alike sound alike. Empty, with the reason, once the voice is given up.
+  std::string phonemes(const std::string& text, bool letterName, std::string& problem);
   // Samples a second.
   int rate() const { return rate_; }
 

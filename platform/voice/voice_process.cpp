@@ -30,12 +30,13 @@ int main() {
         std::printf("%s %d\n", VoiceAnswer::Rate, engine.rate());
       else
         std::printf("%s %s\n", VoiceAnswer::NoVoice, problem.c_str());
-    } else if (request == VoiceRequest::Say) {
-      const std::vector<int16_t> samples = engine.speak(text);
+    } else if (request == VoiceRequest::Say || request == VoiceRequest::SayLetter) {
+      const std::vector<int16_t> samples = engine.speak(text, request == VoiceRequest::SayLetter);
       std::printf("%s %zu\n", VoiceAnswer::Samples, samples.size());
       if (!samples.empty()) std::fwrite(samples.data(), sizeof(int16_t), samples.size(), stdout);
-    } else if (request == VoiceRequest::Phonemes) {
-      std::printf("%s %s\n", VoiceAnswer::Phonemes, engine.phonemes(text).c_str());
+    } else if (request == VoiceRequest::Phonemes || request == VoiceRequest::LetterPhonemes) {
+      const std::string reading = engine.phonemes(text, request == VoiceRequest::LetterPhonemes);
+      std::printf("%s %s\n", VoiceAnswer::Phonemes, reading.c_str());
     } else {
       return 2;  // not the program speaking
     }

@@ -9,6 +9,9 @@ namespace VoiceRequest {
 constexpr const char* Choose = "voice";       // LANGUAGE: answered "rate N" or "none WHY"
 constexpr const char* Say = "say";            // TEXT: answered "samples N" and the samples
 constexpr const char* Phonemes = "phonemes";  // TEXT: answered "phonemes READING"
+// The same two for a letter, said by its name.
+constexpr const char* SayLetter = "say-letter";
+constexpr const char* LetterPhonemes = "letter-phonemes";
 }  // namespace VoiceRequest
 
 namespace VoiceAnswer {

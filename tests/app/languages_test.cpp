@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every box in every language: the help box, the about box, the printer menu and every printer
-// box each show their whole text, nothing cut off, all of it inside the picture area, and the
-// start's lines fit the top of the screen.
+// box each show their whole text, nothing cut off, all of it inside the picture area; the start's
+// lines fit the top of the screen, and the title picture's words their boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -180,11 +181,14 @@ TEST_P(EveryLanguage, ThePrinterMenuShowsItsWholeText) {
 TEST_P(EveryLanguage, EveryPrinterBoxShowsItsWholeText) {
   std::string saved = Text("The page was saved in %s.");
   saved.replace(saved.find("%s"), 2, "Pictures/Zinnaby/Prints");
-  std::string resting = Text("Printing is resting: %s prints an hour."), back = Text("It is back at %s.");
-  resting.replace(resting.find("%s"), 2, "1000");
+  std::string back = Text("It is back at %s.");
   back.replace(back.find("%s"), 2, "23:59");
-  std::vector<std::vector<std::string>> messages = {
-      RefusedPrinter({}).refusal().message, {Text("Printing is resting: 1 print an hour."), back}, {resting, back}};
+  std::vector<std::vector<std::string>> messages = {RefusedPrinter({}).refusal().message};
+  // Numbers that take each plural form in some language, up to the most prints an hour allows.
+  for (unsigned long prints : {1, 2, 3, 5, 21, 101, 102, 1000})
+    messages.push_back({translatedPlural("Printing is resting: %s print an hour.",
+                                         "Printing is resting: %s prints an hour.", prints, {std::to_string(prints)}),
+                        back});
   const std::string longName = "Laser_Printer_Second_Floor";
   for (Cause cause : {Cause::NoPrinter, Cause::NoDefault, Cause::NotFound, Cause::Stopped, Cause::NotAccepting,
                       Cause::Unreachable, Cause::SpoolerDown, Cause::NoAnswer, Cause::OutOfPaper, Cause::Refused})
@@ -213,6 +217,77 @@ TEST_P(EveryLanguage, EveryPrinterBoxShowsItsWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, EveryLanguage, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param; });
+
+class TitleInEveryLanguage : public ProgramTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // Where every lit pixel of the line's glyphs lies on the page in the colour, the line's top
+  // left corner there, searched for inside the box; none when the line does not show whole in it.
+  static std::optional<ScreenPoint> Found(const std::string& line, int colour, const Zone& box) {
+    setPages(1, 0);
+    fillBox(0, 0, 639, 13, 0);
+    drawText(0, 0, line, 15);
+    std::vector<ScreenPoint> lit;
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 640; ++x)
+        if (pixel(x, y, 1) != 0) lit.push_back({x, y});
+    setPages(0, 0);
+    for (int top = box.top - 13; top <= box.bottom; ++top)
+      for (int left = box.left - 639; left <= box.right; ++left) {
+        const auto shows = [&](const ScreenPoint& p) {
+          return InZone(box, left + p.x, top + p.y) && pixel(left + p.x, top + p.y, 0) == colour;
+        };
+        if (!lit.empty() && std::all_of(lit.begin(), lit.end(), shows)) return ScreenPoint{left, top};
+      }
+    return std::nullopt;
+  }
+};
+
+// Changed pixels lie inside the words' boxes only, each box holds its own colours only, and each
+// line of the words shows whole inside its box; in English nothing changes.
+TEST_P(TitleInEveryLanguage, TheTitlesWordsShowWholeInTheirBoxes) {
+  useLanguage(GetParam(), ZINNABY_LANGUAGE_DIR);
+  showPicture(std::string(ZINNABY_PICTURES_DIR) + "/startup.pcx", 0);
+  const Display::Page english = display.pages[0];
+  WriteTitleWords();
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) {
+      const TitleWords* in = nullptr;
+      for (const TitleWords* words : AllTitleWords)
+        if (InZone(words->box, x, y)) in = words;
+      const uint8_t now = display.pages[0][y * ScreenWidth + x];
+      if (in == nullptr || GetParam() == "en")
+        ASSERT_EQ(now, english[y * ScreenWidth + x]) << "at " << x << "," << y;
+      else
+        ASSERT_TRUE(now == in->background || now == in->colours[0] || now == in->colours[1] || now == in->shadow)
+            << "colour " << int(now) << " at " << x << "," << y << " in the box of " << in->english;
+    }
+  for (const TitleWords* words : AllTitleWords) {
+    const std::vector<std::string> lines = textLines(translated(words->english), 80);
+    ASSERT_LE(lines.size(), 2u) << translated(words->english);
+    for (size_t k = 0; k < lines.size(); ++k)
+      EXPECT_TRUE(Found(lines[k], words->colours[k], words->box)) << "\"" << lines[k] << "\" does not fit its box";
+  }
+}
+
+// The help box names Print and Exit with the words the panel shows, whatever line they fall on.
+TEST_P(TitleInEveryLanguage, TheHelpNamesTheControlsAsThePanelShowsThem) {
+  useLanguage(GetParam(), ZINNABY_LANGUAGE_DIR);
+  const auto spaced = [](const std::string& text) {
+    std::string joined;
+    for (const std::string& word : Words(text)) joined += (joined.empty() ? "" : " ") + word;
+    return joined;
+  };
+  std::string help;
+  for (const std::string& line : HelpText()) help += line + "\n";
+  help = spaced(help);
+  for (const TitleWords* words : {&PrintWords, &ExitWords}) {
+    const std::string shown = spaced(translated(words->english));
+    EXPECT_NE(help.find(shown), std::string::npos) << "the help does not name \"" << shown << "\":\n" << help;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, TitleInEveryLanguage, ::testing::ValuesIn(Languages()),
                          [](const auto& info) { return info.param; });
 
 class StartInEveryLanguage : public ScenarioTest, public ::testing::WithParamInterface<std::string> {};

@@ -131,6 +131,27 @@ TEST_F(TitlePanelTest, IndicatorFillsStayInsideTheirControls) {
   }
 }
 
+// The title's words lie in their boxes, and each box holds nothing else, with a pixel of its own
+// colour all round inside it: the program writes another language's words over it.
+TEST_F(TitlePanelTest, EachOfTheTitlesWordsLiesAloneInItsPlainBox) {
+  showPicture(std::string(ZINNABY_PICTURES_DIR) + "/startup.pcx", 0);
+  for (const TitleWords* words : AllTitleWords) {
+    SCOPED_TRACE(words->english);
+    const Zone& box = words->box;
+    int inked = 0;
+    for (int y = box.top; y <= box.bottom; ++y)
+      for (int x = box.left; x <= box.right; ++x) {
+        const int colour = readPixel(x, y);
+        const bool edge = x == box.left || x == box.right || y == box.top || y == box.bottom;
+        ASSERT_TRUE(colour == words->background ||
+                    (!edge && (colour == words->colours[0] || colour == words->colours[1] || colour == words->shadow)))
+            << colour << " at " << x << "," << y;
+        inked += colour != words->background;
+      }
+    EXPECT_GT(inked, 20);
+  }
+}
+
 TEST_F(TitlePanelTest, EachCrayonLiesAcrossItsBand) {
   showPicture(std::string(ZINNABY_PICTURES_DIR) + "/startup.pcx", 0);
   for (const CrayonColumn& column : CrayonColumns)

@@ -42,6 +42,47 @@ TEST_F(TranslationTest, ValuesFillInTheirPlaces) {
   EXPECT_EQ(translated("The printer \"%s\"", {"Ofis"}), "\"Ofis\" yazıcısı");
 }
 
+// Where a number meets a noun the language's own form for the number is taken: Polish and Czech
+// have three, Ukrainian three others, Slovenian four; a text no catalogue has is English's.
+TEST_F(TranslationTest, ANumberTakesItsPluralFormInTheProgramsLanguage) {
+  const struct {
+    const char* language;
+    unsigned long prints;
+    const char* shown;
+  } cases[] = {
+      {"en", 1, "Printing is resting: 1 print an hour."},
+      {"en", 2, "Printing is resting: 2 prints an hour."},
+      {"pl", 1, "Drukowanie ma przerwę: 1 wydruk na godzinę."},
+      {"pl", 2, "Drukowanie ma przerwę: 2 wydruki na godzinę."},
+      {"pl", 5, "Drukowanie ma przerwę: 5 wydruków na godzinę."},
+      {"pl", 22, "Drukowanie ma przerwę: 22 wydruki na godzinę."},
+      {"pl", 12, "Drukowanie ma przerwę: 12 wydruków na godzinę."},
+      {"cs", 1, "Tisk má přestávku: 1 tisk za hodinu."},
+      {"cs", 2, "Tisk má přestávku: 2 tisky za hodinu."},
+      {"cs", 5, "Tisk má přestávku: 5 tisků za hodinu."},
+      {"uk", 1, "Перерва в друці: 1 сторінка на годину."},
+      {"uk", 2, "Перерва в друці: 2 сторінки на годину."},
+      {"uk", 5, "Перерва в друці: 5 сторінок на годину."},
+      {"uk", 21, "Перерва в друці: 21 сторінка на годину."},
+      {"uk", 11, "Перерва в друці: 11 сторінок на годину."},
+      {"sl", 1, "Tiskanje ima premor: 1 izpis na uro."},
+      {"sl", 2, "Tiskanje ima premor: 2 izpisa na uro."},
+      {"sl", 3, "Tiskanje ima premor: 3 izpisi na uro."},
+      {"sl", 5, "Tiskanje ima premor: 5 izpisov na uro."},
+      {"sl", 101, "Tiskanje ima premor: 101 izpis na uro."},
+  };
+  for (const auto& c : cases) {
+    Speak(c.language);
+    EXPECT_EQ(translatedPlural("Printing is resting: %s print an hour.", "Printing is resting: %s prints an hour.",
+                               c.prints, {std::to_string(c.prints)}),
+              c.shown)
+        << c.language << " " << c.prints;
+  }
+  Speak("pl");
+  EXPECT_EQ(translatedPlural("%s cat", "%s cats", 1, {"1"}), "1 cat");
+  EXPECT_EQ(translatedPlural("%s cat", "%s cats", 5, {"5"}), "5 cats");
+}
+
 TEST_F(TranslationTest, AMissingCatalogueIsSaidOnceAndTheTextsStayEnglish) {
   ::testing::internal::CaptureStderr();
   useLanguage("fr", "/nonexistent/languages");

@@ -34,18 +34,18 @@ TEST_F(WordTest, EachAnnouncementItsWord) {
   const struct {
     Announcement what;
     const char* text;  // "" for none
-    bool afterWordBefore;
+    bool afterWordBefore, letterName;
   } cases[] = {
-      {{Kind::DotReached, "3", 3, 20}, "3", false},
-      {{Kind::DotReached, "c", 3, 20}, "c", false},
-      {{Kind::PictureReady, "A"}, "A", true},
-      {{Kind::LetterChosen, "Q"}, "Q", false},
-      {{Kind::CrayonChosen, "", 9}, "bleu clair", false},
-      {{Kind::CrayonChosen, "", 4}, "rouge", false},
-      {{Kind::PencilChosen, "", 1}, "crayon à papier", false},
-      {{Kind::PencilChosen, "", 0}, "", false},
-      {{Kind::DotReached, "3", 3, 20, true}, "", false},  // F2 has silenced the sound
-      {{Kind::CrayonChosen, "", 9, 0, true}, "", false},
+      {{Kind::DotReached, "3", 3, 20}, "3", false, false},
+      {{Kind::DotReached, "c", 3, 20}, "c", false, true},
+      {{Kind::PictureReady, "A"}, "A", true, true},
+      {{Kind::LetterChosen, "Q"}, "Q", false, true},
+      {{Kind::CrayonChosen, "", 9}, "bleu clair", false, false},
+      {{Kind::CrayonChosen, "", 4}, "rouge", false, false},
+      {{Kind::PencilChosen, "", 1}, "crayon à papier", false, false},
+      {{Kind::PencilChosen, "", 0}, "", false, false},
+      {{Kind::DotReached, "3", 3, 20, true}, "", false, false},  // F2 has silenced the sound
+      {{Kind::CrayonChosen, "", 9, 0, true}, "", false, false},
   };
   for (const auto& c : cases) {
     const auto word = WordToSay(c.what);
@@ -58,7 +58,22 @@ TEST_F(WordTest, EachAnnouncementItsWord) {
     EXPECT_EQ(word->language, "fr");
     EXPECT_EQ(word->text, c.text);
     EXPECT_EQ(word->afterWordBefore, c.afterWordBefore);
+    EXPECT_EQ(word->letterName, c.letterName);
   }
+}
+
+// Where the voice's name for a letter is not a teacher's, the language's own name is said as a
+// word: the Turkish W, not its English name; a letter of a finished picture still waits.
+TEST_F(WordTest, ALetterTheVoiceMisnamesIsSaidByTheLanguagesOwnName) {
+  useLanguage("tr", ZINNABY_LANGUAGE_DIR);
+  for (const char* letter : {"W", "w"}) {
+    const auto word = WordToSay({Kind::PictureReady, letter});
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->text, "çift ve");
+    EXPECT_FALSE(word->letterName);
+    EXPECT_TRUE(word->afterWordBefore);
+  }
+  EXPECT_TRUE(WordToSay({Kind::LetterChosen, "Q"})->letterName);
 }
 
 TEST_F(WordTest, TheVoiceOffSaysNothing) {
@@ -67,8 +82,9 @@ TEST_F(WordTest, TheVoiceOffSaysNothing) {
     EXPECT_FALSE(WordToSay({kind, "A", 1, 1})) << kind;
 }
 
-TEST_F(WordTest, TheTextsMadeBeforehandAreEveryLabelLetterColourAndThePencil) {
-  const std::vector<std::string> texts = SpokenTexts(26, {2, 9});
+TEST_F(WordTest, TheWordsMadeBeforehandAreEveryLabelLetterColourAndThePencil) {
+  std::vector<std::string> texts;
+  for (const SpokenWord& word : SpokenWords(26, {2, 9})) texts.push_back(word.text);
   const std::vector<std::string> ends = {"1", "26", "a", "z", "A", "Z", "vert", "bleu clair", "crayon à papier"};
   for (const std::string& text : ends) EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   EXPECT_EQ(texts.size(), 26u + 26 + 26 + 2 + 1);

@@ -80,13 +80,13 @@ test('a language there is none of gives English and one console line', async () 
   await page.close();
 });
 
-test("the program's boxes in the page are the replay tool's in the same language", async () => {
+test("the program's title and boxes in the page are the replay tool's in the same language", async () => {
   const english = replayTool(scriptPath('languages.txt'));
   for (const language of ['fr', 'pl', 'uk']) {
     const tool = replayTool(scriptPath('languages.txt'), ['--lang', language]);
     assert.equal(tool.status, 3, tool.stderr);
-    for (const name of ['help.png', 'about.png', 'menu.png'])
-      assert.ok(!english.shots[name].pixels.equals(tool.shots[name].pixels), `${language} ${name} shows the English box`);
+    for (const name of ['title.png', 'help.png', 'about.png', 'menu.png'])
+      assert.ok(!english.shots[name].pixels.equals(tool.shots[name].pixels), `${language} ${name} shows the English words`);
     const {page} = await open(`index.html?lang=${language}&replay=script.json`);
     await runOnVirtualTime(page, () => Module.exitCode !== undefined);
     const shots = await page.evaluate(() => {
@@ -95,7 +95,7 @@ test("the program's boxes in the page are the replay tool's in the same language
         found[name] = {pixels: Array.from(shot.pixels), pointer: shot.pointer};
       return found;
     });
-    assert.deepEqual(Object.keys(shots).sort(), ['about.png', 'help.png', 'menu.png']);
+    assert.deepEqual(Object.keys(shots).sort(), ['about.png', 'help.png', 'menu.png', 'title.png']);
     for (const [name, expected] of Object.entries(tool.shots)) {
       const differing = screenDifferences(expected.pixels, shots[name].pixels, shots[name].pointer);
       assert.equal(differing.length, 0, `${language} ${name}: ${differing.length} pixels differ`);

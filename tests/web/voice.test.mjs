@@ -13,9 +13,9 @@ import {config, launch, Patience, replayTool, screenPoint, scriptPath, serve, sh
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const Viewport = {width: 1000, height: 600};
 
-let browser, server, tool;
+let browser, server, french;
 before(async () => {
-  tool = replayTool(scriptPath('offline.txt'));  // the title and the puzzle of A, to wait for
+  french = replayTool(scriptPath('offline.txt'), ['--lang', 'fr']);  // the title and the puzzle of A, to wait for
   browser = await launch();
   server = await serve();
 });
@@ -67,9 +67,9 @@ test('a language without texts is said once on the console, and only the English
 
 test('with lang=fr and voice=on the French words alone are fetched, and a dot says its label after its tune', async () => {
   const {page, asked} = await open('?lang=fr&voice=on');
-  await showsScreen(page, tool.shots['title.png'].pixels, [320, 175], {name: 'the title'});
+  await showsScreen(page, french.shots['title.png'].pixels, [320, 175], {name: 'the title'});
   await page.keyboard.press('Space');  // the puzzle of A; the key lets sound play
-  await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [320, 175], {name: 'the puzzle of A'});
+  await showsScreen(page, french.shots['puzzle-a.png'].pixels, [320, 175], {name: 'the puzzle of A'});
   await page.mouse.click(...(await screenPoint(page, 196 + 4, 148 + 4)));  // its dot 1
   await page.waitForFunction(() => window.started.length >= 2, {timeout: Patience});
   const [tune, word] = await page.evaluate(() => window.started);

@@ -32,7 +32,7 @@ TEST(ScreenFont, DrawsEveryCharacterOfEveryTranslation) {
     ASSERT_TRUE(catalogue) << mo << ": " << problem;
     for (const auto& [english, translation] : catalogue->messages())
       for (char32_t c : utf8::decode(translation))
-        EXPECT_TRUE(c == U'\n' || font::hasGlyph(c))
+        EXPECT_TRUE(c == U'\n' || c == 0 || font::hasGlyph(c))  // a NUL between two plural forms
             << po.path().stem() << " has no glyph for U+" << std::hex << uint32_t(c) << " in: " << translation;
   }
   EXPECT_GT(languages, 0);

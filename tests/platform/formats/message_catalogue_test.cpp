@@ -97,6 +97,31 @@ TEST(MessageCatalogue, ReadsWhatMsgfmtCompiled) {
   EXPECT_EQ(*catalogue->find("Close"), "Schließen");
 }
 
+// A text with plural forms is found by its singular; each number takes the form the header's
+// rule gives it, the first where the rule names a form the text lacks, and English's rule holds
+// without a header.
+TEST(MessageCatalogue, ATextWithPluralFormsGivesEachNumberItsForm) {
+  const std::string english = std::string("%s dot") + '\0' + "%s dots";
+  const std::string polish = std::string("%s kropka") + '\0' + "%s kropki" + '\0' + "%s kropek";
+  const std::string rule =
+      "Plural-Forms: nplurals=4; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
+      "n%100>=20) ? 1 : n==0 ? 3 : 2);\n";
+  std::string problem;
+  const auto catalogue = MessageCatalogue::read(Catalogue({{"", rule}, {english, polish}}, false), problem);
+  ASSERT_TRUE(catalogue) << problem;
+  EXPECT_EQ(catalogue->findPlural("%s dots", 2), std::nullopt);
+  const struct {
+    unsigned long n;
+    const char* form;
+  } cases[] = {{1, "%s kropka"},  {2, "%s kropki"},  {5, "%s kropek"},
+               {12, "%s kropek"}, {22, "%s kropki"}, {0, "%s kropka"}};  // form 3, which the text lacks
+  for (const auto& c : cases) EXPECT_EQ(catalogue->findPlural("%s dot", c.n), c.form) << c.n;
+  const auto english_rule = MessageCatalogue::read(Catalogue({{"", ""}, {english, english}}, false), problem);
+  ASSERT_TRUE(english_rule);
+  EXPECT_EQ(english_rule->findPlural("%s dot", 1), "%s dot");
+  EXPECT_EQ(english_rule->findPlural("%s dot", 0), "%s dots");
+}
+
 TEST(MessageCatalogue, ACatalogueOfDigestsFindsTheEnglishTextByItsDigest) {
   EXPECT_EQ(MessageCatalogue::digest(""), "811c9dc5");  // FNV-1a, as scripts/browser-catalogue.py makes it
   EXPECT_EQ(MessageCatalogue::digest("a"), "e40c292c");
@@ -132,6 +157,8 @@ TEST(MessageCatalogue, TheBrowsersCatalogueOfEachLanguageHasTheDesktopsTranslati
       ASSERT_NE(found, nullptr) << code << ": " << english;
       EXPECT_EQ(*found, translation) << code;
     }
+    for (unsigned long n : {0, 1, 2, 3, 5, 11, 21, 102})
+      EXPECT_EQ(fetched->pluralForms().formFor(n), made->pluralForms().formFor(n)) << code << " " << n;
   }
   EXPECT_GT(languages, 0);
 }

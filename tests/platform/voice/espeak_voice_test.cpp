@@ -26,10 +26,11 @@ TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
   ASSERT_TRUE(voice.choose(GetParam(), problem)) << problem;
   ASSERT_GT(voice.rate(), 8000);
   useLanguage(GetParam(), "");
-  const std::vector<std::string> texts = SpokenTexts(26, {2, 8, 9, 15});
+  const std::vector<SpokenWord> words = SpokenWords(26, {2, 8, 9, 15});
   useLanguage("en", "");
-  for (const std::string& text : texts) {
-    const std::vector<int16_t> word = voice.speak(text, problem);
+  for (const SpokenWord& said : words) {
+    const std::string& text = said.text;
+    const std::vector<int16_t> word = voice.speak(text, said.letterName, problem);
     ASSERT_EQ(problem, "") << text;
     ASSERT_GT(word.size(), size_t(voice.rate() / 10)) << text;  // a tenth of a second at least
     EXPECT_LT(word.size(), size_t(voice.rate() * 2)) << text;
@@ -40,18 +41,26 @@ TEST_P(EspeakVoiceTest, SpeaksEveryWordStartingOnSound) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EspeakVoiceTest, ::testing::Values("en", "fr", "tr"));
 
-// Turkish has a dotted and a dotless i: its capital I is another letter.
-TEST(EspeakVoice, ALanguageReadsLabelsInItsOwnWords) {
+// A letter said by its name is not read as the word it also is (Polish "w", Spanish "y"); Turkish
+// has a dotted and a dotless i, so its capital I is another letter. Slovenian's L is said with
+// its l, which espeak-ng alone says as w at a word's end.
+TEST(EspeakVoice, ALanguageSaysLabelsAndLettersInItsOwnWords) {
   const struct {
-    const char *language, *text, *phonemes;
-  } cases[] = {{"en", "3", "Tr'i:"}, {"fr", "3", "trw'a"}, {"tr", "3", "'ytS"},
-               {"en", "c", "s'i:"},  {"tr", "c", "dZ'E"},  {"de_AT", "3", "dr'aI"},
-               {"tr", "i", "'i"},    {"tr", "I", "'@"},    {"en", "light blue", "l'aIt bl'u:"}};
+    const char *language, *text;
+    bool letterName;
+    const char* phonemes;
+  } cases[] = {
+      {"en", "3", false, "θɹˈiː"},    {"fr", "3", false, "tʁwˈa"},   {"tr", "3", false, "ˈytʃ"},
+      {"de_AT", "3", false, "dɾˈaɪ"}, {"en", "c", true, "sˈiː"},     {"tr", "c", true, "dʒˈɛ"},
+      {"pl", "w", false, "vˈɨ"},      {"pl", "w", true, "vˈu"},      {"es", "Y", false, "ˈi"},
+      {"es", "Y", true, "ˌiɣɾiˈeɣa"}, {"tr", "i", true, "ˈɪ"},       {"tr", "I", true, "ˈɯ"},
+      {"sl", "èl", false, "ˈɛl"},     {"sl", "bel", false, "bˈeːw"}, {"en", "light blue", false, "lˈaɪt blˈuː"}};
   EspeakVoice voice;
   std::string problem;
   for (const auto& c : cases) {
     ASSERT_TRUE(voice.choose(c.language, problem)) << problem;
-    EXPECT_EQ(voice.phonemes(c.text, problem), c.phonemes) << c.language << " " << c.text;
+    const std::string said = voice.phonemes(c.text, c.letterName, problem);
+    EXPECT_EQ(said, c.phonemes) << c.language << " " << c.text << " is said " << said;
   }
 }
 
@@ -60,7 +69,7 @@ TEST(EspeakVoice, EveryLanguageOfTheProgramHasItsVoice) {
   std::string problem;
   for (const std::string& language : programLanguages()) {
     EXPECT_TRUE(voice.choose(language, problem)) << problem;
-    EXPECT_FALSE(voice.speak("3", problem).empty()) << language << ": " << problem;
+    EXPECT_FALSE(voice.speak("3", false, problem).empty()) << language << ": " << problem;
   }
 }
 

@@ -52,7 +52,7 @@ TEST_P(DamagedData, EndsInWordsSilenceOrOneReasonNeverInACrash) {
   std::string problem;
   const bool chosen = voice.choose("en", problem);
   size_t spoken = 0;
-  for (const char* text : {"3", "c", "red"}) spoken += chosen ? voice.speak(text, problem).size() : 0;
+  for (const char* text : {"3", "c", "red"}) spoken += chosen ? voice.speak(text, false, problem).size() : 0;
   switch (damage.outcome) {
     case Outcome::Speaks: EXPECT_TRUE(chosen && problem.empty() && spoken > 0) << problem; break;
     case Outcome::Silent: EXPECT_TRUE(chosen && problem.empty() && spoken == 0) << problem; break;
@@ -78,14 +78,14 @@ TEST(VoiceProcess, AStoppedProcessIsReplacedOnceThenTheVoiceIsGivenUp) {
   const pid_t first = theVoiceProcess();
   ASSERT_GT(first, 0);
   kill(first, SIGKILL);
-  EXPECT_FALSE(voice.speak("3", problem).empty()) << "the word goes to a fresh process, in French";
-  EXPECT_EQ(voice.phonemes("3", problem), "trw'a");
+  EXPECT_FALSE(voice.speak("3", false, problem).empty()) << "the word goes to a fresh process, in French";
+  EXPECT_EQ(voice.phonemes("3", false, problem), "tʁwˈa");
   EXPECT_EQ(problem, "");
   const pid_t second = theVoiceProcess();
   ASSERT_GT(second, 0);
   EXPECT_NE(second, first);
   kill(second, SIGKILL);
-  EXPECT_TRUE(voice.speak("3", problem).empty());
+  EXPECT_TRUE(voice.speak("3", false, problem).empty());
   EXPECT_NE(problem.find("stopped twice"), std::string::npos) << problem;
   EXPECT_TRUE(voiceProcesses().empty());
 }
@@ -96,7 +96,7 @@ TEST(VoiceProcess, AProcessThatHangsIsReplaced) {
   ASSERT_TRUE(voice.choose("en", problem)) << problem;
   const pid_t hanging = theVoiceProcess();
   kill(hanging, SIGSTOP);
-  EXPECT_FALSE(voice.speak("3", problem).empty()) << problem;
+  EXPECT_FALSE(voice.speak("3", false, problem).empty()) << problem;
   const pid_t fresh = theVoiceProcess();
   EXPECT_GT(fresh, 0);
   EXPECT_NE(fresh, hanging);
