@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program beside the floor (bench/floor.c: an SDL2 program that shows one picture and
 # waits) in one run on one bare X server at 1280 x 960, as rows of docs/performance.md's table:
-# peak memory at the puzzle after five letter changes, idle wake-ups a second and idle CPU over
-# 20 s, and the first frame full screen. Each with the machine's own sound (none here) and with
+# peak memory at the puzzle after five letter changes and after the first dot's tune, idle
+# wake-ups a second and idle CPU over 20 s, and the first frame full screen. The program opens a
+# sound device at its first sound: at the puzzle it has tried none, as the bare floor, and after
+# the tune it has, as the floor with a sound device. Each with the machine's own sound (none here) and with
 # SDL's dummy audio driver, a device that takes its buffers as a real one does; each on the
-# machine as it is and again with every core kept busy.   usage: bench/floor.sh BUILD_DIR
+# machine as it is and again with every core kept busy; then the peak and the first frame under
+# openbox.   usage: bench/floor.sh BUILD_DIR
 set -u
 source "$(dirname "$(realpath "$0")")/x_programs.sh" "${1:-build}"
 need_tools "floor figures" Xvfb xdotool "$program" "$timer" "$build/bench/floor" "$build/bench/floor-audio" \
@@ -74,7 +77,7 @@ floor_rows() {
   local when="" && [ "$load" = loaded ] && when=", every core busy"
   [ "$load" = loaded ] && busy_cores
   floor=$(floor_for sound)
-  memory='' floors='' barefloors=''
+  memory='' tuned='' floors='' barefloors=''
   for run in 1 2 3 4 5; do
     start_playing "${audio[@]}"
     change_letters
@@ -83,17 +86,22 @@ floor_rows() {
     floors+="$(floor_peak_mb)"$'\n'
     if [ $run = 1 ]; then idle_windows >"$work/idle"; fi
     stop_floor
+    first_tune 1280 960
+    tuned+="$(peak_mb)"$'\n'
     stop_playing
     start_floor "${audio[@]}" "$build/bench/floor"
     barefloors+="$(floor_peak_mb)"$'\n'
     stop_floor
   done
-  local m f b
-  m=$(median <<<"$memory") f=$(median <<<"$floors") b=$(median <<<"$barefloors")
-  row "peak memory at the puzzle after five letter changes, full screen 1280 x 960 (bare X, $where$when)" \
+  local m t f b
+  m=$(median <<<"$memory") t=$(median <<<"$tuned") f=$(median <<<"$floors") b=$(median <<<"$barefloors")
+  row "peak memory at the puzzle after five letter changes, no sound yet, full screen 1280 x 960 (bare X, $where$when)" \
     "$(spread MB <<<"$memory")" \
-    "the floor with a sound device $(spread MB <<<"$floors") ($(ratio "$m" "$f") x); the bare floor $(spread MB <<<"$barefloors") ($(ratio "$m" "$b") x)" \
-    "at most 1.25 x the floor's" "$(holds "$m <= 1.25 * $f")"
+    "the bare floor $(spread MB <<<"$barefloors") ($(ratio "$m" "$b") x); the floor with a sound device $(spread MB <<<"$floors") ($(ratio "$m" "$f") x)" \
+    "at most 1.25 x the bare floor's" "$(holds "$m <= 1.25 * $b")"
+  row "peak memory after the first dot's tune, the sound device tried, full screen 1280 x 960 (bare X, $where$when)" \
+    "$(spread MB <<<"$tuned")" "the floor with a sound device $(spread MB <<<"$floors") ($(ratio "$t" "$f") x)" \
+    "at most 1.25 x the floor's" "$(holds "$t <= 1.25 * $f")"
   local target="at most 2 a second" check="$(median < <(column 1)) <= 2"
   [ "$sound" = dummy ] && target="no more than the floor's" check="$(median < <(column 1)) <= $(median < <(column 3))"
   row "idle wake-ups a second at the puzzle, over 20 s ($where$when)" "$(spread "a second" < <(column 1))" \
@@ -129,7 +137,35 @@ floor_rows() {
   [ "$load" = loaded ] && rest_cores
 }
 
+# window_manager_rows: under openbox, as on a desktop, the peak at the puzzle and the first frame
+# beside the bare floor's on the same server (the program's window full screen, the floor's at
+# the display's bounds), with the machine's own sound, the machine as it is.
+window_manager_rows() {
+  local memory='' floors='' frames='' floorframes='' m f
+  for _ in 1 2 3 4 5; do
+    start_playing
+    change_letters
+    memory+="$(peak_mb)"$'\n'
+    stop_playing
+    start_floor "$build/bench/floor"
+    floors+="$(floor_peak_mb)"$'\n'
+    stop_floor
+    frames+="$("$timer" first "$program" 2>/dev/null)"$'\n'
+    floorframes+="$("$timer" first "$build/bench/floor" 2>/dev/null)"$'\n'
+  done
+  m=$(median <<<"$memory") f=$(median <<<"$floors")
+  row "peak memory at the puzzle after five letter changes, no sound yet, full screen 1280 x 960 (openbox, no sound device)" \
+    "$(spread MB <<<"$memory")" "the bare floor $(spread MB <<<"$floors") ($(ratio "$m" "$f") x)" \
+    "at most 1.25 x the bare floor's" "$(holds "$m <= 1.25 * $f")"
+  m=$(median <<<"$frames") f=$(median <<<"$floorframes")
+  row "first visible frame, full screen 1280 x 960 (openbox, no sound device)" "$(spread ms <<<"$frames")" \
+    "the bare floor $(spread ms <<<"$floorframes") ($(ratio "$m" "$f") x)" "at most 1.15 x the floor's" \
+    "$(holds "$m <= 1.15 * $f")"
+}
+
 x_start 1280x960
 for load in quiet loaded; do
   for sound in machine dummy; do floor_rows "$sound" "$load"; done
 done
+x_start 1280x960 openbox
+window_manager_rows

@@ -5,9 +5,10 @@
 // itself from the tune's last sample to the word's first, and the time a word takes to make, from
 // the voice's own process; then, beside it, the same words made by espeak-ng in this process, as
 // the program once made them. One line each, "gaps", "words" and "inprocess", with every round's
-// milliseconds (scripts/bench.sh makes the rows). Then the device rests (closed: the driver's file
-// is whole) and one more tune wakes it: it must sound whole, and "rested" gives how much longer
-// than its length the call took, in ms.
+// milliseconds (scripts/bench.sh makes the rows); "first" is how much longer than its length the
+// first tune took, the device opened for it. Then the device rests (closed: the driver's file is
+// whole) and one more tune wakes it: it must sound whole, and "rested" gives how much longer than
+// its length the call took, in ms.
 // usage: zinnaby-voice-bench [LANGUAGE]
 #include <unistd.h>
 
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
   writeDiskSoundTo(file.c_str());
   std::vector<double> words;
   std::vector<int16_t> sound;
-  double late = 0;
+  double first = 0, late = 0;
   {
     SdlBackend desktop;
     DesktopOptions window;
@@ -93,7 +94,10 @@ int main(int argc, char** argv) {
     resetMachine();
     for (int k = 1; k <= Rounds; ++k) {
       TuneSettings settings;
-      desktop.playNotes(parseTune(Tunes[k % 2], settings), Tunes[k % 2]);
+      const std::vector<Note> notes = parseTune(Tunes[k % 2], settings);
+      const auto start = Clock::now();
+      desktop.playNotes(notes, Tunes[k % 2]);  // the first opens the sound device
+      if (k == 1) first = milliseconds(Clock::now() - start) - tuneSeconds(notes) * 1000;
       const auto before = Clock::now();
       desktop.say({language, std::to_string(k)});
       words.push_back(milliseconds(Clock::now() - before));
@@ -155,6 +159,7 @@ int main(int argc, char** argv) {
     for (double v : values) std::printf(" %.2f", v);
     std::printf("\n");
   }
+  std::printf("first %.2f\n", first);
   std::printf("rested %.2f\n", late);
   return 0;
 }

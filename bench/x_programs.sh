@@ -55,6 +55,15 @@ start_playing() {
 }
 # change_letters: five letter changes at the puzzle, as a child makes them.
 change_letters() { for letter in b c d e z; do xdotool key "$letter"; sleep 0.3; done; }
+# first_tune WIDTH HEIGHT: back to A and its first dot joined, whose tune is the program's first
+# sound: the sound device opens for it.
+first_tune() {
+  xdotool search --name '^Zinnaby$' windowfocus --sync  # a window shown over it may have had the keys
+  xdotool key a
+  sleep 0.5
+  xdotool mousemove $(python3 "$here/../tests/gui/shot_check.py" map "$1" "$2" 200 152) click 1
+  sleep 1.5
+}
 stop_playing() {
   kill -KILL "$program_pid" 2>/dev/null
   wait "$program_pid" 2>/dev/null

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/formats/text_parts.h"
+#include "platform/regular_file.h"
 
 namespace platform {
 
@@ -61,8 +61,9 @@ std::vector<std::string> Environment::dataDirs() const {
 // A line XDG_<NAME>_DIR="$HOME/..." or an absolute path.
 std::string Environment::userFolder(const std::string& name) const {
   const std::string home = this->home(), key = "XDG_" + name + "_DIR=\"";
-  std::ifstream dirs(configHome() + "/user-dirs.dirs");
-  for (std::string line; std::getline(dirs, line);) {
+  std::string dirs;
+  ReadRegularFile(configHome() + "/user-dirs.dirs", dirs, [](const std::string&) { return true; });
+  for (const std::string& line : linesOf(dirs)) {
     if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
     std::string value = line.substr(key.size(), line.size() - key.size() - 1);
     if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);

@@ -10,8 +10,10 @@
 using namespace platform;
 
 PixelBlock::PixelBlock(size_t capacityBytes) : capacity_(capacityBytes) {
-  // Room for the largest pixel count any block within this capacity can have.
-  pixels_.resize(capacityBytes > 4 ? 2 * (capacityBytes - 4) : 0);
+  // Room for the largest pixel count any block within this capacity can have, kept for it but
+  // not written until a block is saved: a buffer the child never needs (help's, undo's) costs
+  // no memory.
+  pixels_.reserve(capacityBytes > 4 ? 2 * (capacityBytes - 4) : 0);
 }
 
 size_t PixelBlock::bytesNeeded(int width, int height) { return 4 + size_t(height) * 4 * ((size_t(width) + 7) / 8); }
@@ -29,6 +31,7 @@ void saveBlock(double x1, double y1, double x2, double y2, PixelBlock& block) {
                                   " does not fit in " + std::to_string(block.capacity_) + " bytes");
   block.width_ = width;
   block.height_ = height;
+  block.pixels_.resize(size_t(width) * height);
   for (int y = 0; y < height; ++y)
     // A library copy: GCC makes this row's memcpy an inline string move, twice as slow here.
     std::copy_n(display.activeRow(top + y) + left, width, block.pixels_.data() + size_t(y) * width);

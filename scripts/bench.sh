@@ -81,6 +81,9 @@ row "a dot's tune to its word, in the sound of the desktop backend" "$(spread ms
 row "a word made and mixed (English), by the voice's own process" "$(spread ms <<<"$words")" \
   "espeak-ng in the program's own process, as before, $(spread ms <<<"$in_process")" "every one under 5 ms" \
   "$(holds "$(sort -n <<<"$words" | tail -1) < 5")"
+first=$(awk '$1 == "first" {print $2}' <<<"$voice")
+row "the first tune of all, the sound device opened for it (SDL's disk driver), whole: the call's time beyond its length" \
+  "$(spread ms <<<"$first")" "(none)" "within 20 ms" "$(holds "$first <= 20")"
 rested=$(awk '$1 == "rested" {print $2}' <<<"$voice")
 row "the first tune after the sound device's rest (closed, then opened again), whole: the call's time beyond its length" \
   "$(spread ms <<<"$rested")" "(none)" "within 20 ms" "$(holds "$rested <= 20")"

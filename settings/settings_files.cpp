@@ -4,8 +4,8 @@
 
 #include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
+#include "platform/formats/text_parts.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ const char* const FileInFolder = "/zinnaby/zinnaby.conf";
 
 void readSettingsText(const std::string& text, const std::string& fileName, Settings& settings,
                       std::vector<std::string>& problems) {
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    line = trimmed(line.substr(0, line.find('#')));
+  int number = 0;
+  for (const std::string& whole : linesOf(text)) {
+    ++number;
+    const std::string line = trimmed(whole.substr(0, whole.find('#')));
     if (line.empty()) continue;
     const size_t equals = line.find('=');
     std::string problem;
@@ -44,15 +44,14 @@ void readSettingsFile(const std::string& path, Settings& settings, std::vector<s
     if (named) problems.push_back(path + ": there is no such settings file");
     return;
   }
-  std::ifstream in;
-  if (S_ISREG(info.st_mode) && info.st_size <= off_t(LongestFile)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
+  std::string text;
+  const auto fits = [](const std::string& bytes) { return bytes.size() <= LongestFile; };
+  if (!S_ISREG(info.st_mode) || info.st_size > off_t(LongestFile) ||
+      platform::ReadRegularFile(path, text, fits).outcome != platform::RegularFileRead::Whole) {
     problems.push_back(path + ": cannot be read as a settings file");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  readSettingsText(text.str(), path, settings, problems);
+  readSettingsText(text, path, settings, problems);
 }
 
 std::vector<std::string> settingsFiles(const platform::Environment& environment) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop printer's deliveries: one thread takes the finished prints in turn, tries the
 // CUPS scheduler, then the spooler's command, then the printer devices, and leaves a refusal
-// for the program to show. The program's end waits a moment for a delivery, then gives it up.
+// for the program to show. The program's end waits a moment for a delivery, then gives it up:
+// a page no spooler has taken by then is saved as when no printer takes it.
 #include "platform/desktop/desktop_printer.h"
 
 #include <signal.h>
@@ -124,9 +125,13 @@ void DesktopPrinter::work() {
       waiting_.pop_front();
     }
     Patience patience(givenUp_, settings_.timeoutSeconds);
-    const Verdict verdict = deliver(job, patience);
+    Verdict verdict = deliver(job, patience);
+    if (givenUp_ && verdict.cause != Cause::Printed) verdict.technical += "; the program ended first";
     std::optional<PrinterFault> fault;
-    if (verdict.cause != Cause::Printed && !givenUp_) fault = refusal(verdict, job);
+    // Changed: a print the program's end gave up is never lost: its page is saved all the same,
+    // though nobody is left to be told but standard error. A scheduler that took the job keeps it.
+    if (verdict.cause != Cause::Printed) fault = refusal(verdict, job);
+    if (givenUp_) fault.reset();
     const bool toTell = fault || (verdict.cause == Cause::Printed && job.print.finished && !givenUp_);
     std::lock_guard lock(mutex_);
     if (fault)

@@ -4,6 +4,8 @@
 #include "platform/formats/pcx.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -43,6 +45,31 @@ struct RunReader {
   }
 };
 
+// Each byte of a plane as its eight pixels' bits, 0 or 1, one byte a pixel in the order they lie
+// in memory: a plane's byte sets its bit of eight pixels at once.
+constexpr std::array<uint64_t, 256> PlanePixels = [] {
+  std::array<uint64_t, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    for (int x = 0; x < 8; ++x) {
+      const int at = std::endian::native == std::endian::little ? x : 7 - x;
+      table[b] |= uint64_t((b >> (7 - x)) & 1) << (8 * at);
+    }
+  return table;
+}();
+
+// Plane k of a line into its row's pixels.
+void addPlane(const uint8_t* plane, int k, uint8_t* row, int width) {
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    uint64_t pixels;
+    std::memcpy(&pixels, row + x, 8);
+    pixels |= PlanePixels[plane[x >> 3]] << k;
+    std::memcpy(row + x, &pixels, 8);
+  }
+  for (; x < width; ++x)
+    if (plane[x >> 3] & (0x80 >> (x & 7))) row[x] |= uint8_t(1 << k);
+}
+
 void putRun(std::vector<uint8_t>& out, uint8_t value, int count) {
   if (count > 1 || value >= 0xC0) out.push_back(uint8_t(0xC0 + count));
   out.push_back(value);
@@ -73,8 +100,7 @@ std::optional<PcxPicture> decodePcx(const uint8_t* data, size_t size, int maxWid
     uint8_t* row = picture.pixels.data() + size_t(y) * picture.shownWidth;
     for (int k = 0; k < 4; ++k) {
       if (!runs.read(plane.data(), plane.size())) return refuse("is cut short");
-      for (int x = 0; x < picture.shownWidth; ++x)
-        if (plane[x >> 3] & (0x80 >> (x & 7))) row[x] |= uint8_t(1 << k);
+      addPlane(plane.data(), k, row, picture.shownWidth);
     }
   }
   return picture;

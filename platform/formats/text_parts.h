@@ -17,3 +17,15 @@ inline std::vector<std::string> partsOf(const std::string& text, char separator)
   }
   return parts;
 }
+
+// The lines of the text as a file holds them, empty ones too, so that each keeps its number; a
+// last line needs no line end.
+inline std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}

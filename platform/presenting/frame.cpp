@@ -129,12 +129,19 @@ void scaleFrame(const ScreenRows& screenRow, int width, int height, uint32_t* wi
   std::vector<uint32_t> scaled[2] = {std::vector<uint32_t>(box.width), std::vector<uint32_t>(box.width)};
   int scaledRow[2] = {-1, -1};
   std::vector<uint32_t> screen(ScreenWidth);  // the screen row being scaled
+  // A width of whole multiples of the screen's (1280) mixes no columns: the row is a plain copy
+  // of each screen pixel, without a test for each.
+  const bool wholeColumns = std::all_of(columns.begin(), columns.end(), [](Share s) { return s.part == Whole; });
   auto across = [&](int q) -> const uint32_t* {
     std::vector<uint32_t>& out = scaled[q & 1];
     if (scaledRow[q & 1] == q) return out.data();
     scaledRow[q & 1] = q;
     screenRow(q, screen.data());
     const uint32_t* in = screen.data();
+    if (wholeColumns) {
+      for (int i = 0; i < box.width; ++i) out[i] = in[columns[i].first];
+      return out.data();
+    }
     for (int i = 0; i < box.width; ++i) {
       const Share s = columns[i];
       out[i] = s.part == Whole ? in[s.first] : mix(in[s.first], in[s.first + 1], s.part);

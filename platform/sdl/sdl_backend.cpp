@@ -101,7 +101,9 @@ void SdlBackend::idlePoll(bool busy, Poll poll) {
     lastEvents_ = now;  // the rest has read the window system's events
   }
   service(now);
-  if (!speakerTried_ && lastPresent_ != Clock::time_point{}) openSpeaker();
+  // A voice is readied once the first frame is shown, so that its first word is as quick as the
+  // others; without one the device opens at the first sound.
+  if (!speakerTried_ && !options_.voiceLanguage.empty() && lastPresent_ != Clock::time_point{}) openSpeaker();
   if (audio_ != 0 && !speakerResting_ && now - quietFrom_ >= SpeakerRestsAfter) restSpeaker();
 }
 
@@ -335,6 +337,9 @@ void SdlBackend::present(Clock::time_point now) {
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_);
+  // The program draws its own arrow. The system's is hidden once the first frame is shown: hiding
+  // it looks for a blank cursor in the cursor themes' files, which the first frame need not wait for.
+  if (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) SDL_ShowCursor(SDL_DISABLE);
 }
 
 // ---- speaker ----

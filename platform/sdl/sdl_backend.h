@@ -68,7 +68,7 @@ class SdlBackend : public Backend {
   bool createWindow(std::string& error);
   void setFullScreen(bool on);
   void fitToDisplay();             // the window at its display's bounds
-  void openSpeaker();              // after the first frame, or at the first sound; again after a rest
+  void openSpeaker();              // at the first sound (a voice: the first frame); again after a rest
   SDL_AudioDeviceID openDevice();  // the device taking the mix; 0 when there is none
   void restSpeaker();              // closed or paused once nothing has sounded for a while
 

@@ -75,7 +75,6 @@ bool SdlBackend::open(const DesktopOptions& options, std::string& error) {
     return false;
   }
   windowConnection_ = watchWindowSystem(window_);
-  SDL_ShowCursor(SDL_DISABLE);  // the program draws its own arrow
   SDL_StartTextInput();
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &mode) == 0 && mode.refresh_rate > 0)
@@ -121,15 +120,15 @@ bool SdlBackend::createWindow(std::string& error) {
   fullScreenWay_ = driver == "x11" && !x11HonoursFullScreen() ? FullScreenWay::OwnBounds : FullScreenWay::System;
   fullScreen_ = options_.fullScreen || options_.kiosk;
   int width = options_.windowWidth, height = options_.windowHeight;
-  fitWindowedSize(0, width, height);
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.kiosk ? SDL_WINDOW_ALWAYS_ON_TOP : 0);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   SDL_Rect bounds;
   if (fullScreen_ && fullScreenWay_ == FullScreenWay::OwnBounds && SDL_GetDisplayBounds(0, &bounds) == 0) {
-    flags |= SDL_WINDOW_BORDERLESS;
+    flags |= SDL_WINDOW_BORDERLESS;  // its size as a window is worked out when it becomes one
     x = bounds.x, y = bounds.y, width = bounds.w, height = bounds.h;
-  } else if (fullScreen_) {
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  } else {
+    fitWindowedSize(0, width, height);  // also the size a full-screen window goes back to
+    if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
   window_ = SDL_CreateWindow("Zinnaby", x, y, width, height, flags);
   if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
@@ -194,9 +193,10 @@ void SdlBackend::fitToDisplay() {
   stale_ = true;
 }
 
-// Opening a sound device can take a tenth of a second (a sound server that does not answer), so
-// it waits until the first frame is on the screen; tunes come much later. A device that rests
-// is opened again, or carries on, at the next sound.
+// Opening a sound device maps the sound system's libraries and can take a tenth of a second (a
+// sound server that does not answer), so it waits for the first sound, or for the first frame
+// when a voice is to be readied; what the program drew before the sound is shown first. A
+// device that rests is opened again, or carries on, at the next sound.
 void SdlBackend::openSpeaker() {
   if (speakerResting_) {
     speakerResting_ = false;
@@ -209,6 +209,7 @@ void SdlBackend::openSpeaker() {
   }
   if (speakerTried_) return;
   speakerTried_ = true;
+  if (stale_ || shown_.differs(display, mouseDriver)) present(Clock::now());
   silenceAlsa();
   const Clock::time_point start = Clock::now();
   audio_ = openDevice();

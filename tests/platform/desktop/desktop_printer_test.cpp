@@ -2,7 +2,8 @@
 // The program's prints through the desktop printer: with no printer set up the page is saved
 // as a PDF in the gallery folder (the colouring sheet with print-page = picture) and the box says
 // so; a page that reaches its printer late says so in a line; a spooler that hangs never holds
-// the child, and its refusal comes later in a box that keys typed before it do not close.
+// the child, and its refusal comes later in a box that keys typed before it do not close; a
+// page still going out when the program ends is saved.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -217,4 +218,45 @@ TEST_F(DesktopPrint, AHangingSpoolerNeverHoldsTheChild) {
   EXPECT_NE(box->find("The page was saved in"), std::string::npos) << *box;
   EXPECT_TRUE(sameArea(shownScreen().pixels, screen.pixels)) << "the picture did not come back after the box";
   EXPECT_EQ(laterPrinterRefusal(), std::vector<std::string>{});  // told once
+}
+
+// The program ends while a print goes out: a spooler that takes the page within the moment the
+// end waits has it, and nothing is saved; one that has not taken it by then is stopped, and the
+// page is saved as when no printer takes it, said on standard error.
+TEST_F(DesktopPrint, APageStillGoingOutWhenTheProgramEndsIsNeverLost) {
+  const struct {
+    const char* spooler;
+    bool saved;
+  } cases[] = {{"sleep 0.2; cat > /dev/null", false}, {"exec sleep 600", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spooler);
+    environment.Program("lp", c.spooler);
+    environment.settings.graceSeconds = 5;  // far more than the quick spooler needs, even on a loaded machine
+    if (c.saved) environment.settings.graceSeconds = 0.2;
+    environment.settings.timeoutSeconds = 600;  // only the program's end stops it
+    double handedOver = 0;
+    useDesktopPrinterTypingAfter(handedOver);  // the child goes on while the page goes out
+    paintColouredPicture();
+    pressAfter(0.05, OneKey);
+    printFromPanel();
+    EXPECT_EQ(readKey(), "b");
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(environment.dir / "pid1"); }));
+    ::testing::internal::CaptureStderr();
+    headless().usePrinter(printer);
+    sink.reset();  // the program's end
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(sink_test::Ended(environment.dir / "pid1")) << "the stand-in spooler was left running";
+    const auto pdfs = saved(".pdf");
+    ASSERT_EQ(pdfs.size(), c.saved ? 1u : 0u) << said;
+    if (c.saved) {
+      EXPECT_NE(said.find("the program ended first"), std::string::npos) << said;
+      EXPECT_NE(said.find("the page is in " + pdfs[0].string()), std::string::npos) << said;
+      const page_reader::Drawing drawing = page_reader::DrawPdf(pdfs[0].string(), 300);
+      EXPECT_GT(drawing.width, 0) << "poppler cannot read the saved page";
+    } else {
+      EXPECT_EQ(said, "");
+    }
+    std::filesystem::remove(environment.dir / "pid1");
+    std::filesystem::remove(environment.dir / "count");
+  }
 }
