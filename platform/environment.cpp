@@ -41,6 +41,11 @@ std::string Environment::configHome() const {
   return configHome.empty() ? home() + "/.config" : configHome;
 }
 
+std::string Environment::stateHome() const {
+  const std::string stateHome = (*this)["XDG_STATE_HOME"];
+  return stateHome.empty() ? home() + "/.local/state" : stateHome;
+}
+
 std::vector<std::string> Environment::configDirs() const {
   std::string list = (*this)["XDG_CONFIG_DIRS"];
   if (list.empty()) list = "/etc/xdg";

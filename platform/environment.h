@@ -25,6 +25,8 @@ class Environment {
   std::string home() const;
   // XDG_CONFIG_HOME, else ~/.config.
   std::string configHome() const;
+  // XDG_STATE_HOME, else ~/.local/state: what is kept from one run to the next.
+  std::string stateHome() const;
   // The folders of XDG_CONFIG_DIRS (else /etc/xdg), the most important first.
   std::vector<std::string> configDirs() const;
   // XDG_DATA_HOME, else ~/.local/share.

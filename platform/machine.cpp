@@ -35,8 +35,17 @@ double platform::Backend::steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double platform::Backend::wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 PictureKeeper& platform::Backend::gallery() {
   static PictureKeeper none;
+  return none;
+}
+
+KeptText& platform::Backend::printRecord() {
+  static KeptText none;
   return none;
 }
 

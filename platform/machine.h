@@ -14,6 +14,7 @@
 #include "platform/formats/shown_screen.h"
 #include "platform/formats/tune.h"
 #include "platform/gallery_machine.h"
+#include "platform/kept_text.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
 #include "platform/speech.h"
@@ -71,6 +72,8 @@ class Backend {
   virtual double timeOfDay() = 0;
   // Seconds on a clock that only goes forward, whatever the time of day does (midnight, a clock set).
   virtual double steadySeconds();
+  // Seconds since 1970 on the wall clock, for what is kept from one run to the next.
+  virtual double wallSeconds();
   // Plays a tune and returns when it has sounded, recording input meanwhile.
   virtual void playNotes(const std::vector<Note>& notes, const std::string& notation) = 0;
   // Starts a tone and returns at once.
@@ -78,6 +81,8 @@ class Backend {
   virtual PrinterSink& printer() = 0;
   // Where the gallery's pictures go; this one keeps none.
   virtual PictureKeeper& gallery();
+  // Where the times of the last hour's prints are kept across runs; this one keeps none.
+  virtual KeptText& printRecord();
   // Says a word, or shows a sentence to a screen reader, without holding the program.
   virtual void say(const SpokenWord&) {}
   virtual void tellScreenReader(const std::string&) {}

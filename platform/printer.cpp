@@ -2,15 +2,19 @@
 // The printer channel's column count and line width, in front of the backend's sink. It also
 // notes what each print is besides its bytes (the screen it prints, its page header, whether it
 // ran to its end), so that a printer with a driver can be given a page instead of the bytes, and
-// when each print started, for a grown-up's limit of prints an hour.
+// when each print started, for a grown-up's limit of prints an hour, kept across runs while a
+// limit counts them.
 #include "platform/printer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <thread>
 
 #include "platform/display.h"
+#include "platform/formats/print_record.h"
 #include "platform/gallery.h"
 #include "platform/gallery_machine.h"
 #include "platform/keyboard_machine.h"
@@ -26,6 +30,8 @@ using namespace std::chrono_literals;
 
 // The longest a finished print waits for the printer's verdict before the program goes on.
 constexpr auto VerdictWait = 1s;
+// The prints the record keeps: those of the last hour, the span a limit counts over.
+constexpr double KeptSeconds = 3600;
 
 struct Channel {
   int width = 80;
@@ -38,9 +44,58 @@ struct Channel {
   std::unique_ptr<PrintJob> job;  // a whole screen: made only when a print starts
   PrintedPage page = PrintedPage::Screen;
   std::deque<double> started;  // when the prints started, on the steady clock, the oldest gone once asked
+  bool keepRecord = false;     // the starts are kept across runs, in the backend's record
+  bool recordRead = false;     // the record's starts are among `started`
+  bool toldUnread = false, toldUnwritten = false;  // each said once
 };
 
 Channel channel;
+
+void tellRecord(bool& told, const std::string& line) {
+  if (told) return;
+  told = true;
+  std::fprintf(stderr, "zinnaby: %s\n", line.c_str());
+}
+
+// Changed: the prints of earlier runs count too, read from the record once, on the steady clock
+// at the age the wall clock gives them (one from the future, after a clock set back, counts as
+// started now). A record that cannot be read is said once; the limit then counts what it can.
+void recallKeptStarts() {
+  if (!channel.keepRecord || channel.recordRead) return;
+  channel.recordRead = true;
+  KeptText& kept = backend().printRecord();
+  std::string text, problem;
+  if (!kept.read(text, problem))
+    // TRANSLATORS: %1$s is where the record of prints is, %2$s what is wrong with it.
+    return tellRecord(channel.toldUnread, translated("the record of prints %1$s cannot be read (%2$s); the limit "
+                                                     "counts the prints of this run",
+                                                     {kept.where(), problem}));
+  const PrintRecord record = readPrintRecord(text);
+  if (record.damagedLine != 0)
+    // TRANSLATORS: %1$s is where the record of prints is, %2$s a line number.
+    tellRecord(channel.toldUnread, translated("the record of prints %1$s is damaged at line %2$s; the limit counts "
+                                              "the prints it can read",
+                                              {kept.where(), std::to_string(record.damagedLine)}));
+  const double wall = backend().wallSeconds(), steady = backend().steadySeconds();
+  for (double started : record.started)
+    if (const double age = std::max(0.0, wall - started); age < KeptSeconds) channel.started.push_back(steady - age);
+  std::sort(channel.started.begin(), channel.started.end());  // a limit set while running has starts already
+}
+
+// The record keeps the last hour's starts, written whole at each one.
+void keepStarts() {
+  const double wall = backend().wallSeconds(), steady = backend().steadySeconds();
+  std::vector<double> kept;
+  for (double started : channel.started)
+    if (steady - started < KeptSeconds) kept.push_back(wall - (steady - started));
+  KeptText& record = backend().printRecord();
+  std::string problem;
+  if (!record.write(printRecordText(kept), problem))
+    // TRANSLATORS: %1$s is where the record of prints is, %2$s why it cannot be written.
+    tellRecord(channel.toldUnwritten, translated("the record of prints %1$s cannot be written (%2$s); the limit "
+                                                 "counts the prints of this run",
+                                                 {record.where(), problem}));
+}
 
 // The first bytes of a print go out after the menu has put the picture back: the screen now
 // is the one the print shows.
@@ -52,7 +107,9 @@ void noteJobBytes() {
     channel.headerText.clear();
     channel.job = std::make_unique<PrintJob>(PrintJob{shownScreen(), {}, false});
     channel.job->colouringSheet = channel.page == PrintedPage::ColouringSheet;
+    recallKeptStarts();
     channel.started.push_back(backend().steadySeconds());
+    if (channel.keepRecord) keepStarts();
   }
   if (!channel.inHeader) return;
   const size_t escape = channel.pending.find('\x1b');
@@ -197,6 +254,7 @@ std::string printDelivered() {
 
 PrintStarts printsStartedWithin(double seconds) {
   stepBoundary();
+  recallKeptStarts();
   std::deque<double>& started = channel.started;
   const double now = backend().steadySeconds();
   while (!started.empty() && started.front() <= now - seconds) started.pop_front();
@@ -204,3 +262,5 @@ PrintStarts printsStartedWithin(double seconds) {
 }
 
 void platform::choosePrintedPage(PrintedPage page) { channel.page = page; }
+
+void platform::keepPrintRecord(bool keep) { channel.keepRecord = keep; }

@@ -12,5 +12,8 @@ enum class PrintedPage { Screen, ColouringSheet };
 void choosePrintedPage(PrintedPage page);
 // Whether a print has sent bytes and not finished: its waits for Esc are work, not idling.
 bool printJobOpen();
+// Whether the prints' starts are kept in the backend's record across runs, and those of earlier
+// runs count (a limit of prints an hour is set); the record is read at the first print or ask.
+void keepPrintRecord(bool keep);
 
 }  // namespace platform

@@ -19,4 +19,9 @@ struct RegularFileRead {
 RegularFileRead ReadRegularFile(const std::string& path, std::string& bytes,
                                 const std::function<bool(const std::string&)>& wanted);
 
+// Puts `bytes` in the file at PATH at once, whole or not at all: written beside it, then renamed
+// over it (over what a link names, keeping the file's permissions), its folders made as needed
+// (for the owner alone). False, with what the system said ("Permission denied"), when it cannot.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& error);
+
 }  // namespace platform

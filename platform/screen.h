@@ -45,6 +45,8 @@ void saveBlock(double x1, double y1, double x2, double y2, PixelBlock& block);
 void restoreBlock(double x, double y, const PixelBlock& block, int mode);  // BlockCopy, BlockInverse
 void printAt(double row, double column, const std::string& text);          // white on black, line end
 void printNumber(double row, double column, double value);                 // " 5 ", "-5 "
+// Added for a grown-up's window: text in colours of its own (0-15), ink on paper, as printAt.
+void printInColours(int row, int column, const std::string& text, int ink, int paper);
 
 // Texts are UTF-8: printAt gives each character one cell.
 int textCells(const std::string& text);  // the cells the text takes

@@ -24,18 +24,18 @@ void moveCursor(const char* operation, double row, double column) {
   display.cursorColumn = c;
 }
 
-void drawCell(int row, int column, char32_t character) {
+void drawCell(int row, int column, char32_t character, uint8_t ink, uint8_t paper) {
   const font::Glyph& g = font::glyph(character);
   const int x = 8 * (column - 1), y = 14 * (row - 1);
   for (int line = 0; line < font::GlyphHeight; ++line) {
     uint8_t* pixels = display.activeRow(y + line) + x;
-    for (int bit = 0; bit < 8; ++bit) pixels[bit] = (g[line] & (0x80 >> bit)) ? 15 : 0;
+    for (int bit = 0; bit < 8; ++bit) pixels[bit] = (g[line] & (0x80 >> bit)) ? ink : paper;
   }
 }
 
-void writeText(const std::string& text) {
+void writeText(const std::string& text, uint8_t ink = 15, uint8_t paper = 0) {
   for (char32_t character : utf8::decode(text)) {
-    drawCell(display.cursorRow, display.cursorColumn, character);
+    drawCell(display.cursorRow, display.cursorColumn, character, ink, paper);
     if (++display.cursorColumn > Columns) {
       display.cursorColumn = 1;
       if (display.cursorRow < Rows) ++display.cursorRow;
@@ -56,6 +56,13 @@ void printAt(double row, double column, const std::string& text) {
   screenStep();
   moveCursor("printAt", row, column);
   writeText(text);
+}
+
+void printInColours(int row, int column, const std::string& text, int ink, int paper) {
+  screenStep();
+  moveCursor("printInColours", row, column);
+  if (ink < 0 || ink > 15 || paper < 0 || paper > 15) callingError("printInColours", "a colour is not 0-15");
+  writeText(text, uint8_t(ink), uint8_t(paper));
 }
 
 void printNumber(double row, double column, double value) {

@@ -7,8 +7,9 @@ set -eu
 cd "$(dirname "$0")/.."
 bad=0
 
-# Folders a folder's code may include from, besides its own. A backend's main.cpp is its
-# program's entry: it only starts it, and so may include the start's header (start/).
+# Folders a folder's code may include from, besides its own. A backend's main.cpp (or
+# NAME_main.cpp, for a second program) is its program's entry: it only starts it, and so may
+# include the start's header (start/).
 allowed() {
   case $1 in
     platform/formats) echo "" ;;
@@ -24,14 +25,15 @@ allowed() {
     telling) echo "platform settings" ;;
     puzzle | colouring | screens | printing) echo "platform settings state telling" ;;
     app) echo "platform settings state telling puzzle colouring screens printing" ;;
-    start) echo "platform platform/formats platform/desktop platform/sdl platform/web settings app" ;;
+    settings_window) echo "platform platform/formats settings" ;;
+    start) echo "platform platform/formats platform/desktop platform/sdl platform/web settings app settings_window" ;;
     art) echo "platform platform/formats platform/headless state puzzle" ;;
     tools) echo "platform platform/formats platform/headless platform/desktop platform/voice settings state telling puzzle app start" ;;
     packaging) echo "platform settings" ;;
   esac
 }
 
-for folder in platform/formats platform platform/presenting platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app start art tools packaging; do
+for folder in platform/formats platform platform/presenting platform/desktop platform/headless platform/voice platform/sdl platform/web settings state telling puzzle colouring screens printing app settings_window start art tools packaging; do
   [ -d "$folder" ] || continue
   ok=" $folder $(allowed "$folder") "
   depth=$([ "${folder#platform/}" = "$folder" ] && echo 1 || echo 2)
@@ -39,7 +41,8 @@ for folder in platform/formats platform platform/presenting platform/desktop pla
     target=$(dirname "$include")
     [ "$(dirname "$file")" = "$folder" ] || continue  # a subfolder is checked on its own
     case "$ok" in *" $target "*) continue ;; esac
-    if [ "$depth" = 2 ] && [ "$(basename "$file")" = main.cpp ] && [ "${include#start/}" != "$include" ]; then continue; fi
+    case $(basename "$file") in main.cpp | *_main.cpp) entry=1 ;; *) entry=0 ;; esac
+    if [ "$depth" = 2 ] && [ $entry = 1 ] && [ "${include#start/}" != "$include" ]; then continue; fi
     echo "$file:$line includes $include: $folder does not link $target"
     bad=1
   done < <(grep -rnoE '#include "[a-z0-9_/]+\.h"' "$folder" --include='*.cpp' --include='*.h' |
@@ -56,7 +59,7 @@ if grep -rIl 'SDL' --include='*.cpp' --include='*.h' . | grep -v '^\./platform/s
   echo "SDL appears outside platform/sdl/"
   bad=1
 fi
-for folder in app state telling puzzle colouring screens printing; do
+for folder in app state telling puzzle colouring screens printing settings_window; do
   if grep -rIlE '#include "platform/(machine|display|[a-z_]*_machine)\.h"' "$folder"; then
     echo "$folder includes the platform's machine instead of its services"
     bad=1

@@ -85,16 +85,24 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments, const std
   return result;
 }
 
-std::string applyCommandLine(const CommandLine& line, Settings& settings) {
-  for (const auto& [name, value] : line.settings)
-    if (std::string problem = settings.set(name, value); !problem.empty()) return problem;
+std::string applyCommandLine(const CommandLine& line, Settings& settings, std::vector<std::string>* leftOut) {
+  for (const auto& [name, value] : line.settings) {
+    const std::string problem = settings.set(name, value);
+    if (problem.empty()) continue;
+    if (!settings.locked().count(name)) return problem;
+    if (leftOut != nullptr) leftOut->push_back(problem);
+  }
   return "";
 }
 
-std::string optionLines(const std::vector<ProgramOption>& own) {
+std::string optionLines(const std::vector<ProgramOption>& own, bool withSettings) {
   std::string lines;
-  for (const SettingInfo& s : settingTable()) lines += line("--" + s.name + (s.onOff ? "" : " " + s.valueName), s.help);
-  for (const OptionAlias& a : optionAliases()) lines += line(a.option, a.help);
+  if (withSettings) {
+    for (const SettingInfo& s : settingTable())
+      lines += line("--" + s.name + (s.onOff ? "" : " " + s.valueName), s.help);
+    for (const OptionAlias& a : optionAliases()) lines += line(a.option, a.help);
+  }
   for (const ProgramOption& o : own) lines += line(o.name + (o.valueName.empty() ? "" : " " + o.valueName), o.help);
+  if (!withSettings) return lines;
   return lines + translated("Each option that switches something on has a --no-... that switches it off.") + "\n";
 }

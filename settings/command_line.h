@@ -37,7 +37,9 @@ const std::vector<OptionAlias>& optionAliases();
 CommandLine readCommandLine(const std::vector<std::string>& arguments, const std::vector<ProgramOption>& own);
 
 // Gives the settings of the command line to `settings`, after the files: "" or the first fault.
-std::string applyCommandLine(const CommandLine& line, Settings& settings);
+// A locked setting's value asked for there is no fault: what was left out goes to `leftOut`.
+std::string applyCommandLine(const CommandLine& line, Settings& settings, std::vector<std::string>* leftOut = nullptr);
 
-// One usage line for each setting and each of the program's own options, as --help prints them.
-std::string optionLines(const std::vector<ProgramOption>& own);
+// One usage line for each setting (unless `withSettings` is false) and each of the program's own
+// options, as --help prints them.
+std::string optionLines(const std::vector<ProgramOption>& own, bool withSettings = true);

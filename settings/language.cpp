@@ -39,19 +39,27 @@ std::vector<std::string> environmentLanguages(const platform::Environment& envir
   return asked;
 }
 
+std::mutex saidMutex;
+std::set<std::string> said;  // the codes told of already
+
 // Says once for each code that the program has no texts in it.
 void sayEnglishInstead(const std::string& asked) {
-  static std::mutex mutex;
-  static std::set<std::string> said;
-  std::lock_guard lock(mutex);
-  if (!said.insert(asked).second) return;
-  std::string known;
-  for (const std::string& language : programLanguages()) known += " " + language;
-  std::fprintf(stderr, "zinnaby: there are no texts in the language \"%s\" (there are:%s); they are in English\n",
-               asked.c_str(), known.c_str());
+  std::lock_guard lock(saidMutex);
+  if (said.insert(asked).second) std::fprintf(stderr, "zinnaby: %s\n", noTextsIn(asked).c_str());
 }
 
 }  // namespace
+
+std::string noTextsIn(const std::string& asked) {
+  std::string known;
+  for (const std::string& language : programLanguages()) known += " " + language;
+  return "there are no texts in the language \"" + asked + "\" (there are:" + known + "); they are in English";
+}
+
+void toldOfLanguage(const std::string& asked) {
+  std::lock_guard lock(saidMutex);
+  said.insert(asked);
+}
 
 const std::vector<std::string>& programLanguages() {
   static const std::vector<std::string> languages = [] {

@@ -18,6 +18,11 @@ std::string languageName(const std::string& language);
 // "pt-BR" give "pt_BR"; "" when it has none.
 std::string languageFor(const std::string& code);
 
+// What to say of a language code the program has no texts in.
+std::string noTextsIn(const std::string& asked);
+// That it has been said elsewhere (as a settings file's line), so that choosing it says no more.
+void toldOfLanguage(const std::string& asked);
+
 // The language to put in force, "en", "fr", "pt_BR": the one the lang setting asks for if it is
 // set, else the environment's as gettext reads it (LANGUAGE, a list, unless LC_ALL, LC_MESSAGES
 // or LANG names the C locale), else English. A code the program does not have gives English

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading each kind of value: what it takes and what it refuses; for a limit, which is looser.
+// Reading each kind of value: what it takes and what it refuses; for a limit, which is looser and
+// which is the stricter side.
 #include "settings/setting_values.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/environment.h"
@@ -12,9 +14,22 @@
 namespace {
 
 bool onOffText(const std::string& text, bool& to) {
-  if (text != "on" && text != "off") return false;
-  to = text == "on";
-  return true;
+  const std::optional<bool> on = onOffWord(text);
+  if (on) to = *on;
+  return on.has_value();
+}
+
+// The values of a ladder that lie from `low` to `high`, after 0 when 0 is allowed, as written.
+std::vector<std::string> stepsOf(const std::vector<double>& ladder, double low, double high, bool zero) {
+  std::vector<std::string> steps;
+  if (zero) steps.push_back("0");
+  char text[16];
+  for (double step : ladder)
+    if (step >= low && step <= high && step > 0) {
+      std::snprintf(text, sizeof text, "%g", step);
+      steps.push_back(text);
+    }
+  return steps;
 }
 
 bool secondsText(const std::string& text, double low, double high, double& to) {
@@ -41,7 +56,10 @@ bool folderText(const std::string& text, std::string& to) {
   return true;
 }
 
-bool languageText(const std::string& text, std::string& to) {
+bool languageText(std::string text, std::string& to) {
+  for (size_t i = 0; i < text.size(); ++i)  // de_at is de_AT, DE is de
+    text[i] = char(i < 3 ? std::tolower(static_cast<unsigned char>(text[i]))
+                         : std::toupper(static_cast<unsigned char>(text[i])));
   auto letters = [&](size_t from, size_t count, int (*kind)(int)) {
     for (size_t i = from; i < from + count; ++i)
       if (i >= text.size() || !kind(static_cast<unsigned char>(text[i]))) return false;
@@ -58,6 +76,21 @@ bool languageText(const std::string& text, std::string& to) {
 
 }  // namespace
 
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Changed: yes, true and 1 are on, in any case, as people write them.
+std::optional<bool> onOffWord(const std::string& text) {
+  const std::string word = lowerCase(text);
+  for (const char* on : {"on", "yes", "true", "1"})
+    if (word == on) return true;
+  for (const char* off : {"off", "no", "false", "0"})
+    if (word == off) return false;
+  return std::nullopt;
+}
+
 std::vector<Choice> onOffChoices() {
   // TRANSLATORS: the answers of a setting that is on or off, in the browser's Settings window.
   return {{"on", translatable("Yes")}, {"off", translatable("No")}};
@@ -72,15 +105,24 @@ SettingValue onOffLimit(bool Options::*field, bool strict) {
   value.loosens = [=](const Options& now, const Options& asked) {
     return now.*field == strict && asked.*field != strict;
   };
+  value.stricter = strict ? "on" : "off";
   return value;
 }
 
 SettingValue seconds(double Options::*field, double low, double high) {
-  return {[=](Options& o, const std::string& text) { return secondsText(text, low, high, o.*field); }};
+  static const std::vector<double> ladder = {0.5, 1,  1.5, 2,  3,  4,  5,   6,   8,   10,  12,  15, 20,
+                                             25,  30, 40,  45, 60, 90, 120, 180, 240, 300, 450, 600};
+  SettingValue value{[=](Options& o, const std::string& text) { return secondsText(text, low, high, o.*field); }};
+  value.steps = stepsOf(ladder, low, high, true);
+  return value;
 }
 
 SettingValue whole(int Options::*field, int low, int high) {
-  return {[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); }};
+  static const std::vector<double> ladder = {1,  2,  3,  4,  5,  6,   8,   10,  12,  15,  20,  25,
+                                             30, 40, 50, 60, 80, 100, 150, 200, 300, 500, 1000};
+  SettingValue value{[=](Options& o, const std::string& text) { return wholeText(text, low, high, o.*field); }};
+  value.steps = stepsOf(ladder, low, high, low == 0);
+  return value;
 }
 
 SettingValue wholeInWords(int Options::*field, std::vector<std::string> words) {
@@ -94,6 +136,8 @@ SettingValue limitOrNone(int Options::*field, int high) {
   value.loosens = [field](const Options& now, const Options& asked) {
     return now.*field > 0 && (asked.*field == 0 || asked.*field > now.*field);
   };
+  // 1, the smallest limit that still prints: 0 would be no limit, and printing off is print's choice.
+  value.stricter = "1";
   return value;
 }
 
@@ -102,10 +146,12 @@ SettingValue folder(std::string Options::*field) {
 }
 
 SettingValue packOrOff(std::string Options::*field) {
-  return {[field](Options& o, const std::string& text) {
+  SettingValue value{[field](Options& o, const std::string& text) {
     if (text == "off") return (o.*field).clear(), true;
     return folderText(text, o.*field);
   }};
+  value.orOff = true;
+  return value;
 }
 
 SettingValue text(std::string Options::*field) {
@@ -113,11 +159,13 @@ SettingValue text(std::string Options::*field) {
 }
 
 SettingValue folderOrOff(std::string Options::*field, bool Options::*off) {
-  return {[=](Options& o, const std::string& text) {
+  SettingValue value{[=](Options& o, const std::string& text) {
     o.*off = text == "off";
     if (o.*off) return (o.*field).clear(), true;
     return folderText(text, o.*field);
   }};
+  value.orOff = true;
+  return value;
 }
 
 SettingValue languageCode(std::string Options::*field) {

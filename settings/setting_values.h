@@ -3,10 +3,12 @@
 // on or off, seconds, a whole number, a folder (or off), a pack (or off), a language code, one of
 // a few words, any text.
 // A row of the table names its kind and its field; a new kind of value is one function here.
-// A kind that limits what a child may do knows which of two values is the looser.
+// A kind that limits what a child may do knows which of two values is the looser, and which value
+// it takes when what was written cannot be read.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +30,17 @@ struct SettingValue {
   // Whether `asked` is looser than `now` for a setting that limits what a child may do (a
   // grown-up's value may be made stricter, never looser); empty for any other setting.
   std::function<bool(const Options& now, const Options& asked)> loosens = {};
+  // Of a limit, the value it takes when what was written cannot be read, so that a slip of the pen
+  // never loosens it ("off" for print); "" for any other setting.
+  std::string stricter = "";
+  std::vector<std::string> steps = {};  // for a number: the values a window steps through
+  bool orOff = false;                   // a folder, or the word off
 };
+
+// On and off as people write them: on, yes, true or 1, off, no, false or 0, in any case.
+std::optional<bool> onOffWord(const std::string& text);
+// The text in small letters (ASCII only: the words of settings are).
+std::string lowerCase(std::string text);
 
 // On or off, Yes or No to a parent.
 SettingValue onOff(bool Options::*field);
@@ -52,11 +64,11 @@ SettingValue packOrOff(std::string Options::*field);
 SettingValue text(std::string Options::*field);
 // A folder, or off (then `off` is set and the folder empty).
 SettingValue folderOrOff(std::string Options::*field, bool Options::*off);
-// ll or ll_CC (also ll-CC): a language, perhaps with its country; the program's languages are
-// its choices, each by its own name.
+// ll or ll_CC (also ll-CC, in any case): a language, perhaps with its country; the program's
+// languages are its choices, each by its own name.
 SettingValue languageCode(std::string Options::*field);
 
-// One of a few words, each for a value of the field and in a parent's words.
+// One of a few words, in any case, each for a value of the field and in a parent's words.
 template <class Value>
 struct Word {
   std::string word;
@@ -69,7 +81,7 @@ SettingValue oneOf(Value Options::*field, std::vector<Word<Value>> words) {
   for (const Word<Value>& w : words) value.choices.push_back({w.word, w.words});
   value.read = [field, words](Options& options, const std::string& text) {
     for (const Word<Value>& w : words)
-      if (text == w.word) return options.*field = w.meaning, true;
+      if (lowerCase(text) == w.word) return options.*field = w.meaning, true;
     return false;
   };
   return value;

@@ -3,10 +3,15 @@
 // Settings window, where it counts (live in the browser, or the desktop's alone), the notes of the
 // documents, and the kind of value it is read as into which option. The preset for the youngest
 // fills in the options it names unless they were set on their own; a limit a grown-up gave holds
-// against a later layer that would loosen it.
+// against a later layer that would loosen it, and what the computer's file locked holds over
+// every later layer.
 #include "settings/settings.h"
 
+#include <algorithm>
+
+#include "platform/formats/text_parts.h"
 #include "platform/translation.h"
+#include "settings/language.h"
 #include "settings/setting_values.h"
 
 namespace {
@@ -20,6 +25,8 @@ const std::vector<Row>& rows() {
   using O = Options;
   static const std::vector<Row> table = {
       {{.name = "fullscreen",
+        // TRANSLATORS: a setting's name in a settings window, at most 26 characters.
+        .label = translatable("Full screen"),
         .defaultText = "on",
         // TRANSLATORS: the settings' allowed values and what each does, as --help and
         // --settings-help list them. The words a parent types (on, off, screen, picture) stay as
@@ -31,12 +38,14 @@ const std::vector<Row>& rows() {
                 "kiosk)."},
        onOff(&O::fullscreen)},
       {{.name = "kiosk",
+        .label = translatable("Lock for a child alone"),
         .defaultText = "off",
         .allowed = translatable("on or off"),
         .help = translatable("lock the whole screen for a child alone; Ctrl+Shift+Q ends"),
         .desktopOnly = "a browser has kiosk modes of its own"},
        onOffLimit(&O::kiosk, true)},
       {{.name = "pictures",
+        .label = translatable("Pictures folder"),
         .valueName = "DIR",
         .defaultText = translatable("found by itself"),
         .allowed = translatable("a folder"),
@@ -46,6 +55,7 @@ const std::vector<Row>& rows() {
                 "installed beside the program."},
        folder(&O::pictures)},
       {{.name = "gallery",
+        .label = translatable("Gallery folder"),
         .valueName = "DIR",
         .defaultText = "Pictures/Zinnaby",
         .allowed = translatable("a folder, or off"),
@@ -61,7 +71,6 @@ const std::vector<Row>& rows() {
                 "not saved either."},
        folderOrOff(&O::gallery, &O::galleryOff)},
       {{.name = "lang",
-        // TRANSLATORS: a setting's name in a settings window, at most 26 characters.
         .label = translatable("Language"),
         .valueName = "CODE",
         .defaultText = translatable("the system's language"),
@@ -165,7 +174,9 @@ const std::vector<Row>& rows() {
         .note = "`prints-per-hour`: each print counts when it starts, also one stopped with Esc. Once that many have "
                 "started "
                 "within an hour, a click on Print shows a box saying that printing is resting and at what time "
-                "it is back; a key gives the picture back."},
+                "it is back; a key gives the picture back. The times of the last hour's prints are kept in "
+                "`~/.local/state/zinnaby/prints` (`$XDG_STATE_HOME/zinnaby/prints`), so that the limit holds when "
+                "Zinnaby starts again."},
        limitOrNone(&O::printsPerHour, 1000)},
       {{.name = "young",
         .label = translatable("For the youngest"),
@@ -224,7 +235,65 @@ const Row* rowNamed(const std::string& name) {
   return nullptr;
 }
 
+// The slips from one name to the other: letters left out, added or changed.
+size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string unknownSetting(const std::string& written) {
+  if (const std::string near = nearestSettingName(written); !near.empty())
+    // TRANSLATORS: %1$s is what was written in the settings file, %2$s the setting meant.
+    return translated("there is no setting called \"%1$s\": did you mean %2$s?", {written, near});
+  // TRANSLATORS: the command zinnaby --settings-help stays as it is.
+  return translated("there is no setting called \"%s\" (zinnaby --settings-help lists them)", {written});
+}
+
+// What the files use when nothing gave the setting: the words of the file untranslated.
+std::string defaultShown(const SettingInfo& s) {
+  return defaultIsAValue(s) ? s.defaultText : translated(s.defaultText);
+}
+
 }  // namespace
+
+bool defaultIsAValue(const SettingInfo& setting) {
+  Settings written;
+  return written.set(setting.name, setting.defaultText).empty() && written.resolved() == Settings().resolved();
+}
+
+// Changed: names in any case, and a near miss told what was meant.
+std::string settingName(const std::string& written) {
+  const std::string name = lowerCase(written);
+  return rowNamed(name) != nullptr ? name : "";
+}
+
+std::string nearestSettingName(const std::string& written) {
+  const std::string name = lowerCase(written);
+  std::string nearest;
+  size_t fewest = name.size() < 5 ? 2 : name.size() < 10 ? 3 : 4;  // the slips allowed, and one more
+  for (const Row& row : rows())
+    if (const size_t slips = editDistance(name, row.info.name); slips < fewest) {
+      fewest = slips;
+      nearest = row.info.name;
+    }
+  if (!nearest.empty()) return nearest;
+  for (const Row& row : rows()) {  // "pointer" for pointer-size, "language" for lang
+    const std::string& known = row.info.name;
+    const bool begins = known.rfind(name, 0) == 0 || (name.rfind(known, 0) == 0 && name.size() <= known.size() + 4);
+    if (begins && std::min(name.size(), known.size()) >= 4) return known;
+  }
+  return "";
+}
 
 const std::vector<SettingInfo>& settingTable() {
   static const std::vector<SettingInfo> infos = [] {
@@ -234,27 +303,92 @@ const std::vector<SettingInfo>& settingTable() {
       all.back().onOff = row.value.onOff;
       all.back().choices = row.value.choices;
       all.back().restricts = bool(row.value.loosens);
+      all.back().stricter = row.value.stricter;
+      all.back().steps = row.value.steps;
+      all.back().orOff = row.value.orOff;
     }
     return all;
   }();
   return infos;
 }
 
-std::string Settings::set(const std::string& name, const std::string& value) {
+std::string Settings::set(const std::string& written, const std::string& value) {
+  const std::string name = settingName(written);
   const Row* row = rowNamed(name);
-  if (row == nullptr) return "there is no setting called \"" + name + "\" (zinnaby --settings-help lists them)";
+  if (row == nullptr) return unknownSetting(written);
   Options changed = values_;
-  if (!row->value.read(changed, value)) return name + " = " + value + ": allowed is " + row->info.allowed;
+  std::string taken = value, problem;
+  if (!row->value.read(changed, value)) {
+    const std::string allowed = translated(row->info.allowed);
+    if (row->value.stricter.empty()) return translated("%s = %s: allowed is %s", {name, value, allowed});
+    // Changed: a slip in a setting that restricts never loosens it.
+    taken = row->value.stricter;
+    row->value.read(changed, taken);
+    // TRANSLATORS: %1$s is the setting, %2$s what was written, %3$s what is allowed, %4$s the value
+    // it has meanwhile (on, off, 1: words of the file, which stay as they are).
+    problem = translated("%1$s = %2$s: allowed is %3$s; until it is mended, %1$s is %4$s, the stricter side",
+                         {name, value, allowed, taken});
+  }
+  // Changed: what the computer's file locked holds over the layers after it.
+  if (const auto lock = locked_.find(name); lock != locked_.end()) {
+    if (changed == values_) return problem;  // what the lock holds anyway
+    const std::string held = shown(name);
+    // TRANSLATORS: %1$s is the setting, %2$s the value asked for, %3$s the computer's settings
+    // file, %4$s the value it holds.
+    return translated("%1$s = %2$s is left out: %3$s locks %1$s at %4$s", {name, value, lock->second, held});
+  }
   if (holding_ && loosens(name, value))
     return name + " = " + value + " would loosen the limit a grown-up set, which holds: it may only be made stricter";
   values_ = changed;
   given_.insert(name);
-  return "";
+  texts_[name] = taken;
+  return problem;
+}
+
+std::string Settings::lock(const std::string& names, const std::string& file) {
+  std::string problems;
+  for (const std::string& part : partsOf(names, ',')) {
+    const size_t first = part.find_first_not_of(" \t"), last = part.find_last_not_of(" \t");
+    if (first == std::string::npos) continue;
+    const std::string written = part.substr(first, last + 1 - first), name = settingName(written);
+    if (!name.empty())
+      locking_[name] = file;
+    else
+      problems += (problems.empty() ? "" : "; ") + unknownSetting(written);
+  }
+  return problems;
+}
+
+void Settings::holdLocks() {
+  for (const auto& [name, file] : locking_) {
+    locked_[name] = file;
+    given_.insert(name);  // a preset fills in no locked setting
+  }
+  locking_.clear();
+}
+
+void Settings::holdLocksOf(const Settings& computer) {
+  for (const auto& [name, file] : computer.locked_) {
+    if (const auto text = computer.texts_.find(name); text != computer.texts_.end()) set(name, text->second);
+    locking_[name] = file;
+  }
+  holdLocks();
+}
+
+std::string Settings::text(const std::string& name) const {
+  const auto text = texts_.find(name);
+  return text == texts_.end() ? "" : text->second;
+}
+
+std::string Settings::shown(const std::string& name) const {
+  const auto text = texts_.find(name);
+  return text != texts_.end() ? text->second : defaultShown(rowNamed(name)->info);
 }
 
 bool Settings::known(const std::string& name) { return rowNamed(name) != nullptr; }
 
-bool Settings::loosens(const std::string& name, const std::string& value) const {
+bool Settings::loosens(const std::string& written, const std::string& value) const {
+  const std::string name = settingName(written);
   const Row* row = rowNamed(name);
   Options asked = values_;
   return row != nullptr && row->value.loosens && given_.count(name) && row->value.read(asked, value) &&
@@ -269,7 +403,7 @@ Options Settings::resolved() const {
   return options;
 }
 
-std::string settingsHelp() {
+std::string settingsHelp(const Settings& inForce) {
   std::string help = translated(
       // TRANSLATORS: the start of zinnaby --settings-help; lines of at most 79 characters.
       "Zinnaby's settings. Write each as a line \"name = value\" in a settings file:\n"
@@ -277,10 +411,26 @@ std::string settingsHelp() {
       "account of the computer; or give it when starting zinnaby as --name VALUE (--name and\n"
       "--no-name for on and off). The command line wins over the files, one account's file over\n"
       "the computer's. A line that cannot be used is named on starting, and left out.\n\n");
-  for (const SettingInfo& s : settingTable())
+  std::string languages;
+  for (const std::string& code : programLanguages()) languages += (languages.empty() ? "" : " ") + code;
+  for (const SettingInfo& s : settingTable()) {
     help += "  " + s.name + "\n      " + translated(s.help) + "\n      " +
-            translated("allowed: %s; default: %s", {translated(s.allowed), translated(s.defaultText)}) + "\n";
-  return help;
+            translated("allowed: %s; default: %s", {translated(s.allowed), defaultShown(s)}) + "\n";
+    // TRANSLATORS: %s lists the language codes, "ca cs da de en ...".
+    if (s.name == "lang") help += "      " + translated("the languages: %s", {languages}) + "\n";
+    if (const auto lock = inForce.locked().find(s.name); lock != inForce.locked().end()) {
+      // TRANSLATORS: %1$s is the computer's settings file, %2$s the value it holds.
+      help += "      " + translated("locked by %1$s at %2$s", {lock->second, inForce.shown(s.name)}) + "\n";
+    }
+  }
+  return help + "\n" +
+         translated(
+             // TRANSLATORS: the end of zinnaby --settings-help; lines of at most 79 characters. The
+             // line "locked = kiosk, print" stays as it is.
+             "In the computer's file, a line \"locked = kiosk, print\" locks those settings: the\n"
+             "values it gives them hold over one account's file and the command line. A setting\n"
+             "that restricts (kiosk, print, prints-per-hour) takes its stricter side when its\n"
+             "value cannot be read.\n");
 }
 
 std::string settingsExample() {
@@ -289,13 +439,11 @@ std::string settingsExample() {
       "# before it and give it another value. This file goes to ~/.config/zinnaby/zinnaby.conf\n"
       "# for one account, or to /etc/xdg/zinnaby/zinnaby.conf for every account of the computer;\n"
       "# zinnaby --settings-help lists the same settings.\n";
-  for (const SettingInfo& s : settingTable())
+  for (const SettingInfo& s : settingTable())  // the default itself where it is a value; else its kind, such as DIR
     example += "\n# " + s.help + "\n# allowed: " + s.allowed + "; default: " + s.defaultText + "\n#" + s.name + " = " +
-               (defaultIsAValue(s) ? s.defaultText : s.valueName) + "\n";  // DIR where the default is words
-  return example;
-}
-
-bool defaultIsAValue(const SettingInfo& s) {
-  Settings written;
-  return written.set(s.name, s.defaultText).empty() && written.resolved() == Settings().resolved();
+               (defaultIsAValue(s) ? s.defaultText : s.valueName) + "\n";
+  return example +
+         "\n# Only in /etc/xdg/zinnaby/zinnaby.conf: the settings named here keep the values this file\n"
+         "# gives them, whatever one account's file or the command line says.\n#locked = kiosk, print, "
+         "prints-per-hour\n";
 }

@@ -5,6 +5,7 @@
 // the documents (docs/settings.md, the man page's options, --settings-help) are made from it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,16 +45,36 @@ struct SettingInfo {
   bool onOff = false;                // given as --name / --no-name on the command line
   std::vector<Choice> choices = {};  // the values to choose from, when they are a few
   bool restricts = false;            // it limits a child: a later layer may make it stricter, never looser
+  // A limit's value when what was written cannot be read ("off" for print); "" for any other.
+  std::string stricter = "";
+  std::vector<std::string> steps = {};  // the values a window steps through, when they are a few
+  bool orOff = false;                   // a folder, or the word off
 };
 
 // Every setting, in the order the help lists them.
 const std::vector<SettingInfo>& settingTable();
 
-// Settings given so far, layer upon layer: each one given later wins.
+// Settings given so far, layer upon layer: each one given later wins, unless the computer's
+// settings file locked it.
 class Settings {
  public:
-  // Sets the option `name` from its text; "" when done, else what is allowed.
+  // Sets the option `name` (in any case) from its text; "" when done, else what is wrong. A
+  // setting that restricts takes its stricter value when the text cannot be read, and says so;
+  // a locked one keeps its value, and says what was left out.
   std::string set(const std::string& name, const std::string& value);
+  // The computer's `locked = NAME, NAME` line of `file`: "" or what is wrong with its names.
+  std::string lock(const std::string& names, const std::string& file);
+  // The locked settings keep their values from now on: the computer's files have been read.
+  void holdLocks();
+  // The same, with the values and locks of `computer`'s settings (when --settings FILE stands in
+  // for the files, the computer's locks still hold).
+  void holdLocksOf(const Settings& computer);
+  // Each locked setting, with the file that locked it (once the locks hold).
+  const std::map<std::string, std::string>& locked() const { return locked_; }
+  // The text the setting was last given, as written; "" when nothing set it.
+  std::string text(const std::string& name) const;
+  // The same, else its default as a file or a parent reads it ("off", "found by itself").
+  std::string shown(const std::string& name) const;
   // Whether a setting of this name exists.
   static bool known(const std::string& name);
   // Whether the value would loosen a limit given so far (print = on after print = off).
@@ -67,15 +88,27 @@ class Settings {
  private:
   Options values_;
   std::set<std::string> given_;
+  std::map<std::string, std::string> texts_;    // name: the text it was given
+  std::map<std::string, std::string> locking_;  // name: the file that locks it, until the locks hold
+  std::map<std::string, std::string> locked_;
   bool holding_ = false;
 };
 
-// Every setting with its default and allowed values, as --settings-help prints it.
-std::string settingsHelp();
+// Whether the setting's default is a value a file writes ("off", "0", "screen"), rather than words
+// for what happens without one ("found by itself", "the system's language").
+bool defaultIsAValue(const SettingInfo& setting);
 
-// Whether the row's default is a value a line may give ("on", "0"), which changes nothing, rather
-// than words for a parent ("found by itself", "none").
-bool defaultIsAValue(const SettingInfo& s);
+// The setting's name in the table: "big-targets" for "Big-Targets"; "" when there is none.
+std::string settingName(const std::string& written);
+
+// A name of the table that one could have meant by `written` ("big-targets" for "big_targets"):
+// one a slip or two away, or that begins with it; "" when none is near.
+std::string nearestSettingName(const std::string& written);
+
+// Every setting with its default and allowed values, the languages there are and the locking line
+// of the computer's file, as --settings-help prints it; the settings `inForce` has locked are
+// marked so.
+std::string settingsHelp(const Settings& inForce = Settings());
 
 // The example settings file the package ships: every setting commented out, at its default, with
 // what it does and what is allowed; in English, as a file for any account.

@@ -13,6 +13,7 @@
 
 #include "platform/desktop/desktop_printer.h"
 #include "platform/desktop/gallery_folder.h"
+#include "platform/desktop/state_file.h"
 #include "platform/sdl/outside_ends.h"
 #include "platform/sdl/sdl_backend.h"
 #include "settings/settings.h"
@@ -39,17 +40,24 @@ class DesktopStart : public ProgramStart {
 
   Options settings() override {
     command_ = parseDesktopCommand(arguments_, Environment());
-    for (const std::string& problem : command_.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
     return command_.options;
   }
 
   std::string languageFolder(const std::string&) override { return languageFolderOfThisProgram(); }
 
+  // The settings are read again once their language is known, so that what cannot be used is
+  // said in it.
   std::optional<int> answer() override {
+    command_ = parseDesktopCommand(arguments_, Environment());
+    if (command_.action == DesktopCommand::Run)
+      for (const std::string& problem : command_.problems) std::fprintf(stderr, "zinnaby: %s\n", problem.c_str());
     switch (command_.action) {
       case DesktopCommand::Help: std::fputs(desktopUsage(Environment()).c_str(), stdout); return 0;
       case DesktopCommand::Version: std::puts("zinnaby 3.0"); return 0;
-      case DesktopCommand::SettingsHelp: std::fputs(settingsHelp().c_str(), stdout); return 0;
+      case DesktopCommand::SettingsHelp: std::fputs(settingsHelp(command_.settings).c_str(), stdout); return 0;
+      case DesktopCommand::CheckSettings:
+        std::fputs(settingsCheck(command_).c_str(), stdout);
+        return command_.problems.empty() ? 0 : 1;
       case DesktopCommand::BadUsage:
         std::fprintf(stderr, "zinnaby: %s\n%s", command_.problem.c_str(), desktopUsage(Environment()).c_str());
         return 2;
@@ -81,12 +89,14 @@ class DesktopStart : public ProgramStart {
     printing.verdictReady = wakeTheWait;
     desktop_->usePrinter(makeDesktopPrinter(printing));
     desktop_->useGallery(keeping);
+    desktop_->usePrintRecord(&printRecord_);
   }
 
  private:
   std::vector<std::string> arguments_;
   DesktopCommand command_;
   std::optional<GalleryFolder> gallery_;
+  StateFile printRecord_ = StateFile::named("prints");
   // Closes the window and the speaker, ends its printer's deliveries (which may save a page in
   // the gallery) and shuts the window library down, before the gallery goes.
   std::optional<SdlBackend> desktop_;

@@ -17,18 +17,22 @@ namespace {
 bool isSet(const std::string& value) { return !value.empty() && value != "0"; }
 
 // ZINNABY_WINDOWED and ZINNABY_KIOSK, older than the settings: a layer between the files and
-// the command line.
-void applyEnvironment(Settings& settings, DesktopOptions& window, const Environment& environment) {
+// the command line. What a lock leaves out of them is told.
+void applyEnvironment(DesktopCommand& command, Settings& settings, const Environment& environment) {
+  DesktopOptions& window = command.window;
+  auto set = [&](const char* name, const char* value) {
+    if (std::string leftOut = settings.set(name, value); !leftOut.empty()) command.problems.push_back(leftOut);
+  };
   const std::string windowed = environment["ZINNABY_WINDOWED"];
   if (isSet(windowed)) {
-    settings.set("fullscreen", "off");
+    set("fullscreen", "off");
     int width = 0, height = 0;
     if (std::sscanf(windowed.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
       window.windowWidth = width;
       window.windowHeight = height;
     }
   }
-  if (isSet(environment["ZINNABY_KIOSK"])) settings.set("kiosk", "on");
+  if (isSet(environment["ZINNABY_KIOSK"])) set("kiosk", "on");
 }
 
 DesktopCommand badUsage(const std::string& problem) {
@@ -45,6 +49,8 @@ const std::vector<ProgramOption>& desktopProgramOptions() {
       // TRANSLATORS: FILE stays as it is: the option shows it so.
       {"--settings", "FILE", translatable("read the settings from FILE instead of the settings files")},
       {"--settings-help", "", translatable("list every setting with its default and allowed values, and exit")},
+      {"--check-settings", "",
+       translatable("read every settings file in force, say each line that cannot be used, and exit")},
       {"--help", "", translatable("show this help and exit")},
       {"-h", "", translatable("the same as --help")},
       {"--version", "", translatable("show the version and exit")},
@@ -54,35 +60,40 @@ const std::vector<ProgramOption>& desktopProgramOptions() {
 
 DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, const Environment& environment) {
   const CommandLine line = readCommandLine(arguments, desktopProgramOptions());
-  DesktopCommand command;
-  Settings settings;
   const auto given = line.own.find("--settings");
-  if (given != line.own.end())
-    readSettingsFile(given->second, settings, command.problems, true);
-  else
-    for (const std::string& file : settingsFiles(environment)) readSettingsFile(file, settings, command.problems);
+  SettingsInForce read = readSettingsInForce(environment, given == line.own.end() ? "" : given->second);
+  DesktopCommand command;
+  command.settings = read.settings;
+  command.files = read.files;
+  command.problems = read.problems;
+  Settings& settings = read.settings;
   // --help and the like answer at once, whatever comes after them, in the language the settings
   // and the command line ask for.
   for (const auto& [option, action] : {std::pair{"--help", DesktopCommand::Help},
                                        {"-h", DesktopCommand::Help},
                                        {"--version", DesktopCommand::Version},
-                                       {"--settings-help", DesktopCommand::SettingsHelp}})
+                                       {"--settings-help", DesktopCommand::SettingsHelp},
+                                       {"--check-settings", DesktopCommand::CheckSettings}})
     if (line.own.count(option)) {
       Settings asked = settings;
       applyCommandLine(line, asked);
-      DesktopCommand answer;
-      answer.action = action;
-      answer.options.lang = asked.resolved().lang;
-      return answer;
+      command.action = action;
+      command.options.lang = asked.resolved().lang;
+      return command;
     }
   if (!line.problem.empty()) return badUsage(line.problem);
   if (!line.operands.empty()) return badUsage("unknown option " + line.operands.front());
-  applyEnvironment(settings, command.window, environment);
-  if (const std::string problem = applyCommandLine(line, settings); !problem.empty()) return badUsage(problem);
+  applyEnvironment(command, settings, environment);
+  if (const std::string problem = applyCommandLine(line, settings, &command.problems); !problem.empty())
+    return badUsage(problem);
   command.options = settings.resolved();
   command.window.kiosk = command.options.kiosk;
   command.window.fullScreen = command.options.fullscreen || command.options.kiosk;  // the lock holds the whole screen
   return command;
+}
+
+std::string settingsCheck(const DesktopCommand& command) {
+  return settingsCheck(SettingsInForce{command.settings, command.files, command.problems});
 }
 
 std::string desktopUsage(const Environment& environment) {

@@ -10,12 +10,16 @@
 #include "platform/sdl/desktop_options.h"
 #include "settings/command_line.h"
 #include "settings/options.h"
+#include "settings/settings.h"
 
 struct DesktopCommand {
-  enum Action { Run, Help, Version, SettingsHelp, BadUsage } action = Run;
+  enum Action { Run, Help, Version, SettingsHelp, CheckSettings, BadUsage } action = Run;
   Options options;                    // every option, as the settings and the command line left it
   platform::DesktopOptions window;    // the window those options ask for
-  std::vector<std::string> problems;  // lines of the settings files that could not be used
+  Settings settings;                  // as the files left them, with the computer's locks
+  std::vector<std::string> files;     // the settings files in force
+  std::vector<std::string> problems;  // lines of the settings files that could not be used, and
+                                      // locked values the environment or the command line asked for
   std::string problem;                // for BadUsage: what was wrong
 };
 
@@ -26,6 +30,9 @@ const std::vector<ProgramOption>& desktopProgramOptions();
 // (ZINNABY_WINDOWED=1 or WIDTHxHEIGHT, ZINNABY_KIOSK=1), then the options after the program's
 // name, each later one winning.
 DesktopCommand parseDesktopCommand(const std::vector<std::string>& arguments, const platform::Environment& environment);
+
+// What zinnaby --check-settings says of the files in force, their locks and their problems.
+std::string settingsCheck(const DesktopCommand& command);
 
 // The usage text, as --help prints it: every option, the settings file, the printer, the
 // language and the gallery.

@@ -25,11 +25,14 @@ int startProgram(ProgramStart& start) {
   resetMachine();
   tellMachine(chosen);
   start.equip(chosen);
-  return start.ended(RunProgram());
+  return start.ended(start.run());
 }
+
+int ProgramStart::run() { return RunProgram(); }
 
 void tellMachine(const Options& options) {
   keepEachRelease(options.keepClicks);
   choosePrintedPage(options.printPage == Options::PrintPage::Picture ? PrintedPage::ColouringSheet
                                                                      : PrintedPage::Screen);
+  keepPrintRecord(options.printsPerHour > 0);  // a program nobody has set up keeps nothing
 }

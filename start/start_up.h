@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one start of the desktop program, the browser and the replay tool, step by step: the
-// settings, the language, the pictures, the backend, the machine, the program. Each program
-// says how it takes a step; the order, and what every machine is told, are written here once.
+// The one start of the desktop program, the browser, the replay tool and the settings window,
+// step by step: the settings, the language, the pictures, the backend, the machine, the program.
+// Each program says how it takes a step; the order, and what every machine is told, are written here once.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,8 @@ class ProgramStart {
   // What this program's machine has besides what every machine is told: a printer, a gallery,
   // a script.
   virtual void equip(const Options&) {}
+  // Runs the program this start is for (the child's, unless it is another) until it ends; its code.
+  virtual int run();
   // The exit status once the program has ended with this code.
   virtual int ended(int exitCode) { return exitCode; }
 };

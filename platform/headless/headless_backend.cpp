@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
@@ -83,6 +84,15 @@ void HeadlessBackend::letWaitPass() {
   // period before it is polled one by one.
   const int64_t periods = (due - micros_) / (Period * 1000) - 1;
   if (periods > 0) micros_ += periods * Period * 1000;
+}
+
+double HeadlessBackend::wallSeconds() {
+  std::tm day{};
+  day.tm_year = 2025 - 1900;
+  day.tm_mon = 5;
+  day.tm_mday = 1;
+  day.tm_isdst = -1;
+  return double(std::mktime(&day)) + now();
 }
 
 double HeadlessBackend::timeOfDay() {

@@ -46,12 +46,15 @@ class HeadlessBackend : public Backend {
   void idlePoll(bool busy, Poll poll) override;
   double timeOfDay() override;
   double steadySeconds() override { return now(); }
+  // The virtual clock as a day's time, the day being 1 June 2025 of the local time zone.
+  double wallSeconds() override;
   void playNotes(const std::vector<Note>& notes, const std::string& notation) override;
   void beep(int hz, int ticks) override;
   void say(const SpokenWord& word) override;
   void tellScreenReader(const std::string& sentence) override;
   PrinterSink& printer() override { return printer_ ? *printer_ : refusingPrinter_; }
   PictureKeeper& gallery() override { return gallery_ ? *gallery_ : Backend::gallery(); }
+  KeptText& printRecord() override { return printRecord_ ? *printRecord_ : Backend::printRecord(); }
 
   // Runs the action once virtual time has reached the moment (actions run in moment order).
   void at(double moment, std::function<void()> action);
@@ -62,7 +65,8 @@ class HeadlessBackend : public Backend {
     afterLast_ = micros(afterLast);
   }
   void usePrinter(PrinterSink& sink) { printer_ = &sink; }
-  void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }  // nullptr: no gallery
+  void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }     // nullptr: no gallery
+  void usePrintRecord(KeptText* record) { printRecord_ = record; }  // nullptr: nothing kept
 
   double now() const { return micros_ / 1e6; }
   const std::vector<Sound>& sounds() const { return sounds_; }
@@ -98,6 +102,7 @@ class HeadlessBackend : public Backend {
   CapturePrinter refusingPrinter_;
   PrinterSink* printer_ = nullptr;  // none: a printer that does not accept data (safe to copy)
   PictureKeeper* gallery_ = nullptr;
+  KeptText* printRecord_ = nullptr;
 };
 
 // Writes the visible page through the current palette as a 640 x 350 PNG; false on failure.

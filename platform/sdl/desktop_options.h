@@ -9,6 +9,7 @@ namespace platform {
 
 // The window it opens, the pointer it draws, the voice it readies.
 struct DesktopOptions {
+  std::string title = "Zinnaby";  // the window's, as a window manager shows it
   bool fullScreen = true;
   bool kiosk = false;                         // full screen, locked for a child alone
   int windowWidth = 960, windowHeight = 720;  // the window when not full screen

@@ -52,6 +52,8 @@ class SdlBackend : public Backend {
   // The printer and the gallery the desktop program chose (see main.cpp).
   void usePrinter(std::unique_ptr<PrinterSink> sink) { printer_ = std::move(sink); }
   void useGallery(PictureKeeper* keeper) { gallery_ = keeper; }
+  KeptText& printRecord() override { return printRecord_ ? *printRecord_ : Backend::printRecord(); }
+  void usePrintRecord(KeptText* record) { printRecord_ = record; }
   bool endAllowed() override { return !options_.kiosk || (endRequestTaken() && grownUpsExit_.endTaken()); }
 
   // The window, for reading back what it shows.
@@ -135,6 +137,7 @@ class SdlBackend : public Backend {
 
   std::unique_ptr<PrinterSink> printer_ = makeDesktopPrinter();  // the system's printers
   PictureKeeper* gallery_ = nullptr;
+  KeptText* printRecord_ = nullptr;
 };
 
 }  // namespace platform

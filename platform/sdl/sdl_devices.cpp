@@ -130,7 +130,7 @@ bool SdlBackend::createWindow(std::string& error) {
     fitWindowedSize(0, width, height);  // also the size a full-screen window goes back to
     if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
-  window_ = SDL_CreateWindow("Zinnaby", x, y, width, height, flags);
+  window_ = SDL_CreateWindow(options_.title.c_str(), x, y, width, height, flags);
   if (window_ == nullptr || SDL_GetWindowSurface(window_) == nullptr) {
     error = SDL_GetError();
     return false;

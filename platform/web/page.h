@@ -73,6 +73,11 @@ void pageKeepPicture(const uint32_t* rgb, int width, int height, int letter, con
 // `browser`, the puzzles the maker saved in this browser (a folder, none when there are none),
 // or `example`, the site's example pack (example.zip); any other name puts nothing there.
 void pageLoadPack(const char* name, const char* folder);
+// The record of prints the site's storage keeps, in memory the caller frees; null when the storage
+// cannot be read.
+char* pageKeptPrints();
+// Keeps the record of prints in its place; 0 when the storage does not take it.
+int pageKeepPrints(const char* text);
 // The live region says this for a screen reader.
 void pageTell(const char* text);
 // The program has ended with this exit code; unless it starts again, the page says goodbye.

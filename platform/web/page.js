@@ -692,6 +692,24 @@ mergeInto(LibraryManager.library, {
 
   // Each thing told is a line of its own in the live region, so that a screen reader says every
   // one, also two told at once or the same words twice; the last few stay.
+  // The times of the last hour's prints, kept in the site's storage as the desktop keeps them in
+  // a file: null when the storage cannot be read, a 0 from the keeping when it cannot be written.
+  pageKeptPrints: function () {
+    try {
+      return allocateUTF8(localStorage.getItem('zinnaby-prints') || '');
+    } catch (e) {
+      return 0;
+    }
+  },
+  pageKeepPrints: function (text) {
+    try {
+      localStorage.setItem('zinnaby-prints', UTF8ToString(text));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   pageTell: function (text) {
     var region = document.getElementById('told'), line = document.createElement('p');
     line.textContent = UTF8ToString(text);

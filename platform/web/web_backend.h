@@ -37,6 +37,7 @@ class WebBackend : public Backend {
   PictureKeeper& gallery() override { return keepPictures_ ? gallery_ : Backend::gallery(); }
   // Whether the gallery keeps the pictures (gallery = off: not); a change counts at once.
   void keepPictures(bool keep) { keepPictures_ = keep; }
+  KeptText& printRecord() override { return printRecord_; }
   void say(const SpokenWord& word) override;
   void tellScreenReader(const std::string& sentence) override;
   void awaitPicture(const std::string& name) override;
@@ -69,6 +70,7 @@ class WebBackend : public Backend {
   bool pageReady_ = false;  // the page and its input are set up
   WebPrinter printer_;
   WebGallery gallery_;
+  WebPrintRecord printRecord_;
   std::unique_ptr<WebReplay> replay_;  // the test mode's script, when the page has one
 };
 

@@ -6,6 +6,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
+
 #include "platform/formats/page_document.h"
 #include "platform/gallery.h"
 #include "platform/web/page.h"
@@ -32,6 +34,24 @@ void WebGallery::keep(const GalleryPicture& picture) {
   for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = picture.palette[picture.pixels[i]];
   pageKeepPicture(rgb.data(), GalleryPicture::Width, GalleryPicture::Height, picture.letter, picture.child.c_str());
 }
+
+bool WebPrintRecord::read(std::string& text, std::string& problem) {
+  char* kept = pageKeptPrints();
+  text = kept != nullptr ? kept : "";
+  std::free(kept);
+  // TRANSLATORS: why the record of prints cannot be read or kept in a browser.
+  if (kept == nullptr) problem = translated("the browser does not let the page read its storage");
+  return kept != nullptr;
+}
+
+bool WebPrintRecord::write(const std::string& text, std::string& problem) {
+  if (pageKeepPrints(text.c_str()) != 0) return true;
+  problem = translated("the browser's storage does not take it");
+  return false;
+}
+
+// TRANSLATORS: where a browser keeps the record of prints, in a line "the record of prints ...".
+std::string WebPrintRecord::where() const { return translated("in this browser"); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zinnabyKeepPicture() { keepPicture(); }
 

@@ -127,6 +127,51 @@ TEST(DesktopOptions, SettingsFilesTheEnvironmentAndTheCommandLineInTurn) {
   EXPECT_TRUE(command.problems.empty());
 }
 
+// The computer's locks hold over the user's file, the environment and the command line, each
+// value left out said once; --check-settings names the files in force, the locks and each line
+// that cannot be used, and --settings-help marks what is locked.
+TEST(DesktopOptions, TheComputersLocksHoldOverTheCommandLineAndAreChecked) {
+  const std::filesystem::path here = std::filesystem::absolute("locked");
+  std::filesystem::create_directories(here / "computer/zinnaby");
+  std::filesystem::create_directories(here / "user/zinnaby");
+  const std::string computer = (here / "computer/zinnaby/zinnaby.conf").string(),
+                    user = (here / "user/zinnaby/zinnaby.conf").string();
+  std::ofstream(computer) << "kiosk = on\nprint = off\nlocked = kiosk, print\n";
+  std::ofstream(user) << "print = on\nhint = 5\n";
+  environment = {{"XDG_CONFIG_DIRS", (here / "computer").string()},
+                 {"XDG_CONFIG_HOME", (here / "user").string()},
+                 {"ZINNABY_WINDOWED", "1"}};
+  DesktopCommand command = parseDesktopCommand({"--no-kiosk", "--print", "--hint", "7"}, environment);
+  ASSERT_EQ(command.action, DesktopCommand::Run) << command.problem;
+  EXPECT_TRUE(command.options.kiosk);
+  EXPECT_TRUE(command.window.kiosk && command.window.fullScreen);
+  EXPECT_FALSE(command.options.print);
+  EXPECT_EQ(command.options.hint, 7) << "what is not locked, the command line sets";
+  EXPECT_EQ(command.problems,
+            (std::vector<std::string>{user + ":1: print = on is left out: " + computer + " locks print at off",
+                                      "kiosk = off is left out: " + computer + " locks kiosk at on",
+                                      "print = on is left out: " + computer + " locks print at off"}));
+
+  command = parseDesktopCommand({"--check-settings"}, environment);
+  ASSERT_EQ(command.action, DesktopCommand::CheckSettings);
+  EXPECT_EQ(settingsCheck(command), "The settings files in force:\n  " + computer + "\n  " + user + "\n" + computer +
+                                        " locks kiosk at on\n" + computer + " locks print at off\n" + user +
+                                        ":1: print = on is left out: " + computer +
+                                        " locks print at off\nLines that cannot be used: 1\n");
+  EXPECT_NE(settingsHelp(command.settings)
+                .find("  print\n      the print control prints (the default); off: it only "
+                      "beeps\n      allowed: on or off; default: on\n      locked by " +
+                      computer + " at off\n"),
+            std::string::npos);
+  std::ofstream(user) << "hint = 5\n";
+  EXPECT_EQ(settingsCheck(parseDesktopCommand({"--check-settings"}, environment)),
+            "The settings files in force:\n  " + computer + "\n  " + user + "\n" + computer + " locks kiosk at on\n" +
+                computer + " locks print at off\nEvery line can be used.\n");
+  environment = {{"XDG_CONFIG_DIRS", (here / "none").string()}, {"XDG_CONFIG_HOME", (here / "none").string()}};
+  EXPECT_EQ(settingsCheck(parseDesktopCommand({"--check-settings"}, environment)),
+            "No settings file is in force: Zinnaby plays as it always did.\nEvery line can be used.\n");
+}
+
 // --help answers in the language the settings file or the command line names, and says it so.
 TEST(DesktopOptions, HelpComesInTheLanguageAsked) {
   const std::filesystem::path here = std::filesystem::absolute("help-language");

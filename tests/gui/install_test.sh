@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing into a prefix, then moving the prefix elsewhere: both programs, started from another
-# folder, find their pictures (the title panel shows) and translations, and the program its voice's
-# process (a dot's word sounds); uninstalling removes every file again.
+# folder, find their pictures (the title panel shows) and translations, the program its voice's
+# process (a dot's word sounds) and the settings window its translations; uninstalling removes
+# every file again.
 # usage: install_test.sh BUILD_DIR
 set -u
 build=$(realpath "$1")
@@ -10,18 +11,25 @@ source "$(dirname "$(realpath "$0")")/x_session.sh"
 need_tools desktop-file-validate
 place=$shots/place
 cmake --install "$build" --prefix "$place/first" >"$shots/install.log" 2>&1 || { cat "$shots/install.log"; echo "FAIL: make install"; exit 1; }
-for file in bin/zinnaby bin/zinnaby-replay libexec/zinnaby/zinnaby-voice share/zinnaby/pictures/startup.pcx share/zinnaby/pictures/Z.pcc \
-  share/zinnaby/puzzles/example/A.png share/zinnaby/puzzles/example/A.dots \
-  share/zinnaby/languages/de.mo share/applications/zinnaby.desktop share/icons/hicolor/64x64/apps/zinnaby.png; do
+for file in bin/zinnaby bin/zinnaby-replay bin/zinnaby-settings libexec/zinnaby/zinnaby-voice share/zinnaby/pictures/startup.pcx \
+  share/zinnaby/pictures/Z.pcc share/zinnaby/puzzles/example/A.png share/zinnaby/puzzles/example/A.dots \
+  share/zinnaby/languages/de.mo share/applications/zinnaby.desktop share/applications/zinnaby-settings.desktop \
+  share/man/man1/zinnaby-settings.1.gz share/icons/hicolor/64x64/apps/zinnaby.png; do
   [ -f "$place/first/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$place/first/share/applications/zinnaby.desktop" || fail "the desktop entry does not validate"
+desktop-file-validate "$place/first/share/applications/zinnaby-settings.desktop" ||
+  fail "the settings window's desktop entry does not validate"
+grep -q "^Exec=$place/first/bin/zinnaby-settings$" "$place/first/share/applications/zinnaby-settings.desktop" ||
+  fail "the settings window's desktop entry does not start the installed window"
 grep -q "^Exec=$place/first/bin/zinnaby$" "$place/first/share/applications/zinnaby.desktop" ||
   fail "the desktop entry does not start the installed program"
 mv "$place/first" "$place/moved"  # a prefix moved elsewhere still works
 prefix=$place/moved
 (cd / && "$prefix/bin/zinnaby" --lang de --help) | grep -q "^Aufruf: zinnaby" &&
   echo "ok: the installed program speaks German" || fail "the installed program's --lang de --help is not German"
+(cd / && "$prefix/bin/zinnaby-settings" --lang de --help) | grep -q "^Aufruf: zinnaby-settings" &&
+  echo "ok: the installed settings window speaks German" || fail "zinnaby-settings --lang de --help is not German"
 
 x_start 1280x960
 program_start / "$prefix/bin/zinnaby" --windowed --voice || { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }

@@ -4,7 +4,8 @@
 # passed by lintian --pedantic with no error and no warning, installed with apt into a root made
 # by mmdebstrap in its unshare mode (which needs no root rights), its menu entry and metainfo
 # valid there, the program started from the entry's Exec line under Xvfb and ended through its
-# about box, then removed with apt, leaving no file of its own behind.
+# about box; the settings window from its entry saving a setting, which the program started from
+# its entry then has; then removed with apt, leaving no file of its own behind.
 # The package and the root live in a temporary folder of the test's own, removed at the end
 # however the test ends: nothing is written to a build folder.
 # usage: debian_root_test.sh [JOBS]
@@ -96,26 +97,54 @@ done
 
 entry=$root/usr/share/applications/zinnaby.desktop
 [ -f "$entry" ] || { echo "FAIL: no menu entry"; exit 1; }
-desktop-file-validate "$entry" && echo "ok: the menu entry is valid" || fail "the menu entry does not validate"
+desktop-file-validate "$entry" "$root/usr/share/applications/zinnaby-settings.desktop" &&
+  echo "ok: the menu entries are valid" || fail "the menu entries do not validate"
 appstreamcli validate-tree --no-net "$root" >"$shots/appstream.log" 2>&1 &&
   echo "ok: the metainfo validates with the entry" || { cat "$shots/appstream.log"; fail "the installed metainfo"; }
-command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
-[ -x "$root/${command%% *}" ] || fail "the menu entry starts $command, which is not installed"
+# Every Exec line of the entries (the program's, its settings action's, the settings window's) names
+# a program installed; the program's own is started below.
+while read -r started; do
+  [ -x "$root/${started%% *}" ] || fail "a menu entry starts $started, which is not installed"
+done < <(sed -n 's/^Exec=//p' "$entry" "$root/usr/share/applications/zinnaby-settings.desktop" | sed 's/ %[fFuUick]//g')
+command=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
 
 # The program as a child's account would start it from the menu, on the host's display; ending
 # unshare (program_pid) ends it. Its window names the program's process in the root's own process
 # numbers, so it is found by its class.
 x_start 1024x768
 in_root sh -c 'mkdir -p /tmp/home && chown nobody:nogroup /tmp/home'
-(exec unshare "${namespaces[@]}" -- "${chrooted[@]}" "$root" --userspec=nobody:nogroup "$root" \
-  env -i HOME=/tmp/home DISPLAY="$DISPLAY" PATH=/usr/bin:/bin sh -c "exec $command") >>"$shots/program.log" 2>&1 &
-program_pid=$!
-window=$(timeout $patience xdotool search --sync --onlyvisible --class zinnaby 2>/dev/null | head -1)
-[ -n "$window" ] || { cat "$shots/program.log"; echo "FAIL: no window from: $command"; exit 1; }
-measure_window
+# from_entry COMMAND CLASS: COMMAND started as that account, and its window of CLASS found.
+from_entry() {
+  (exec unshare "${namespaces[@]}" -- "${chrooted[@]}" "$root" --userspec=nobody:nogroup "$root" \
+    env -i HOME=/tmp/home DISPLAY="$DISPLAY" PATH=/usr/bin:/bin sh -c "exec $1") >>"$shots/program.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout $patience xdotool search --sync --onlyvisible --class "$2" 2>/dev/null | head -1)
+  [ -n "$window" ] || { cat "$shots/program.log"; echo "FAIL: no window from: $1"; exit 1; }
+  measure_window
+}
+from_entry "$command" zinnaby
 expect_covers "started from the menu entry"
 open_puzzle_a "from the installed pictures"
 leave_by_esc
+
+# A grown-up's journey from the menu, as the same account: the settings window from its own entry
+# (no file yet, so its rows at once), Right turns full screen off on the first row, Ctrl+S writes
+# the account's file; then Zinnaby from its entry starts in a window.
+from_entry "$(sed -n 's/^Exec=//p' "$root/usr/share/applications/zinnaby-settings.desktop")" zinnaby-settings
+await settings '>=' 0.9 "the settings window's first row chosen" share 00aaaa 600 16 630 25
+key Right
+await full-screen-off '>' 0.1 "full screen's new value in yellow" share ffff55 264 16 290 25
+xdotool key ctrl+s
+ended "after Ctrl+S in the settings window"
+saved=$root/tmp/home/.config/zinnaby/zinnaby.conf
+grep -qx "fullscreen = off" "$saved" && echo "ok: the settings window wrote the account's file" ||
+  fail "the account's file after Ctrl+S: $(cat "$saved" 2>&1)"
+from_entry "$command" zinnaby
+windowed() { measure_window; [ "$WIDTH" -lt "$display_width" ] && [ "$HEIGHT" -lt "$display_height" ]; }
+within $patience windowed && echo "ok: started from the menu entry, in a window as saved (${WIDTH}x$HEIGHT)" ||
+  fail "the window is ${WIDTH}x$HEIGHT after fullscreen = off was saved"
+open_puzzle_a "in a window"
+leave_by_esc "in a window"
 
 in_root apt-get remove -y -q zinnaby >>"$shots/apt.log" 2>&1 || { cat "$shots/apt.log"; echo "FAIL: apt remove"; exit 1; }
 paths >"$shots/after.txt"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The install rules' tree under /usr, as the package holds it: AppStream validates the metainfo
-# with the menu entry; the entry's texts are there in every language of po/; its icon is there at
+# with the menu entry; the entries' texts (the program's, its action and the settings window's)
+# are there in every language of po/; its icon is there at
 # every size of the icon theme and as SVG; the newest release is the program's version, and the
 # changelog's newest entry the same release by the metainfo's contact; the content rating is a
 # young child's; the example settings file is one the programs read without a complaint; and the
@@ -31,7 +32,19 @@ for po in "$source"/po/*.po; do
   done
 done
 grep -q '^Categories=.*Education;' "$entry" || fail "the menu entry is not under Education"
-echo "ok: checked the menu entry's texts in $(ls "$source"/po/*.po | wc -l) languages"
+settings_entry=$root/share/applications/zinnaby-settings.desktop
+for po in "$source"/po/*.po; do
+  code=$(basename "$po" .po)
+  for key in Name Comment; do
+    grep -q "^$key\[$code\]=." "$settings_entry" || fail "the settings window's menu entry has no $key in $code"
+  done
+  # The program's entry's action that opens the settings window: its name, after [Desktop Action settings].
+  sed -n '/^\[Desktop Action settings\]/,$p' "$entry" | grep -q "^Name\[$code\]=." ||
+    fail "the menu entry's settings action has no Name in $code"
+done
+grep -q '^Categories=Settings;Education;$' "$settings_entry" || fail "the settings window is not under Settings and Education"
+desktop-file-validate "$settings_entry" || fail "the settings window's menu entry does not validate"
+echo "ok: checked the menu entries' texts in $(ls "$source"/po/*.po | wc -l) languages"
 
 doc=$root/share/doc/zinnaby
 for file in copyright changelog.gz README.md.gz puzzles.md.gz examples/zinnaby.conf; do

@@ -5,6 +5,7 @@
 // sheet, the limit of prints an hour, and the line of a print that reached its printer.
 #include <utility>
 
+#include "platform/formats/print_record.h"
 #include "tests/support/print_fixture.h"
 #include "tests/support/scenario_fixture.h"
 
@@ -342,6 +343,109 @@ TEST_F(PrintTest, PrintsPerHourLetThatManyThroughThenTheBoxSaysWhenPrintingIsBac
   waitFor(first + 3600 + 1 - headless().now());
   EXPECT_EQ(printed(), 29384u) << "an hour after the first print, printing is back";
   EXPECT_EQ(printed(), 0u) << "two prints in the hour again";
+}
+
+// A record kept in memory, which can be made to fail.
+struct MemoryRecord : KeptText {
+  bool read(std::string& got, std::string& problem) override {
+    ++reads;
+    got = readable ? text : "";
+    problem = "Permission denied";
+    return readable;
+  }
+  bool write(const std::string& kept, std::string& problem) override {
+    ++writes;
+    if (writable) text = kept;
+    problem = "No space left on device";
+    return writable;
+  }
+  std::string where() const override { return "/home/mia/.local/state/zinnaby/prints"; }
+  std::string text;
+  bool readable = true, writable = true;
+  int reads = 0, writes = 0;
+};
+
+class PrintRecordTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    Options limited;
+    limited.printsPerHour = 2;
+    setOptions(limited);
+    keepPrintRecord(true);
+    headless().usePrintRecord(&record);
+    headless().stopAt(headless().now() + 3 * 3600);
+    paintColouredPicture();
+  }
+  // The record's line of a print `minutesAgo` minutes before now.
+  std::string line(double minutesAgo) { return printRecordText({headless().wallSeconds() - 60 * minutesAgo}); }
+  // Whether a click on Print brings the menu, whose 2 starts an Epson print.
+  bool prints() { return printWith(TwoKey).size() == 29384u; }
+  // The lines said on standard error meanwhile.
+  std::string said(const std::function<void()>& action) {
+    ::testing::internal::CaptureStderr();
+    action();
+    return ::testing::internal::GetCapturedStderr();
+  }
+  MemoryRecord record;
+};
+
+// The prints of the last hour that an earlier run kept count against the limit, and the record
+// keeps each print as it starts, the older ones gone; the box says when the earlier print's hour
+// is over.
+TEST_F(PrintRecordTest, AnEarlierRunsPrintsCountAndEachPrintIsKept) {
+  record.text = line(90) + line(20);  // 06:30 and 07:40 by the virtual clock
+  const double start = headless().wallSeconds();
+  EXPECT_TRUE(prints());
+  const PrintRecord kept = readPrintRecord(record.text);
+  ASSERT_EQ(kept.started.size(), 2u) << record.text;
+  EXPECT_NEAR(kept.started[0], start - 1200, 1.5);
+  EXPECT_NEAR(kept.started[1], start, 1.5);
+  boxAfter(1);
+  pressAfter(2, XKey);
+  printFromPanel();
+  EXPECT_NE(box->find("Printing is resting: 2 prints an hour."), std::string::npos) << *box;
+  EXPECT_NE(box->find("It is back at 8:40."), std::string::npos) << *box;  // 07:40 and an hour
+}
+
+// A record that cannot be read, or is damaged, or cannot be written, is one line each on standard
+// error; the limit counts what it can all the same.
+TEST_F(PrintRecordTest, ARecordThatFailsIsOneLineAndTheLimitStillCounts) {
+  record.text = "soon\n" + line(10);
+  std::string lines = said([&] { EXPECT_TRUE(prints()); });
+  EXPECT_EQ(
+      lines,
+      "zinnaby: the record of prints /home/mia/.local/state/zinnaby/prints is damaged at line 1; the limit counts "
+      "the prints it can read\n");
+  EXPECT_FALSE(prints()) << "the line it could read counted";
+
+  resetPrinter();  // the next run
+  keepPrintRecord(true);
+  record.reads = 0;
+  record.readable = false;
+  record.writable = false;
+  lines = said([&] {
+    EXPECT_TRUE(prints());
+    EXPECT_TRUE(prints());
+    EXPECT_FALSE(prints());
+  });
+  EXPECT_EQ(lines,
+            "zinnaby: the record of prints /home/mia/.local/state/zinnaby/prints cannot be read (Permission denied); "
+            "the limit counts the prints of this run\n"
+            "zinnaby: the record of prints /home/mia/.local/state/zinnaby/prints cannot be written (No space left on "
+            "device); the limit counts the prints of this run\n");
+  EXPECT_EQ(record.reads, 1);
+}
+
+// A program nobody has set up keeps nothing: without a limit the record is never read or written.
+TEST_F(PrintRecordTest, WithoutALimitNothingIsKept) {
+  keepPrintRecord(false);
+  setOptions(Options{});
+  record.text = line(1) + line(2);
+  EXPECT_TRUE(prints());
+  EXPECT_TRUE(prints());
+  EXPECT_TRUE(prints());
+  EXPECT_EQ(record.reads + record.writes, 0);
 }
 
 // A print that reached its printer says so in one line over the picture for two seconds, or

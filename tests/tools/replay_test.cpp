@@ -300,6 +300,20 @@ TEST(ReplaySettings, PrintOffOnlyBeepsAndTheCommandLineWins) {
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
 }
 
+// A slip in a setting that restricts keeps it on its stricter side: print = OF is print = off,
+// said in its line, where another setting's slip keeps the default.
+TEST(ReplaySettings, PrintOfASlipOfThePenPrintsNothing) {
+  std::ofstream("slip.conf") << "print = OF\nvoice = yess\n";
+  EXPECT_EQ(Replay(PrintClickScript("slip"), "--settings slip.conf"), 3);
+  EXPECT_EQ(Messages(),
+            "zinnaby-replay: slip.conf:1: print = OF: allowed is on or off; until it is mended, print is off, the "
+            "stricter side\nzinnaby-replay: slip.conf:2: voice = yess: allowed is on or off\n");
+  EXPECT_TRUE(Slurp("slip-before.png") == Slurp("slip-after.png")) << "the printer menu came";
+  const std::string sounds = Slurp("slip-sounds.txt");
+  EXPECT_NE(sounds.find("beep 1000 1"), std::string::npos) << sounds;
+  EXPECT_EQ(sounds.find("say "), std::string::npos) << "the voice's slip did not keep it off: " << sounds;
+}
+
 // A line that cannot be used is one line on standard error (file, line, what is allowed) and
 // changes nothing; the lines around it count, the later one winning. A settings file named
 // that does not exist is said once, and the program runs.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's prints through the desktop printer: with no printer set up the page is saved
 // as a PDF in the gallery folder (the colouring sheet with print-page = picture) and the box says
-// so; a page that reaches its printer late says so in a line; a spooler that hangs never holds
-// the child, and its refusal comes later in a box that keys typed before it do not close; a
-// page still going out when the program ends is saved.
+// so, each counting against the limit of prints an hour; a page that reaches its printer late
+// says so in a line; a spooler that hangs never holds the child, and its refusal comes later in a
+// box that keys typed before it do not close; a page still going out when the program ends is
+// saved.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -100,6 +101,29 @@ TEST_F(DesktopPrint, NoPrinterSavesThePageAsAPdfAndSaysWhere) {
   const page_reader::Drawing drawing = page_reader::DrawPdf(pdfs[0].string(), 300);
   ASSERT_GT(drawing.width, 0) << "poppler cannot read the saved page";
   EXPECT_GT(page_reader::ShareShown(drawing, screen), 0.995);
+}
+
+// Each page saved for want of a printer counts against prints-per-hour as a print does: with a
+// limit of 2, two are saved, and the third click on Print shows that printing rests.
+TEST_F(DesktopPrint, PagesSavedForWantOfAPrinterCountAgainstTheLimit) {
+  Options limited;
+  limited.printsPerHour = 2;
+  setOptions(limited);
+  environment.Save("HOME", environment.dir.string());
+  useSettledPrinter();
+  paintColouredPicture();
+  ::testing::internal::CaptureStderr();
+  for (int print = 1; print <= 3; ++print) {
+    if (print < 3) pressAfter(0.05, OneKey);
+    closeBoxWhenShown();
+    printFromPanel();
+    EXPECT_NE(
+        box->find(print < 3 ? "The page was saved in Pictures/Zinnaby." : "Printing is resting: 2 prints an hour."),
+        std::string::npos)
+        << "print " << print << ": " << *box;
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(saved(".pdf").size(), 2u);
 }
 
 // With print-page = picture the page saved is the colouring sheet: the picture area upright in
