@@ -7,32 +7,36 @@ import {after, before, test} from 'node:test';
 
 import {launch, replayEvents, runOnVirtualTime, scriptPath, serve} from './support.mjs';
 
-let browser, server, page;
+let browser, server;
 before(async () => {
   browser = await launch();
   server = await serve({'/script.json': replayEvents(scriptPath('limit.txt'))});
-  page = await browser.newPage();
-  await page.evaluateOnNewDocument(() => {
-    window.printDialogs = 0;
-    window.print = () => ++window.printDialogs;
-  });
 });
 after(async () => {
   await browser.close();
   server.close();
 });
 
-// One visit of the page playing the script to its end: the bytes printed, the print dialogs
-// opened, and the record of prints in the site's storage.
+// One visit of the page, in a tab of its own, playing the script to its end: the bytes printed,
+// the print dialogs opened, and the record of prints in the site's storage. A tab of its own,
+// because in the tab of the visit before, the end that is waited for is already there until the
+// new page has come.
 async function visit() {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.printDialogs = 0;
+    window.print = () => ++window.printDialogs;
+  });
   page.goto(`${server.url}/index.html?replay=script.json&prints-per-hour=1`).catch(() => {});
   await runOnVirtualTime(page, () => window.Module && Module.exitCode !== undefined);
-  return page.evaluate(() => ({
+  const seen = await page.evaluate(() => ({
     exit: Module.exitCode,
     printed: Module.replay.printed.reduce((bytes, chunk) => bytes + chunk.length, 0),
     dialogs: window.printDialogs,
     record: localStorage.getItem('zinnaby-prints'),
   }));
+  await page.close();
+  return seen;
 }
 
 // The record's times, one a line as the desktop writes them.
