@@ -32,7 +32,7 @@ void DispatchClick();
 void ArmPlayKeys();
 std::vector<Seed> PanelTargets();  // the panel's controls, in the order the targets take them
 void TargetKey();                  // Tab and Shift+Tab
-void ScanStepKey();                // the scan's next step
+void ScanStepKey();                // the scan's next step, from the target chosen on
 
 // Tells which letter's puzzle is up now, for a child who cannot read it.
 void AnnounceLetter();

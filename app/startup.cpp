@@ -93,9 +93,11 @@ void PlayFromTitle() {
   drawBox(Frame.left, Frame.top, Frame.right, Frame.bottom, 0);
   // Kept: only a key ends the title wait. The mouse driver counts a click made meanwhile, and the
   // first pass of the main loop dispatches it wherever the pointer then is.
+  // Changed: a tap ends it too, taken as the key is: a tablet has no keys.
+  // Added (young, keyboard-play, scan): so does a click.
   do {
     State.StartKey = readKey();
-  } while (State.StartKey.empty());
+  } while (State.StartKey.empty() && !answerTaken(options().clickAnswers()));
   FillDotTable();
   DrawDots();
   for (int i = 0; i < 3; ++i) mouseShow();

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int PanelLeft = 440, PanelTop = 15, PanelRight = 635, PanelBottom = 340;
+constexpr int PanelLeft = PanelBoard.left, PanelTop = PanelBoard.top, PanelRight = PanelBoard.right,
+              PanelBottom = PanelBoard.bottom;
 
 // ---- drawing helpers ----
 

@@ -82,8 +82,10 @@ void platform::noteWork() { busy = true; }
 void platform::noteEmptyPoll(Poll poll) {
   const bool wasBusy = busy || printJobOpen();
   busy = false;
+  // Added (scan): the pointer steps while the program waits. The scan reads the clock before the
+  // rest, so that the backend rests only until its next step, also when no event comes.
+  scanWhenDue();
   backend().idlePoll(wasBusy, poll);
-  scanWhenDue();  // Added (scan): the pointer steps while the program waits
 }
 
 void platform::noteInputTaken(bool endRequest) {

@@ -47,23 +47,31 @@ void platform::resetMouse(bool driverPresent) {
 
 void platform::keepEachRelease(bool keep) { keepingReleases = keep; }
 
-void platform::pointerMoved(int x, int y) {
+bool platform::keptClickWaiting() { return keepingReleases && !mouseDriver.keptReleases.empty(); }
+
+void platform::pointerMoved(int x, int y, Pointing by) {
   mouseDriver.x = x;
   mouseDriver.y = y;
+  mouseDriver.byFinger = by == Pointing::Finger;
   clampPointer();
 }
 
 // Added (scan): every button is the switch, a left click.
-void platform::buttonPressed(int button) { mouseDriver.buttons |= 1 << switchButton(button); }
+void platform::buttonPressed(int button, Pointing by) {
+  mouseDriver.buttons |= 1 << switchButton(button);
+  mouseDriver.byFinger = by == Pointing::Finger;
+}
 
-void platform::buttonReleased(int button) {
+void platform::buttonReleased(int button, Pointing by) {
   button = switchButton(button);
   if (!(mouseDriver.buttons & (1 << button))) return;
   mouseDriver.buttons &= ~(1 << button);
   ++mouseDriver.releases[button];
   mouseDriver.releaseX[button] = mouseDriver.x;
   mouseDriver.releaseY[button] = mouseDriver.y;
-  if (button == 0 && keepingReleases) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y});
+  if (button != 0) return;
+  if (by == Pointing::Finger) ++mouseDriver.fingerReleases;
+  if (keepingReleases) mouseDriver.keptReleases.push_back({mouseDriver.x, mouseDriver.y, by});
 }
 
 void mouseCall() {
@@ -92,6 +100,7 @@ void mouseCall() {
         const MouseDriver::Place place = d.keptReleases.front();
         d.keptReleases.pop_front();
         --d.releases[0];
+        if (place.by == Pointing::Finger) --d.fingerReleases;
         answer(d.buttons, 1, place.x, place.y);
         noteInputTaken();
         clickTaken();
@@ -99,6 +108,7 @@ void mouseCall() {
       }
       const int count = d.releases[b];
       d.releases[b] = 0;
+      if (b == 0) d.fingerReleases = 0;
       answer(d.buttons, count, d.releaseX[b], d.releaseY[b]);
       if (count == 0) {
         noteEmptyPoll(Poll::Buttons);
@@ -154,6 +164,15 @@ void mouseReleaseCount() {
 bool clickWaiting() {
   stepBoundary();
   return mouseDriver.present && mouseDriver.releases[0] > 0;
+}
+
+// Added (touch): a finger has no key to press, so its tap answers the waits a key ends.
+bool answerTaken(bool clicksToo) {
+  stepBoundary();
+  if (!mouseDriver.present || mouseDriver.releases[0] == 0) return false;
+  if (!clicksToo && mouseDriver.fingerReleases == 0) return false;
+  mouseReleaseCount();
+  return true;
 }
 
 void mouseRangeX() {

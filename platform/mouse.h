@@ -27,3 +27,7 @@ void mouseRangeX();        // function 7: x 1 to 638
 void mouseRangeY();        // function 8: y 1 to 348
 // Added: whether a left release waits for the next release count, which still counts it.
 bool clickWaiting();
+// Added: takes a left release that answers a wait as a key would: one a finger made, or with
+// `clicksToo` any; it is taken as mouseReleaseCount takes it. False, and nothing taken, when
+// none waits.
+bool answerTaken(bool clicksToo);

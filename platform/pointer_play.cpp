@@ -21,7 +21,7 @@ struct PointerPlay {
   double scanSeconds = 0;   // 0: no scan
   double lastStep = -1;     // the time of day of the last step or switch; -1: none yet
   bool switched = false;    // the program took a click since the scan last looked at the clock
-  bool restarts = false;    // ... since the last step
+  bool clicked = false;     // ... since the last step
 };
 
 PointerPlay play;
@@ -49,11 +49,11 @@ void onScanStep(double seconds, HotKeyHandler step) {
   play.clickKeys = true;
 }
 
-bool scanRestarts() {
+bool scanClicked() {
   stepBoundary();
-  const bool restarts = play.restarts;
-  play.restarts = false;
-  return restarts;
+  const bool clicked = play.clicked;
+  play.clicked = false;
+  return clicked;
 }
 
 void pointTo(int x, int y) {
@@ -89,6 +89,10 @@ bool platform::playKeyPressed(const PcKey& key) {
 
 int platform::switchButton(int button) { return play.scanSeconds > 0 ? 0 : button; }
 
+void platform::pointerAtButton(int x, int y) {
+  if (play.scanSeconds <= 0) pointerMoved(x, y);
+}
+
 void platform::clickTaken() {
   if (play.scanSeconds > 0) play.switched = true;
 }
@@ -99,7 +103,7 @@ void platform::scanWhenDue() {
   const double since = secondsBetween(play.lastStep, now);
   if (play.switched) {
     play.switched = false;
-    play.restarts = true;
+    play.clicked = true;
     play.lastStep = now;
   } else if (play.lastStep < 0 || since >= play.scanSeconds) {
     play.lastStep = now;

@@ -18,8 +18,8 @@ int targetSteps();
 // From now on `step` runs every `seconds` while the program waits, first at once, as hot keys
 // run; Space, Enter and every mouse button are the switch, a left click where the pointer is.
 void onScanStep(double seconds, HotKeyHandler step);
-// Whether the switch clicked since the last step: this step starts from the first target.
-bool scanRestarts();
+// Whether the switch clicked since the last step: this step goes on from the target chosen.
+bool scanClicked();
 // Keyboard play and the scan are off again, as before anything asked for them: Tab, Space and
 // Enter reach readKey, and no step comes.
 void offPointerPlay();

@@ -12,8 +12,11 @@ namespace platform {
 bool playKeyPressed(const PcKey& key);
 // The mouse button a press or release counts as: every button is the left one while scanning.
 int switchButton(int button);
-// The program took a left click: while scanning, the scan starts again from its first target,
-// its seconds counted from the program's next wait.
+// Where a mouse button's event says the mouse is: the pointer goes there, except while scanning,
+// when the switch clicks where the ring is, wherever the mouse that makes the switch lies.
+void pointerAtButton(int x, int y);
+// The program took a left click: while scanning, the scan's next step goes on from the target
+// chosen, its seconds counted from the program's next wait.
 void clickTaken();
 // Called by every poll that found nothing: marks the scan's step pending when it is due.
 void scanWhenDue();

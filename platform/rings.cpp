@@ -3,6 +3,7 @@
 // last drawn first, so that two rings that cross leave the page as they found it.
 #include "platform/rings.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -23,9 +24,11 @@ struct Covered {
 struct Shown {
   bool on = false;
   int x = 0, y = 0, radius = 0, colour = 0, page = 0;
-  std::vector<Covered> under;  // the page's pixels before the ring was drawn
+  int right = -1, bottom = -1;  // a box's far corner, (x, y) its near one; -1: round
+  std::vector<Covered> under;   // the page's pixels before the ring was drawn
   bool operator==(const Shown& o) const {
-    return on == o.on && x == o.x && y == o.y && radius == o.radius && colour == o.colour && page == o.page;
+    return on == o.on && x == o.x && y == o.y && radius == o.radius && colour == o.colour && page == o.page &&
+           right == o.right && bottom == o.bottom;
   }
 };
 
@@ -36,17 +39,30 @@ Shown& shown(Ring ring) { return rings[ring == Ring::Hint ? 0 : 1]; }
 // A screen pixel is 256/187 times as tall as wide at the 4:3 look: the ring's rows are closer.
 constexpr double Tall = 256.0 / 187.0;
 
-void draw(Shown& r) {
+void plot(Shown& r, int x, int y) {
+  if (!onScreen(x, y)) return;
   auto& page = display.pages[r.page];
+  const int offset = y * ScreenWidth + x;
+  r.under.push_back({offset, page[offset]});
+  page[offset] = uint8_t(r.colour);
+}
+
+constexpr int BoxThickness = 3;
+
+void draw(Shown& r) {
+  if (r.right >= 0) {
+    for (int y = r.y; y <= r.bottom; ++y)
+      for (int x = r.x; x <= r.right; ++x) {
+        const int inside = std::min({x - r.x, r.right - x, y - r.y, r.bottom - y});
+        if (inside < BoxThickness) plot(r, x, y);
+      }
+    return;
+  }
   const int rows = int(std::ceil((r.radius + 2) / Tall));
   for (int dy = -rows; dy <= rows; ++dy)
     for (int dx = -r.radius - 2; dx <= r.radius + 2; ++dx) {
       const double distance = std::hypot(double(dx), dy * Tall);
-      const int x = r.x + dx, y = r.y + dy;
-      if (distance < r.radius || distance >= r.radius + 2 || !onScreen(x, y)) continue;
-      const int offset = y * ScreenWidth + x;
-      r.under.push_back({offset, page[offset]});
-      page[offset] = uint8_t(r.colour);
+      if (distance >= r.radius && distance < r.radius + 2) plot(r, r.x + dx, r.y + dy);
     }
 }
 
@@ -68,17 +84,28 @@ void drawAll() {
   noteWork();
 }
 
-}  // namespace
-
-void showRing(Ring ring, int x, int y, int radius, int colour) {
-  stepBoundary();
-  if (colour < 0 || colour > 15 || radius < 1 || radius > 100) callingError("showRing", "no such ring");
-  const Shown wanted{true, x, y, radius, colour, display.visiblePage, {}};
+void show(Ring ring, const Shown& wanted) {
   Shown& r = shown(ring);
   if (r == wanted) return;
   liftAll();
   r = wanted;
   drawAll();
+}
+
+}  // namespace
+
+void showRing(Ring ring, int x, int y, int radius, int colour) {
+  stepBoundary();
+  if (colour < 0 || colour > 15 || radius < 1 || radius > 100) callingError("showRing", "no such ring");
+  show(ring, {true, x, y, radius, colour, display.visiblePage});
+}
+
+void showBoxRing(Ring ring, int left, int top, int right, int bottom, int colour) {
+  stepBoundary();
+  if (colour < 0 || colour > 15 || left < 0 || top < 0 || right >= ScreenWidth || bottom >= ScreenHeight ||
+      right - left < 2 * BoxThickness || bottom - top < 2 * BoxThickness)
+    callingError("showBoxRing", "no such ring");
+  show(ring, {true, left, top, 0, colour, display.visiblePage, right, bottom});
 }
 
 void hideRing(Ring ring) {

@@ -10,4 +10,7 @@ enum class Ring { Hint, Scan };
 // Shows the ring, `radius` pixels across the middle and two pixels thick, round at the 4:3 look,
 // around (x, y) in colour 0-15; a ring already shown elsewhere moves. Shown just so, nothing.
 void showRing(Ring ring, int x, int y, int radius, int colour);
+// The same ring as a rectangle three pixels thick, (left, top)-(right, bottom) its outer edge:
+// around a group of controls.
+void showBoxRing(Ring ring, int left, int top, int right, int bottom, int colour);
 void hideRing(Ring ring);

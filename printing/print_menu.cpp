@@ -15,9 +15,18 @@ namespace {
 // it fits in the picture area.
 int FirstRow(int row, int lines) { return std::max(AreaTopRow, std::min(row, AreaBottomRow + 1 - lines)); }
 
-void ShowPrintMenu() {
+constexpr int CellWidth = 8, CellHeight = 14;  // pixels of a text cell
+
+// The menu's lines as they show: from `firstRow` down, `width` cells from `column`.
+struct MenuLayout {
+  std::vector<std::string> lines;
+  int firstRow, column, width;
+};
+
+MenuLayout PrintMenuLayout() {
   // TRANSLATORS: the printer menu as it shows: at most 47 characters a line and 20 lines; the
-  // blanks at the start of a line place it. The keys 1 and 2 choose the printer.
+  // blanks at the start of a line place it. The keys 1 and 2 choose the printer: keep "1." and
+  // "2." at the start of the printers' lines, where a tap chooses one.
   std::vector<std::string> lines = textLines(translated("          Zinnaby\n"
                                                         "       Print Screen\n"
                                                         "\n"
@@ -36,8 +45,52 @@ void ShowPrintMenu() {
   int width = 28;
   for (const std::string& line : lines) width = std::max(width, std::min(textCells(line) + 1, AreaColumns));
   const int column = std::clamp(17 - (width - 28) / 2, AreaLeftColumn, AreaLeftColumn + AreaColumns - width);
-  int row = FirstRow(5, int(lines.size()));
-  for (const std::string& line : lines) printAt(row++, column, paddedText(0, line, width));
+  return {lines, FirstRow(5, int(lines.size())), column, width};
+}
+
+void ShowPrintMenu() {
+  const MenuLayout menu = PrintMenuLayout();
+  int row = menu.firstRow;
+  for (const std::string& line : menu.lines) printAt(row++, menu.column, paddedText(0, line, menu.width));
+}
+
+// The row of the menu's line that starts with this key and a point ("1."), or 0.
+int PrinterRow(const MenuLayout& menu, char key) {
+  for (size_t i = 0; i < menu.lines.size(); ++i) {
+    const std::string& line = menu.lines[i];
+    const size_t first = line.find_first_not_of(' ');
+    if (first != std::string::npos && line.compare(first, 2, std::string{key, '.'}) == 0) return menu.firstRow + int(i);
+  }
+  return 0;
+}
+
+// The key of the printer whose line a tap at (x, y) is on: "1" or "2", or "" (another key). A
+// line takes the taps across the menu's width, on its row and up to half a row beside it, the
+// nearest line those between two.
+std::string PrinterAt(int x, int y) {
+  const MenuLayout menu = PrintMenuLayout();
+  const int left = (menu.column - 1) * CellWidth;
+  if (x < left || x >= left + menu.width * CellWidth) return "";
+  std::string key;
+  int nearest = CellHeight / 2 + 1;
+  for (const char printer : {'1', '2'}) {
+    const int row = PrinterRow(menu, printer), top = (row - 1) * CellHeight, bottom = top + CellHeight - 1;
+    const int away = y < top ? top - y : y > bottom ? y - bottom : 0;
+    if (row > 0 && away < nearest) {
+      nearest = away;
+      key = std::string(1, printer);
+    }
+  }
+  return key;
+}
+
+// The key that answers the menu: a key pressed, or what a tap (or, for young, keyboard-play or
+// scan, a click) chose.
+std::string MenuAnswer() {
+  for (;;) {
+    if (std::string key = readKey(); !key.empty()) return key;
+    if (answerTaken(options().clickAnswers())) return PrinterAt(Mouse.MouseX, Mouse.MouseY);
+  }
 }
 
 void SendPageHeader() {
@@ -49,19 +102,12 @@ void SendPageHeader() {
     printerLine(std::string(size_t(std::max(0, 46 - (textCells(child) + 1) / 2)), ' ') + child);
 }
 
-// Added (keyboard-play, scan): their click (Space, Enter, the switch) answers a box as a key does,
-// where the box otherwise ignores the mouse; a child with a switch could not leave it.
-bool PlayClickTaken() {
-  if (!options().keyboardPlay && options().scan <= 0) return false;
-  mouseReleaseCount();
-  return Mouse.MouseButtons != 0;
-}
-
 constexpr int FaultWidth = 46;  // characters of a fault line; the box is two wider
 
 // Changed: a printer that does not accept data no longer ends the program. The print stops; a
 // parent reads the lines, presses a key and the child has the picture back. Changed: keys typed
-// before the box appeared do not close it.
+// before the box appeared do not close it. Changed: a tap closes it as a key does. Added (young,
+// keyboard-play, scan): so does a click.
 void ShowPrinterFault(const std::vector<std::string>& message) {
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   std::vector<std::string> lines;
@@ -71,9 +117,10 @@ void ShowPrinterFault(const std::vector<std::string>& message) {
   int row = FirstRow(9, int(lines.size()) + 2);
   for (const std::string& line : lines) printAt(row++, AreaLeftColumn, paddedText(1, line, FaultWidth + 2));
   printAt(row + 1, AreaLeftColumn, paddedText(1, translated("Press a key to go back"), FaultWidth + 2));
-  while (!readKey().empty() || PlayClickTaken()) {
+  const bool clicksToo = options().clickAnswers();
+  while (!readKey().empty() || answerTaken(clicksToo)) {
   }
-  while (readKey().empty() && !PlayClickTaken()) {
+  while (readKey().empty() && !answerTaken(clicksToo)) {
   }
   restoreBlock(AreaLeft, AreaTop, State.AreaSave, BlockCopy);
 }
@@ -122,12 +169,12 @@ void PrintPicture() {
   if (const std::vector<std::string> resting = PrintingRests(); !resting.empty()) return ShowPrinterFault(resting);
   fillBox(AreaLeft, AreaTop, AreaRight, AreaBottom, 15);
   ShowPrintMenu();
-  std::string key;
-  // Kept: the menu ignores the mouse; the driver counts a click for the main loop.
-  while (key.empty()) {
-    key = readKey();
-    if (key.empty() && PlayClickTaken()) return;  // Added (keyboard-play, scan): back, as another key
-  }
+  // Kept: the menu ignores a click; the driver counts it for the main loop.
+  // Changed: a tap chooses the printer whose line it is on, and elsewhere goes back as another key
+  // does. Added (young, keyboard-play, scan): so does a click.
+  State.PrinterMenuShown = 1;
+  const std::string key = MenuAnswer();
+  State.PrinterMenuShown = 0;
   std::string PrinterCode;
   if (key == "1")
     PrinterCode = "HPL";
@@ -147,6 +194,16 @@ void PrintPicture() {
     return ShowPrinterFault(fault.message);
   }
   if (const std::string delivered = printDelivered(); !delivered.empty()) ShowPrintDelivered(delivered);
+}
+
+std::vector<Zone> PrinterMenuLines() {
+  if (State.PrinterMenuShown == 0) return {};
+  const MenuLayout menu = PrintMenuLayout();
+  const int left = (menu.column - 1) * CellWidth, right = left + menu.width * CellWidth - 1;
+  std::vector<Zone> lines;
+  for (const int row : {PrinterRow(menu, '1'), PrinterRow(menu, '2'), menu.firstRow + int(menu.lines.size()) - 1})
+    if (row > 0) lines.push_back({left, (row - 1) * CellHeight, right, row * CellHeight - 1});
+  return lines;
 }
 
 // Changed: a print handed over earlier that the printer refused, or that reached it, since is

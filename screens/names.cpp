@@ -130,7 +130,7 @@ void TargetKey() {
 
 void ScanStepKey() {
   if (!shown) return;
-  const ScreenPoint next = nextTarget(Targets(), +1, scanRestarts());
+  const ScreenPoint next = nextTarget(Targets(), +1, scanClicked());
   pointTo(next.x, next.y);
   showRing(Ring::Scan, next.x, next.y, ScanRadius, ScanColour);
 }

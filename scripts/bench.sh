@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every native figure of docs/performance.md measured again, printed as the rows of its table:
-# the speed figures, the replay tool's peak memory, the voice's delay after a dot's tune, then
-# the desktop program's (bench/desktop.sh).
+# the speed figures, the replay tool's peak memory, a switch user's and a quick child's waits,
+# the voice's delay after a dot's tune, then the desktop program's (bench/desktop.sh).
 # The runs' own reports go to BUILD_DIR/bench/*.log.   usage: scripts/bench.sh [BUILD_DIR]
 set -eu
 cd "$(dirname "$0")/.."
@@ -57,6 +57,19 @@ row "peak memory of the replay tool, 1,000 coloured letters in a row ($lines scr
   "the same script with nothing coloured $(spread MB <<<"$plain"); one coloured letter $(spread MB <<<"$one")" \
   "within 1 MB of the script with nothing coloured" \
   "$(holds "abs($(median <<<"$coloured") - $(median <<<"$plain")) < 1")"
+
+# A switch user and a quick child in the program's own virtual time (bench/child_play.cpp): the
+# same every run, so one run is the figure.
+play=$("$build/bench/zinnaby-play-bench" "$build/run")
+scan_a=$(awk '$1 == "scan" && $2 == "A" {print $3}' <<<"$play")
+read -r scan_slowest slowest_letter < <(awk '$1 == "scan" {print $3, $2}' <<<"$play" | sort -n | tail -1)
+lag=$(awk '$1 == "lag" {print $2}' <<<"$play")
+row "one letter (A) at \`scan = 2\`: the switch user's waits for the ring to reach each dot, summed" \
+  "$scan_a s (the same every run)" "(none)" "within 200 s" "$(holds "0 <= $scan_a <= 200")"
+row "the slowest of the 26 letters at \`scan = 2\` ($slowest_letter), the same waits" \
+  "$scan_slowest s (the same every run)" "(none)" "within 200 s" "$(holds "0 <= $scan_slowest <= 200")"
+row "twenty clicks on A's dots, five a second, with \`young\` and the tunes on: the last click to the last dot joined" \
+  "$lag s (the same every run)" "(none)" "within 4.5 s" "$(holds "0 <= $lag <= 4.5")"
 
 # The voice on the desktop backend, in the sound SDL's disk audio driver writes: twelve rounds.
 voice=$("$build/bench/zinnaby-voice-bench" en 2>"$build/bench/voice.log") || true

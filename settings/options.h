@@ -29,6 +29,10 @@ struct Options {
   std::string puzzles;    // a teacher's pack: a path or a name; empty: none
   std::string children;   // a class's names, separated by commas; empty: none
 
+  // A mouse click answers the waits a key ends, as a tap does: for the youngest, for keyboard
+  // play, and for a switch, which is often a mouse button.
+  bool clickAnswers() const { return young || keyboardPlay || scan > 0; }
+
   bool operator==(const Options&) const = default;
 };
 

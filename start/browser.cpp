@@ -66,13 +66,19 @@ class BrowserStart : public ProgramStart {
 
   void equip(const Options& options) override { browser.keepPictures(!options.galleryOff); }
 
+  // Changed: the page never ends. After the farewell the program starts again at its mascot, as
+  // if the page had just opened; the gallery keeps what it kept. A fault still ends it, and the
+  // test mode ends as the replay tool does.
   int ended(int exitCode) override {
-    browser.ended(exitCode);
+    again_ = exitCode == 0 && !browser.inTestMode();
+    browser.ended(exitCode, again_);
     return exitCode;
   }
+  bool again() const { return again_; }
 
  private:
   std::string languages_;
+  bool again_ = false;
 };
 
 }  // namespace
@@ -95,5 +101,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webTranslated(const char* english) {
 
 int startBrowser() {
   BrowserStart start;
-  return startProgram(start);
+  int status = 0;
+  do {
+    status = startProgram(start);
+  } while (start.again());
+  return status;
 }

@@ -19,6 +19,7 @@ constexpr bool InZone(const Zone& zone, int x, int y) {
 // A screen pixel where an indicator's flood fill starts; it lies in a region outlined in black.
 struct Seed {
   int x, y;
+  constexpr bool operator==(const Seed&) const = default;
 };
 
 // The picture area and the black frame line around it, drawn by the program over the title.
@@ -30,6 +31,9 @@ constexpr int AreaTopRow = 3, AreaBottomRow = 22, AreaLeftColumn = 5, AreaColumn
 // A letter picture's block (0,0)-(402,286) is copied with its corner on the frame's corner; the
 // frame line drawn again afterwards covers its top row, left column and bottom row.
 constexpr int LetterPictureWidth = 403, LetterPictureHeight = 287;
+
+// The grey board the panel's controls are drawn on.
+constexpr Zone PanelBoard{440, 15, 635, 340};
 
 // The zones in the order DispatchClick tests them (the picture area lies between 123 and undo).
 constexpr Zone ExitZone{479, 304, 617, 326};

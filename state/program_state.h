@@ -33,7 +33,9 @@ struct ProgramState {
   // (seconds after midnight).
   int HintDot = 0;
   double HintSince = 0;
-  int PackPuzzle = 0;  // added (puzzles): 1 = DotTable holds the current letter's teacher's puzzle
+  int PackPuzzle = 0;        // added (puzzles): 1 = DotTable holds the current letter's teacher's puzzle
+  int PrinterMenuShown = 0;  // added: 1 while the printer menu waits, for the targets of keyboard play and the scan
+  int ScanInPanel = 0;       // added: 1 while the scan's ring goes round the panel's controls, a group a press opened
 
   PixelBlock AreaSave;                  // the picture area under a box, or a freshly loaded picture
   PixelBlock UndoSave;                  // the picture area before the last colouring action

@@ -45,6 +45,10 @@ void HeadlessBackend::pump() {
   const bool allRan = nextAction_ == actions_.size();
   if (allRan && micros_ >= stopAt_ && micros_ >= lastActionAt_ + afterLast_) throw ProgramEnded{3};
   if (pumping_) return;  // an action that calls a service must not run the actions after it
+  runDueActions();
+}
+
+void HeadlessBackend::runDueActions() {
   struct Guard {
     bool& flag;
     ~Guard() { flag = false; }
@@ -96,12 +100,22 @@ double HeadlessBackend::timeOfDay() {
   return double(micros_ % 86400000000) / 1e6;
 }
 
+// Input due while the tune sounds arrives at its moment, as on a real machine. Added
+// (keep-clicks): a kept click cuts the tune short there.
 void HeadlessBackend::playNotes(const std::vector<Note>& notes, const std::string& notation) {
   stirred_ = true;
   sounds_.push_back({now(), "tune " + notation});
   double length = 0;
   for (const Note& note : notes) length += note.totalSeconds;
-  micros_ += micros(length);
+  const int64_t end = micros_ + micros(length);
+  while (!keptClickWaiting()) {
+    if (pumping_ || nextAction_ == actions_.size() || actions_[nextAction_].first >= end) {
+      micros_ = end;
+      return;
+    }
+    micros_ = std::max(micros_, actions_[nextAction_].first);
+    runDueActions();
+  }
 }
 
 void HeadlessBackend::beep(int hz, int ticks) {

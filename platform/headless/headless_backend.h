@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The test backend: a virtual clock, input events scheduled at virtual moments, and captured
-// tunes, beeps, spoken words and printer bytes. Nothing takes real time, not even a long wait.
+// The test backend: a virtual clock, input events scheduled at virtual moments (also while a
+// tune sounds), and captured tunes, beeps, spoken words and printer bytes. Nothing takes real time, not even a long
+// wait.
 #pragma once
 
 #include <array>
@@ -74,6 +75,7 @@ class HeadlessBackend : public Backend {
 
  private:
   static int64_t micros(double seconds);
+  void runDueActions();
   void letWaitPass();  // polls of a steady wait, passed whole periods at a time
 
   // A waiting loop repeats the same polls: as many services between two polls, the pointer at the

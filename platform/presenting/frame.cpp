@@ -168,13 +168,13 @@ void scaleFrame(const ScreenRows& screenRow, int width, int height, uint32_t* wi
 }
 
 bool ShownFrame::differs(const Display& d, const MouseDriver& mouse) const {
-  const bool shown = mouse.level == 0;
+  const bool shown = pointerDrawn(mouse);
   return d.visibleChanges != changes || d.visiblePage != page || d.paletteRegisters != palette || shown != pointer ||
          (shown && (mouse.x != x || mouse.y != y));
 }
 
 void ShownFrame::take(const Display& d, const MouseDriver& mouse) {
-  *this = {d.visibleChanges, d.visiblePage, d.paletteRegisters, mouse.level == 0, mouse.x, mouse.y};
+  *this = {d.visibleChanges, d.visiblePage, d.paletteRegisters, pointerDrawn(mouse), mouse.x, mouse.y};
 }
 
 }  // namespace platform

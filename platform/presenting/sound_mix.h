@@ -18,6 +18,8 @@ class SoundMix {
   size_t speakerQueued() const { return speaker_.size(); }
   // A word, at once (ending the word that plays) or after the word before.
   void say(const std::vector<int16_t>& word, bool afterWordBefore);
+  // The speaker's samples still to play are dropped; the word goes on.
+  void stopSpeaker() { speaker_.clear(); }
   // Nothing more sounds.
   void clear();
   // The next samples for the device: the speaker's and the voice's added; silence when neither.

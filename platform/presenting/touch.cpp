@@ -19,9 +19,9 @@ bool beyondWobble(int dx, int dy) {
 }
 
 void clickAt(int x, int y) {
-  pointerMoved(x, y);
-  buttonPressed(0);
-  buttonReleased(0);
+  pointerMoved(x, y, Pointing::Finger);
+  buttonPressed(0, Pointing::Finger);
+  buttonReleased(0, Pointing::Finger);
 }
 
 }  // namespace
@@ -33,8 +33,8 @@ void TouchGesture::start(long finger, int x, int y) {
   finger_ = finger;
   startX_ = lastX_ = x;
   startY_ = lastY_ = y;
-  pointerMoved(x, y);
-  buttonPressed(0);
+  pointerMoved(x, y, Pointing::Finger);
+  buttonPressed(0, Pointing::Finger);
 }
 
 void TouchGesture::move(long finger, int x, int y) {
@@ -42,12 +42,12 @@ void TouchGesture::move(long finger, int x, int y) {
   lastX_ = x;
   lastY_ = y;
   if (dragging_) {
-    pointerMoved(x, y);
+    pointerMoved(x, y, Pointing::Finger);
   } else if (beyondWobble(x - startX_, y - startY_)) {
     // The click where the drag started; the pointer waits there for the next move, so that the
     // pencil's first sample is where the finger went down.
     dragging_ = true;
-    buttonReleased(0);
+    buttonReleased(0, Pointing::Finger);
   }
 }
 
@@ -58,7 +58,7 @@ void TouchGesture::lift(long finger, int x, int y) {
   if (dragging_)
     clickAt(x, y);
   else
-    buttonReleased(0);
+    buttonReleased(0, Pointing::Finger);
 }
 
 void TouchGesture::cancel(long finger) {

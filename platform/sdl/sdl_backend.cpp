@@ -12,6 +12,7 @@
 
 #include "platform/display.h"
 #include "platform/mouse_machine.h"
+#include "platform/pointer_play_machine.h"
 #include "platform/presenting/frame.h"
 #include "platform/presenting/key_map.h"
 #include "platform/presenting/speaker.h"
@@ -229,7 +230,9 @@ void SdlBackend::handleButton(const SDL_MouseButtonEvent& event) {
   const int button = event.button == SDL_BUTTON_LEFT ? 0 : event.button == SDL_BUTTON_RIGHT ? 1 : -1;
   // The window library makes a click up from every touch; the touch itself is taken instead.
   if (button < 0 || event.which == SDL_TOUCH_MOUSEID) return;
-  movePointer(event.x, event.y);
+  int x = 0, y = 0;
+  toScreen(event.x, event.y, x, y);
+  pointerAtButton(x, y);
   holdForAnswer();
   if (event.type == SDL_MOUSEBUTTONDOWN)
     buttonPressed(button);
@@ -242,7 +245,7 @@ void SdlBackend::handleButton(const SDL_MouseButtonEvent& event) {
 void SdlBackend::handleFinger(const SDL_TouchFingerEvent& finger) {
   int width = 0, height = 0, x = 0, y = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  windowToScreen(fitLetterbox(width, height), int(finger.x * float(width)), int(finger.y * float(height)), x, y);
+  toScreen(int(finger.x * float(width)), int(finger.y * float(height)), x, y);
   holdForAnswer();
   if (finger.type == SDL_FINGERDOWN)
     touch_.start(long(finger.fingerId), x, y);
@@ -288,10 +291,15 @@ void SdlBackend::flushPendingKey() {
   keyPressed(key);
 }
 
-void SdlBackend::movePointer(int windowX, int windowY) {
-  int width = 0, height = 0, x = 0, y = 0;
+void SdlBackend::toScreen(int windowX, int windowY, int& x, int& y) const {
+  int width = 0, height = 0;
   SDL_GetWindowSize(window_, &width, &height);
   windowToScreen(fitLetterbox(width, height), windowX, windowY, x, y);
+}
+
+void SdlBackend::movePointer(int windowX, int windowY) {
+  int x = 0, y = 0;
+  toScreen(windowX, windowY, x, y);
   pointerMoved(x, y);
 }
 
@@ -306,7 +314,7 @@ void SdlBackend::presentIfDue(Clock::time_point now) {
 }
 
 void SdlBackend::present(Clock::time_point now) {
-  const bool pointer = mouseDriver.level == 0;
+  const bool pointer = pointerDrawn(mouseDriver);
   shown_.take(display, mouseDriver);
   stale_ = false;
   lastPresent_ = now;
@@ -361,15 +369,16 @@ void SdlBackend::beep(int hz, int ticks) {
   queueSamples(samples, beepSeconds(ticks));
 }
 
-// Keeps the window alive and records input until the tune has sounded; no service is called.
-// The clock keeps the tune's length whatever pace the device takes its samples at; a device
-// that stops taking them holds the program a second at most.
+// Keeps the window alive and records input until the tune has sounded, or a kept click cuts it
+// short; no service is called. The clock keeps the tune's length whatever pace the device takes
+// its samples at; a device that stops taking them holds the program a second at most.
 void SdlBackend::waitUntilSounded() {
   const Clock::time_point end = soundsEnd_ - audioLatency_, giveUp = soundsEnd_ + std::chrono::seconds(1);
   for (;;) {
     pollEvents();
     endIfAsked();
     const Clock::time_point now = Clock::now();
+    if (keptClickWaiting()) return cutTuneShort(now);  // Added (keep-clicks)
     presentIfDue(now);
     const bool drained = audio_ == 0 || speakerQueued() == 0;
     if ((now >= end && drained) || now >= giveUp) break;
@@ -380,6 +389,18 @@ void SdlBackend::waitUntilSounded() {
     }
   }
   lastEvents_ = Clock::now();
+  calls_ = 0;
+}
+
+// Added (keep-clicks): the child has clicked again, so the program never falls behind by more
+// than the tune that plays.
+void SdlBackend::cutTuneShort(Clock::time_point now) {
+  if (audio_ != 0) {
+    MixLock lock(audio_);
+    mix_.stopSpeaker();
+  }
+  soundsEnd_ = now;
+  lastEvents_ = now;
   calls_ = 0;
 }
 

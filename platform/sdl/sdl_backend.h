@@ -85,13 +85,16 @@ class SdlBackend : public Backend {
   void handleKey(const SDL_KeyboardEvent& key);  // a press as a PC key, or the window's own
   void flushPendingKey();                        // the press waiting for its text goes in as it is
   void holdForAnswer();                          // fresh input: present after the program's answer
-  void movePointer(int windowX, int windowY);    // the driver's pointer under a window position
-  void presentIfDue(Clock::time_point now);      // at most once a refresh, and only after a change
+  // The screen pixel under a window position.
+  void toScreen(int windowX, int windowY, int& x, int& y) const;
+  void movePointer(int windowX, int windowY);  // the driver's pointer under a window position
+  void presentIfDue(Clock::time_point now);    // at most once a refresh, and only after a change
   void present(Clock::time_point now);
   // An idle rest that misses nothing: none while an answer is due; until the next frame, or a
   // short while when something is timed; else until the next event (none).
   std::optional<Clock::duration> restFor(Clock::time_point now) const;
-  void waitUntilSounded();  // until the queued sounds have played
+  void waitUntilSounded();                   // until the queued sounds have played
+  void cutTuneShort(Clock::time_point now);  // a kept click waits: the speaker falls silent
   void queueSamples(const std::vector<int16_t>& samples, double seconds);
   size_t speakerQueued();                      // the speaker's samples the device has still to take
   bool voiceFor(const std::string& language);  // false, said once, when there is none

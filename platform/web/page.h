@@ -51,6 +51,8 @@ void pageToggleFullScreen();
 int pageSoundRate();
 // Plays samples after those already playing.
 void pageSound(const int16_t* samples, int count, int rate);
+// The speaker's samples stop, those playing and those to follow; the voice's word goes on.
+void pageStopSpeaker();
 // Fetches the words of a language ("fr", "pt_BR"); without them, one console line.
 void pageVoiceLoad(const char* language);
 // Says a word once the speaker's sounds have ended: ending the word before, or after it.
@@ -78,8 +80,8 @@ char* pageKeptPrints();
 int pageKeepPrints(const char* text);
 // The live region says this for a screen reader.
 void pageTell(const char* text);
-// The program has ended with this exit code.
-void pageEnded(int exitCode);
+// The program has ended with this exit code; unless it starts again, the page says goodbye.
+void pageEnded(int exitCode, int startsAgain);
 
 // The test mode, with a script given to the page: its events, its start, and what it collects.
 int pageReplayCount();  // 0 outside the test mode

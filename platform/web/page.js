@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
     locks: 0,
     audio: null,
     audioNext: 0,
+    speakerSources: [],  // the speaker's sounds playing or to play
     wake: null,
     channel: null,
     replay: null,
@@ -43,6 +44,7 @@ mergeInto(LibraryManager.library, {
     // The voice: one language's words as one sound, fetched only when the voice speaks that
     // language, each word played from its place (voice/LANGUAGE.ogg and .json, made with the site).
     voice: null,         // {sound: AudioBuffer, words: {text: [start, length] in seconds}}
+    voiceName: '',       // the language whose words are fetched
     voiceSources: [],    // the word playing and any word waiting to follow it
     voiceEnd: 0,         // when they end, on the sound's clock
 
@@ -351,6 +353,17 @@ mergeInto(LibraryManager.library, {
     var gallery = document.getElementById('gallery'), settings = document.getElementById('settings');
     document.getElementById('gallery-open').addEventListener('click', Page.showGallery);
     document.getElementById('gallery-child').addEventListener('change', Page.showGallery);
+    // Changed: Help and Sound are F1 and F2 for a child without a keyboard; the focus goes back to
+    // the page, so that a key pressed afterwards is the program's, not the button's.
+    [['help-key', 'F1'], ['sound-key', 'F2']].forEach(function (button) {
+      var element = document.getElementById(button[0]);
+      element.addEventListener('click', function () {
+        element.blur();
+        var top = stackSave();
+        Module['_webPressKey'](allocateUTF8OnStack(button[1]));
+        stackRestore(top);
+      });
+    });
     document.getElementById('gallery-close').addEventListener('click', function () {
       gallery.close();
     });
@@ -365,6 +378,19 @@ mergeInto(LibraryManager.library, {
       Page.locks = (e.getModifierState('NumLock') ? 1 : 0) | (e.getModifierState('CapsLock') ? 2 : 0);
       Page.unlockSound();
     }, true);
+    // Changed: a tap outside the canvas (on the page's buttons) makes mouse events after its touch
+    // events: they are the finger's, not a mouse's, and never reach the program, so that its
+    // pointer stays hidden under a finger.
+    var touched = -Infinity;
+    window.addEventListener('touchend', function () {
+      touched = performance.now();
+    }, true);
+    ['mousedown', 'mouseup', 'mousemove'].forEach(function (type) {
+      window.addEventListener(type, function (e) {
+        var byFinger = e.sourceCapabilities ? e.sourceCapabilities.firesTouchEvents : performance.now() - touched < 1000;
+        if (byFinger) e.stopImmediatePropagation();
+      }, true);
+    });
     ['mousedown', 'touchend'].forEach(function (type) {
       window.addEventListener(type, Page.unlockSound, true);
     });
@@ -435,6 +461,17 @@ mergeInto(LibraryManager.library, {
       element.textContent = text;
       if (title) element.title = title;
     };
+    var name = function (id, text) {
+      var element = document.getElementById(id);
+      element.setAttribute('aria-label', text);
+      element.title = text;
+    };
+    // TRANSLATORS: the name of the page's button that opens the help box (the key F1), for a
+    // screen reader and as its tooltip; the button shows a question mark.
+    name('help-key', Page.translated('Help'));
+    // TRANSLATORS: the name of the page's button that turns the tunes and the voice off and on (the
+    // key F2), for a screen reader and as its tooltip; the button shows a loudspeaker.
+    name('sound-key', Page.translated('Sound'));
     show('settings-open', Page.translated('Settings'), Page.translated('Settings, for a grown-up'));
     show('gallery-open', Page.translated('Pictures'), Page.translated('The pictures kept so far'));
     show('full-screen', Page.translated('Full screen'), Page.translated('Full screen'));
@@ -539,12 +576,29 @@ mergeInto(LibraryManager.library, {
     // played back in a rush.
     var at = Math.max(a.currentTime, Page.audioNext);
     Page.audioNext = at + count / rate;
-    Page.play(buffer, at);
+    var source = Page.play(buffer, at);
+    Page.speakerSources.push(source);
+    source.onended = function () {
+      Page.speakerSources = Page.speakerSources.filter(function (s) {
+        return s !== source;
+      });
+    };
+  },
+
+  pageStopSpeaker__deps: ['$Page'],
+  pageStopSpeaker: function () {
+    Page.speakerSources.forEach(function (source) {
+      source.stop();
+    });
+    Page.speakerSources = [];
+    if (Page.audio) Page.audioNext = Page.audio.currentTime;
   },
 
   pageVoiceLoad__deps: ['$Page'],
   pageVoiceLoad: function (language) {
     var name = UTF8ToString(language);
+    if (Page.voiceName === name) return;  // the program started again: the words are there, or coming
+    Page.voiceName = name;
     Page.loadVoice(name).catch(function () {
       console.warn('zinnaby: no voice for the language ' + name + '; the words stay silent');
     });
@@ -663,9 +717,10 @@ mergeInto(LibraryManager.library, {
     while (region.childElementCount > 5) region.firstElementChild.remove();
   },
 
-  pageEnded: function (exitCode) {
+  pageEnded: function (exitCode, startsAgain) {
     Module.exitCode = exitCode;
-    if (!Module.replay) document.getElementById('ended').hidden = false;
+    Module.ends = (Module.ends || 0) + 1;
+    if (!Module.replay && !startsAgain) document.getElementById('ended').hidden = false;
   },
 
   pageReplayCount__deps: ['$Page'],

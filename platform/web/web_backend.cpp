@@ -34,31 +34,40 @@ void toCanvasOrder(std::vector<uint32_t>& frame) {
 
 }  // namespace
 
+// The page and its input are set up at the first start; a start again finds them as they are.
 void WebBackend::open(int pointerScale, const std::string& voiceLanguage) {
   pointerScale_ = pointerScale;
-  pageStart();
-  replay_ = WebReplay::fromPage();
-  printer_.collectForTest(replay_ != nullptr);
-  listenForInput(*this);
+  if (!pageReady_) {
+    pageStart();
+    replay_ = WebReplay::fromPage();
+    printer_.collectForTest(replay_ != nullptr);
+    listenForInput(*this);
+    pageReady_ = true;
+  }
   if (!voiceLanguage.empty()) pageVoiceLoad(voiceLanguage.c_str());  // the words only when they are to be said
   windowChanged();
   opened_ = lastYield_ = pageNow();
 }
 
-void WebBackend::ended(int exitCode) {
+void WebBackend::ended(int exitCode, bool startsAgain) {
   present();
-  pageEnded(exitCode);
+  pageEnded(exitCode, startsAgain ? 1 : 0);
 }
 
 void WebBackend::pump() {
-  if (replay_ && replay_->deliver((lastYield_ - opened_) / 1000, [this](int event) {
-        present();
-        pageReplayShot(event, mouseDriver.level == 0, mouseDriver.x, mouseDriver.y);
-      }))
-    inputArrived();
+  if (replay_) deliverReplay(lastYield_);
   if (++calls_ < PumpsPerClockRead) return;
   calls_ = 0;
   if (pageNow() - lastYield_ >= BusySliceMs) giveBack(0);
+}
+
+// The test mode's events due at the page's moment `now`, with the shots they take.
+void WebBackend::deliverReplay(double now) {
+  if (replay_->deliver((now - opened_) / 1000, [this](int event) {
+        present();
+        pageReplayShot(event, pointerDrawn(mouseDriver), mouseDriver.x, mouseDriver.y);
+      }))
+    inputArrived();
 }
 
 void WebBackend::idlePoll(bool busy, Poll poll) {
@@ -139,7 +148,8 @@ void WebBackend::noteSound(const std::string& sound) {
   pageReplaySound((time + sound).c_str());
 }
 
-// Records input and shows the pointer until the tune has sounded; no service is called.
+// Records input and shows the pointer until the tune has sounded, or a kept click cuts it short;
+// no service is called. The test mode's input comes at its moments meanwhile, as the page's does.
 void WebBackend::playNotes(const std::vector<Note>& notes, const std::string& notation) {
   noteSound("tune " + notation);
   const int rate = pageSoundRate();
@@ -147,6 +157,12 @@ void WebBackend::playNotes(const std::vector<Note>& notes, const std::string& no
   if (rate > 0) appendNotes(samples, notes, rate);
   queueSound(samples, rate, tuneSeconds(notes));
   for (double now = pageNow(); now < soundsEnd_; now = pageNow()) {
+    if (replay_) deliverReplay(now);
+    if (keptClickWaiting()) {  // Added (keep-clicks): the tune is cut short
+      pageStopSpeaker();
+      soundsEnd_ = now;
+      break;
+    }
     if (stale_ || shown_.differs(display, mouseDriver)) present();
     pageRest(std::min(soundsEnd_ - now, FrameMs));
   }

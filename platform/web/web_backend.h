@@ -19,12 +19,14 @@ namespace platform {
 
 class WebBackend : public Backend {
  public:
-  // Sets up the page, its canvas and its input; reads the test mode's script if it has one. The
-  // arrow is drawn `pointerScale` times as large; the words of `voiceLanguage` are fetched, none
-  // when it is empty.
+  // Sets up the page, its canvas and its input, once; reads the test mode's script if it has one.
+  // The arrow is drawn `pointerScale` times as large; the words of `voiceLanguage` are fetched,
+  // none when it is empty.
   void open(int pointerScale, const std::string& voiceLanguage);
-  // Tells the page how the program ended.
-  void ended(int exitCode);
+  // Tells the page how the program ended, and whether it starts again.
+  void ended(int exitCode, bool startsAgain);
+  // The page plays a test's script: it ends as the replay tool does.
+  bool inTestMode() const { return replay_ != nullptr; }
 
   void pump() override;
   void idlePoll(bool busy, Poll poll) override;
@@ -47,6 +49,7 @@ class WebBackend : public Backend {
 
  private:
   void giveBack(double milliseconds);  // presents a changed frame, then lets the browser run
+  void deliverReplay(double now);      // the test mode's events due at pageNow() `now`
   void present();
   void queueSound(const std::vector<int16_t>& samples, int rate, double seconds);
   void noteSound(const std::string& sound);
@@ -64,6 +67,7 @@ class WebBackend : public Backend {
   std::vector<uint32_t> frame_;
   int pointerScale_ = 1;
   bool keepPictures_ = true;
+  bool pageReady_ = false;  // the page and its input are set up
   WebPrinter printer_;
   WebGallery gallery_;
   WebPrintRecord printRecord_;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keys go to the PC key map by their position; the mouse is followed over the whole window
-// and pressed on the canvas; a finger on the canvas is a touch gesture. Touch events are
+// Keys go to the PC key map by their position, also those the page's Help and Sound buttons
+// press; the mouse is followed over the whole window and pressed on the canvas; a finger on the
+// canvas is a touch gesture. Touch events are
 // cancelled, so the browser makes no mouse events of its own from them: a tap is never doubled.
 #include "platform/web/web_input.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include "platform/mouse_machine.h"
+#include "platform/pointer_play_machine.h"
 #include "platform/presenting/key_map.h"
 #include "platform/presenting/touch.h"
 #include "platform/web/page.h"
@@ -19,6 +22,7 @@ namespace {
 
 const char* const Canvas = "#screen";
 TouchGesture touch;
+WebBackend* listening = nullptr;  // the backend the page's buttons press their keys for
 
 WebBackend& backendOf(void* userData) { return *static_cast<WebBackend*>(userData); }
 
@@ -44,16 +48,20 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
 
 int buttonOf(unsigned short domButton) { return domButton == 0 ? 0 : domButton == 2 ? 1 : domButton == 1 ? 2 : -1; }
 
-void followPointer(WebBackend& backend, const EmscriptenMouseEvent& e) {
+// The pointer follows the mouse; a button's event, while scanning, leaves it on the ring.
+void followPointer(WebBackend& backend, const EmscriptenMouseEvent& e, bool button) {
   int x = 0, y = 0;
   backend.toScreen(e.clientX, e.clientY, x, y);
-  pointerMoved(x, y);
+  if (button)
+    pointerAtButton(x, y);
+  else
+    pointerMoved(x, y);
   backend.inputArrived();
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
   WebBackend& backend = backendOf(userData);
-  followPointer(backend, *e);
+  followPointer(backend, *e, true);
   const int button = buttonOf(e->button);
   if (button < 0) return EM_FALSE;
   if (type != EMSCRIPTEN_EVENT_MOUSEDOWN) {
@@ -65,7 +73,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
 }
 
 EM_BOOL onMouseMove(int, const EmscriptenMouseEvent* e, void* userData) {
-  followPointer(backendOf(userData), *e);
+  followPointer(backendOf(userData), *e, false);
   return EM_FALSE;
 }
 
@@ -103,6 +111,7 @@ EM_BOOL onFullScreen(int type, const EmscriptenFullscreenChangeEvent* e, void* u
 }  // namespace
 
 void listenForInput(WebBackend& backend) {
+  listening = &backend;
   void* b = &backend;
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, b, EM_FALSE, onKeyDown);
@@ -116,6 +125,15 @@ void listenForInput(WebBackend& backend) {
   emscripten_set_resize_callback(window, b, EM_FALSE, onResize);
   emscripten_set_visibilitychange_callback(b, EM_FALSE, onVisibility);
   emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, b, EM_FALSE, onFullScreen);
+}
+
+// The page's Help and Sound buttons press F1 and F2, as the keys on a keyboard do.
+extern "C" EMSCRIPTEN_KEEPALIVE void webPressKey(const char* code) {
+  if (listening == nullptr) return;
+  if (const auto pc = pcKeyOf(BrowserKey{code, code, 0, false})) {
+    keyPressed(*pc);
+    listening->inputArrived();
+  }
 }
 
 }  // namespace platform

@@ -140,3 +140,96 @@ TEST_F(KeptProgramTest, EscAndExitShowTheAboutBoxThenThePictureIsBack) {
   }
   EXPECT_EQ(std::count(display.pages[0].begin(), display.pages[0].end(), 0), 640 * 350);
 }
+
+// Changed: a tap ends the title wait as a key does (taken with it: nothing is dispatched after),
+// also one made during the mascot's pause; with young, keyboard-play or scan a mouse click does
+// too. Without them a click still waits for a key.
+struct TitleCase {
+  const char* what;
+  Options options;
+  Pointing by;
+  double at;
+  bool ends;
+};
+
+Options With(bool Options::*flag) {
+  Options options;
+  options.*flag = true;
+  return options;
+}
+
+Options Scanning() {
+  Options options;
+  options.scan = 2;
+  return options;
+}
+
+class TitleWaitTest : public StartupTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleWaitTest, ATapOrWithTheChildrensOptionsAClickEndsIt) {
+  const TitleCase& c = GetParam();
+  setOptions(c.options);
+  At(c.at, [&c] {
+    pointerMoved(300, 200, c.by);
+    buttonPressed(0, c.by);
+    buttonReleased(0, c.by);
+  });
+  bool puzzle = true;
+  At(11.5, [&] { puzzle = pixel(300, 30) == 15 && pixel(200, 152) == 0; });
+  EXPECT_EQ(Run(12), 3);
+  EXPECT_EQ(puzzle, c.ends);
+  EXPECT_EQ(State.LastClickLetter, 0) << "no click was tried on the puzzle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, TitleWaitTest,
+                         ::testing::Values(TitleCase{"a tap", Options{}, Pointing::Finger, 10.6, true},
+                                           TitleCase{"a tap during the pause", Options{}, Pointing::Finger, 3, true},
+                                           TitleCase{"a click", Options{}, Pointing::Mouse, 10.6, false},
+                                           TitleCase{"a click with young", With(&Options::young), Pointing::Mouse, 10.6,
+                                                     true},
+                                           TitleCase{"a click with keyboard play", With(&Options::keyboardPlay),
+                                                     Pointing::Mouse, 10.6, true},
+                                           TitleCase{"a click with the scan", Scanning(), Pointing::Mouse, 10.6, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+// A class's names screen takes a tap on a name, and then the title a tap, as a tablet plays; with
+// the scan the switch chooses the name the ring is on, and then leaves the title.
+TEST_F(StartupTest, AClassPlaysByTapAndBySwitch) {
+  for (const bool scanning : {false, true}) {
+    SCOPED_TRACE(scanning ? "the scan" : "taps");
+    HeadlessBackend machine(Start);
+    installBackend(machine);
+    resetMachine();
+    Options options;
+    options.children = "Ana, Ben";
+    options.scan = scanning ? 1 : 0;
+    setOptions(options);
+    const Pointing by = scanning ? Pointing::Mouse : Pointing::Finger;
+    const auto press = [by](int x, int y) {
+      return [by, x, y] {
+        if (by == Pointing::Finger) pointerMoved(x, y, by);
+        buttonPressed(0, by);
+        buttonReleased(0, by);
+      };
+    };
+    bool onAna = false;
+    machine.at(Start + 10.8, [&onAna] { onAna = mouseDriver.x == 115 && mouseDriver.y == 73; });
+    machine.at(Start + 11, press(115, 73));  // Ana's button, the first; the ring's first place
+    machine.at(Start + 12, press(300, 200));
+    bool puzzle = false;
+    machine.at(Start + 12.5, [&] { puzzle = pixel(300, 30) == 15 && pixel(200, 152) == 0; });
+    machine.stopAt(Start + 13);
+    EXPECT_EQ(RunProgram(), 3);
+    if (scanning) {
+      EXPECT_TRUE(onAna) << "the ring on the first name";
+    }
+    EXPECT_TRUE(puzzle);
+    EXPECT_EQ(State.LastClickLetter, 0) << "the title's tap was tried on the puzzle";
+  }
+  installBackend(headless);
+}

@@ -158,6 +158,21 @@ TEST_P(DesktopBackendTest, ClicksAreMappedThroughTheLetterbox) {
   EXPECT_EQ(mouseDriver.releaseY[1], 349);
 }
 
+// While scanning every button is the switch: it clicks where the scan put the pointer, wherever
+// the mouse that makes it lies. A move of the mouse still moves the pointer.
+TEST_P(DesktopBackendTest, WhileScanningAButtonClicksWhereTheRingIs) {
+  onScanStep(2, countHotKey);
+  pointTo(247, 109);  // dot 1 of B, where a step put the ring
+  queueButton(1, true, 10, 479);
+  queueButton(1, false, 10, 479);
+  idle();
+  expectOneLeftClickAtDotOne(0);
+  queuePointer(80 + 320, 240);
+  idle();
+  EXPECT_EQ(mouseDriver.x, 320);
+  EXPECT_EQ(mouseDriver.y, 175);
+}
+
 TEST_P(DesktopBackendTest, ATapIsOneClickWhereItTouched) {
   queuePointer(700, 50);
   queueTouch(desktop, Touch::Down, 7, 80 + 247, 150);  // dot 1 of B
@@ -258,6 +273,24 @@ TEST_P(DesktopBackendTest, TunesRecordInputButRunNoHotKeyWhilePlaying) {
   EXPECT_EQ(hotKeyRuns, 0);
   EXPECT_EQ(readKey(), "c");  // the step boundary serves F1 now
   EXPECT_EQ(hotKeyRuns, 1);
+}
+
+// With keep-clicks a tap waiting cuts a tune short; the arrow is not drawn under a finger, and is
+// again once the mouse moves.
+TEST_P(DesktopBackendTest, AKeptTapCutsATuneShortAndHasNoArrow) {
+  display.pages[0].fill(15);
+  ++display.visibleChanges;
+  mouseDriver.level = 0;
+  keepEachRelease(true);
+  queueTouch(desktop, Touch::Down, 7, 400, 240);  // screen (320,175), where the arrow's tip is
+  queueTouch(desktop, Touch::Up, 7, 400, 240);
+  const auto start = Clock::now();
+  desktop.playNotes({{440, 3, 3}}, "L1 A");  // 3 s
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_EQ(mouseDriver.fingerReleases, 1);
+  EXPECT_TRUE(shows(400, 240, 0xFFFFFF)) << "an arrow under the finger";
+  queuePointer(401, 240);
+  EXPECT_TRUE(shows(401, 240, 0x000000)) << "no arrow for the mouse";
 }
 
 TEST_P(DesktopBackendTest, BeepReturnsAtOnceAndATuneWaitsBehindIt) {

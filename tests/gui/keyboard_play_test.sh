@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Keyboard play in a window of a real X server, driven by real X key events only: from the title
-# to the finished picture of A with Tab, Shift+Tab, Space and Enter, the pointer three times as
+# Keyboard play in a window of a real X server, driven by real X events: a click on the title,
+# then key events only to the finished picture of A with Tab, Shift+Tab, Space and Enter, the pointer three times as
 # large seen on each dot before it is clicked; then that pointer in a grab of the display, its
 # white edge on the black of the letter box.
 # usage: keyboard_play_test.sh PROGRAM RUN_DIR REPLAY
@@ -39,7 +39,7 @@ program_start "$rundir" env SDL_VIDEODRIVER=x11 ZINNABY_WINDOWED=960x720 "$progr
   { echo "FAIL: the program's window did not appear"; cat "$shots/program.log"; exit 1; }
 # The keys go to the window under the X pointer, which stays in the panel's corner from now on.
 xdotool mousemove --window "$window" $(at 630 345)
-xdotool key space  # waits for the title
+xdotool click 1  # with keyboard play a click ends the title, as a key does: it waits for the title
 await puzzle '>=' 0.97 "the puzzle of A after the title" share white 40 250 100 300
 
 # The big pointer's tip at (x, y): its black edge where the arrow's row 10 turns, 18 to 32 pixels

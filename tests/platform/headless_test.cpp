@@ -19,20 +19,19 @@ int RunUntilStopped(void (*loop)()) {
 
 }  // namespace
 
-TEST_F(HeadlessTest, TheStopWaitsForEveryActionAndAGraceAfterTheLast) {
+TEST_F(HeadlessTest, ActionsRunAtTheirMomentsDuringATuneAndTheStopWaitsAGraceAfterTheLast) {
   const double start = headless().now();
   double ranAt = 0;
   headless().at(start + 0.5, [&] { ranAt = headless().now(); });
   headless().stopAt(start + 0.6, 1.0);
   playTune("T120 L2 C");  // one second, past the action's moment and the stop's
-  EXPECT_EQ(ranAt, 0);
-  playTune("T120 L4 C");  // the action runs as this tune starts
-  EXPECT_DOUBLE_EQ(ranAt, start + 1);
+  EXPECT_DOUBLE_EQ(ranAt, start + 0.5) << "input comes at its moment while a tune sounds";
+  EXPECT_DOUBLE_EQ(headless().now(), start + 1);
   EXPECT_EQ(RunUntilStopped([] {
               for (;;) readKey();
             }),
             3);
-  EXPECT_DOUBLE_EQ(headless().now(), start + 2);
+  EXPECT_DOUBLE_EQ(headless().now(), start + 1.5) << "a second after the action";
 }
 
 // Keys and a pointer read in turn, two polls a pass: whole periods pass at once, and a key due at

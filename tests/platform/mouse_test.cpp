@@ -100,3 +100,38 @@ TEST_F(MouseTest, WithoutADriverTheRegistersKeepWhatTheCallerSet) {
   mouseStatus();
   EXPECT_EQ(Mouse.MouseX, 7);
 }
+
+// A wait a key ends takes a finger's release as its answer, a mouse's only when clicks answer too;
+// a release it leaves stays for the next release count. A finger's pointer is not drawn.
+TEST_F(MouseTest, AFingersReleaseAnswersAWaitAMousesOnlyWhenClicksDoToo) {
+  struct Case {
+    Pointing by;
+    bool clicksToo, answers;
+  } cases[] = {{Pointing::Finger, false, true},
+               {Pointing::Mouse, false, false},
+               {Pointing::Mouse, true, true},
+               {Pointing::Finger, true, true}};
+  for (const bool keep : {false, true}) {
+    keepEachRelease(keep);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.by == Pointing::Finger ? "finger" : "mouse") + (c.clicksToo ? ", clicks too" : "") +
+                   (keep ? ", keep-clicks" : ""));
+      pointerMoved(40, 50, c.by);
+      buttonPressed(0, c.by);
+      buttonReleased(0, c.by);
+      EXPECT_EQ(answerTaken(c.clicksToo), c.answers);
+      if (c.answers) {
+        EXPECT_EQ(Mouse.MouseX, 40) << "taken as a release count takes it";
+      }
+      mouseReleaseCount();
+      EXPECT_EQ(Mouse.MouseButtons, c.answers ? 0 : 1) << "a release the wait left is still counted";
+      EXPECT_EQ(mouseDriver.fingerReleases, 0);
+      EXPECT_FALSE(answerTaken(true)) << "nothing waits";
+    }
+  }
+  mouseShow();
+  pointerMoved(60, 70, Pointing::Finger);
+  EXPECT_FALSE(pointerDrawn(mouseDriver));
+  pointerMoved(60, 71);
+  EXPECT_TRUE(pointerDrawn(mouseDriver)) << "the mouse moved it";
+}

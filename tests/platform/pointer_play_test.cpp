@@ -86,7 +86,7 @@ TEST_F(PointerPlayTest, EveryButtonAndSpaceAreTheSwitchAndTheScanStartsAgainAfte
   onScanStep(2, step);
   readKey();
   readPixel(0, 0);
-  EXPECT_FALSE(scanRestarts());
+  EXPECT_FALSE(scanClicked());
   const double start = headless().now();
   while (headless().now() < start + 1) readKey();
   pointerMoved(50, 60);
@@ -102,8 +102,8 @@ TEST_F(PointerPlayTest, EveryButtonAndSpaceAreTheSwitchAndTheScanStartsAgainAfte
     readPixel(0, 0);
   }
   EXPECT_NEAR(headless().now() - start, 3.0, 0.01);
-  EXPECT_TRUE(scanRestarts());
-  EXPECT_FALSE(scanRestarts()) << "once";
+  EXPECT_TRUE(scanClicked());
+  EXPECT_FALSE(scanClicked()) << "once";
   keyPressed(Space);
   EXPECT_EQ(Clicks(x, y), 1);
 }

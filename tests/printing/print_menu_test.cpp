@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printer menu: what it shows, which keys print what, that clicks do nothing there, the box
+// The printer menu: what it shows, which keys print what, that clicks do nothing there but a tap
+// on a printer's line chooses it, the box
 // a printer that does not accept data brings up before the picture comes back, the colouring
 // sheet, the limit of prints an hour, and the line of a print that reached its printer.
 #include <utility>
@@ -119,6 +120,60 @@ TEST_F(PrintTest, AClickInTheMenuDoesNothingThere) {
   EXPECT_EQ(Mouse.MouseButtons, 1);
 }
 
+// A tap on a printer's line (its row, or half a row beside it) chooses that printer; a tap
+// elsewhere goes back as another key does. A mouse click does the same only with young,
+// keyboard-play or scan; without them it waits, counted, for the main loop.
+TEST_F(PrintTest, ATapOnAPrintersLineChoosesItAndElsewhereGoesBack) {
+  enum Result { LaserJet, Epson, Back, Waits };
+  const struct {
+    const char* what;
+    Pointing by;
+    bool keyboardPlay;
+    int x, y;  // the menu's block is x 128..351; its printers' rows 11 and 12, y 140..153 and 154..167
+    Result result;
+  } cases[] = {
+      {"the LaserJet's line", Pointing::Finger, false, 240, 147, LaserJet},
+      {"the Epson's line", Pointing::Finger, false, 140, 161, Epson},
+      {"half a row above the LaserJet's", Pointing::Finger, false, 340, 134, LaserJet},
+      {"half a row below the Epson's", Pointing::Finger, false, 240, 174, Epson},
+      {"a row above the LaserJet's", Pointing::Finger, false, 240, 132, Back},
+      {"the menu's title", Pointing::Finger, false, 240, 63, Back},
+      {"beside the menu", Pointing::Finger, false, 100, 147, Back},
+      {"the panel", Pointing::Finger, false, 546, 105, Back},
+      {"a click on the Epson's line", Pointing::Mouse, false, 240, 161, Waits},
+      {"a keyboard player's click on it", Pointing::Mouse, true, 240, 161, Epson},
+  };
+  paintColouredPicture();
+  const Display::Page before = screen();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Options options;
+    options.keyboardPlay = c.keyboardPlay;
+    setOptions(options);
+    printer.bytes.clear();
+    after(0.03, [&c] {
+      pointerMoved(c.x, c.y, c.by);
+      buttonPressed(0, c.by);
+      buttonReleased(0, c.by);
+    });
+    pressAfter(0.5, XKey);  // the key that ends a menu the click left waiting
+    const double start = headless().now();
+    printFromPanel();
+    const std::string expected = c.result == LaserJet ? Header + LaserJetStart : c.result == Epson ? EpsonStart : "";
+    EXPECT_EQ(sent().substr(0, expected.size()), expected);
+    EXPECT_EQ(sent().empty(), c.result == Back || c.result == Waits);
+    if (c.result == Back) {
+      EXPECT_LT(headless().now() - start, 0.5) << "back at the tap";
+    }
+    EXPECT_TRUE(sameArea(screen(), before));
+    mouseReleaseCount();
+    EXPECT_EQ(Mouse.MouseButtons, c.result == Waits ? 1 : 0) << "the click is counted for the main loop";
+    while (!readKey().empty()) {
+    }
+  }
+  setOptions(Options{});
+}
+
 TEST_F(PrintTest, ARefusingPrinterShowsTheConditionUntilAKeyThenThePicture) {
   const struct {
     const char* condition;
@@ -162,6 +217,30 @@ TEST_F(PrintTest, ARefusingPrinterShowsTheConditionUntilAKeyThenThePicture) {
   // The next print goes out whole.
   headless().usePrinter(printer);
   EXPECT_EQ(printWith(OneKey).size(), 32190u);
+}
+
+// The box of a printer that does not accept data closes at a tap, as at a key.
+TEST_F(PrintTest, ATapClosesThePrintersBox) {
+  FailingPrinter failing("Out of paper", 0, false);
+  headless().usePrinter(failing);
+  paintColouredPicture();
+  const Display::Page before = screen();
+  const auto tap = [] {
+    pointerMoved(300, 250, Pointing::Finger);
+    buttonPressed(0, Pointing::Finger);
+    buttonReleased(0, Pointing::Finger);
+  };
+  pressAfter(0.05, OneKey);  // the print's first byte is refused at once
+  std::string box;
+  after(1, [&] { box = areaText(); });
+  after(2, tap);
+  pressAfter(40, XKey);
+  const double start = headless().now();
+  printFromPanel();
+  EXPECT_NE(box.find("Out of paper"), std::string::npos) << box;
+  EXPECT_GE(headless().now() - start, 2);
+  EXPECT_LT(headless().now() - start, 3) << "the tap closed the box";
+  EXPECT_TRUE(sameArea(screen(), before));
 }
 
 // What the channel tells the printer of a print besides its bytes: the screen it shows, the

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options that help every child play, each run through the replay tool on the same script
 // with it and without it: the option changes what it promises, and without it nothing changes.
+// Also what the options change together: a click at the title, and kept clicks that never lag.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,14 +85,54 @@ TEST(Options, KeyboardPlayTabsToDotOneAndSpaceClicksIt) {
   EXPECT_EQ(Reached(script, ""), "0");
 }
 
-TEST(Options, ScanReachesDotOneAndOneSwitchPressClicksIt) {
-  // A step a second from the puzzle's start: dot 1 is the fourteenth target, from 23.05 s on.
-  const std::string script = ToThePuzzle + "wait 13.2\nshot scan-ring.png\nwait 0.3\nkey space\nwait 3\n";
+// A step a second: the ring goes first to the dots nearest the picture's middle, so dot 1 of A
+// is the second target, from 11.05 s on; after the press that joins it the ring goes on to the
+// nearest dot not yet joined, dot 20, a step after the tune.
+TEST(Options, ScanReachesDotOneAndOneSwitchPressClicksItThenGoesOnToTheNearest) {
+  const std::string script =
+      ToThePuzzle + "wait 1.4\nshot scan-ring.png\nwait 0.3\nkey space\nwait 3.4\nshot scan-next.png\nwait 1\n";
   EXPECT_EQ(Reached(script, "--scan 1"), "1");
   const auto [near, far] = ReadShot("scan-ring.png").colourAround(LightMagenta, 200, 152, 14);
   EXPECT_GT(near, 30) << "the scan's ring around dot 1";
   EXPECT_EQ(far, 0);
+  const auto [nextNear, nextFar] = ReadShot("scan-next.png").colourAround(LightMagenta, 164, 138, 14);
+  EXPECT_GT(nextNear, 30) << "then around dot 20, the nearest to dot 1";
+  EXPECT_EQ(nextFar, 0);
   EXPECT_EQ(Reached(script, ""), "0");
+}
+
+// A click at the title leaves it with young, scan or keyboard-play (a switch is often a mouse
+// button), and without them it does not: only a key does.
+TEST(Options, AClickLeavesTheTitleWithYoungScanOrKeyboardPlay) {
+  const std::string script = "wait 10.5\nclick 300 200\nwait 0.5\n";
+  const auto firstDotX = [&script](const std::string& option) {
+    std::istringstream table(Field(EndState(script, option), "DotTable"));
+    int element0 = -1, x = -1;
+    table >> element0 >> x;
+    return x;  // 0 while the title waits: no puzzle's dots yet
+  };
+  for (const char* option : {"--young", "--scan 2", "--keyboard-play"}) EXPECT_EQ(firstDotX(option), 196) << option;
+  EXPECT_EQ(firstDotX(""), 0);
+}
+
+// With keep-clicks each click cuts the tune before it short: twenty quick clicks on A's dots are
+// all joined 4.5 s after the last, each tune starting as its click comes; a key pressed as the
+// last tune plays is taken after it.
+TEST(Options, KeptClicksNeverLagAndLoseNoKey) {
+  std::string clicks = ToThePuzzle + "wait 0.5\n";
+  for (int k = 1; k <= 20; ++k) clicks += ClickDot(k);  // 0.05 s apart, from 10.5 s to 11.45 s
+  const std::string joined = EndState(clicks + "wait 4.5\nsounds kept.sounds\n", "--young");
+  EXPECT_EQ(Field(joined, "DotsReached"), "20");
+  EXPECT_EQ(Field(joined, "PuzzleFinished"), "1");
+  std::istringstream sounds(Slurp("kept.sounds"));
+  std::vector<double> tunes;
+  for (std::string line; std::getline(sounds, line);)
+    if (line.find(" tune ") != std::string::npos) tunes.push_back(std::stod(line));
+  ASSERT_EQ(tunes.size(), 20u);
+  for (size_t k = 0; k < tunes.size(); ++k)
+    EXPECT_NEAR(tunes[k], 28800 + 10.5 + 0.05 * double(k), 0.005) << "the tune of dot " << k + 1 << " waited";
+  const std::string keyed = EndState(clicks + "key b\nwait 4.5\n", "--young");
+  EXPECT_EQ(Field(keyed, "CurrentLetter"), "66") << "the key pressed as the last tune played";
 }
 
 // The hint shows after its seconds, blinking; after a hit every shot is the one without the

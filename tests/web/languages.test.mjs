@@ -37,6 +37,8 @@ async function open(address, languages = ['en-US', 'en']) {
     close: document.getElementById('gallery-close').textContent,
     empty: document.getElementById('gallery-empty').textContent,
     ended: document.getElementById('ended').textContent,
+    help: document.getElementById('help-key').getAttribute('aria-label'),
+    sound: document.getElementById('sound-key').getAttribute('aria-label'),
     toolsShown: !document.getElementById('tools').hidden,
   }));
   return {page, shown, fetched, said};
@@ -49,7 +51,7 @@ test('?lang=fr shows the page in French and fetches only the French texts', asyn
     close: 'Fermer',
     empty: "Pas encore de dessins. Un dessin colorié est gardé ici quand tu passes à une autre lettre, quand tu " +
         "l'effaces ou quand tu quittes Zinnaby.",
-    ended: 'Au revoir ! Recharge la page pour jouer encore.', toolsShown: true,
+    ended: 'Au revoir ! Recharge la page pour jouer encore.', help: 'Aide', sound: 'Son', toolsShown: true,
   });
   assert.deepEqual(fetched.filter((p) => p.startsWith('/languages/')), ['/languages/fr.mo']);
   await page.close();
@@ -63,6 +65,7 @@ test("the browser's own languages choose when the address does not", async () =>
   const english = await open('index.html');
   assert.equal(english.shown.pictures, 'Pictures');
   assert.equal(english.shown.fullScreen, 'Full screen');
+  assert.deepEqual([english.shown.help, english.shown.sound], ['Help', 'Sound']);
   assert.equal(english.shown.lang, 'en');
   assert.deepEqual(english.fetched.filter((p) => p.startsWith('/languages/')), [], 'English needs no texts fetched');
   await english.page.close();

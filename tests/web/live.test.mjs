@@ -3,7 +3,8 @@
 // comes back on time; a key, mouse clicks, a touch tap (one click, never two) and keys with
 // Num Lock on give the screens the replay tool gives; the first key unlocks the speaker, whose
 // tunes are the square wave, one after the other, each its whole length, also in a hidden tab;
-// the screen follows the window, above or beside the page's buttons.
+// the screen follows the window, above or beside the page's buttons; after the end the program
+// starts again at its mascot.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
@@ -133,9 +134,11 @@ test('the screen follows the window, and the button or Alt+Enter ask for full sc
   assert.equal(await page.evaluate(() => window.fullScreenAsked), 2);
 });
 
-test('Esc shows the about box, a key ends the program, and the page says so', async () => {
+test('Esc shows the about box, a key ends the program, and the page starts it again at its mascot', async () => {
   await page.keyboard.press('Escape');
   await page.keyboard.press('x');
-  await page.waitForFunction(() => Module.exitCode === 0);
-  assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), false);
+  await page.waitForFunction(() => Module.ends === 1 && Module.exitCode === 0);
+  pointer = null;
+  await showsShot('mascot.png');
+  assert.equal(await page.evaluate(() => document.getElementById('ended').hidden), true, 'no goodbye: it goes on');
 });

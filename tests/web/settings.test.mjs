@@ -74,7 +74,9 @@ const layout = (page) =>
   });
 
 describe('the page\'s buttons', () => {
-  test('never cover the screen, at any window size', async () => {
+  // Help and Sound are big enough for a finger (44 x 44 CSS pixels at least) at a tablet's, a small
+  // laptop's and a phone's size; at the phone's portrait the screen keeps the window's whole width.
+  test('never cover the screen, at any window size, and Help and Sound take a finger', async () => {
     const page = await browser.newPage();
     after(() => page.close());
     const sizes = [
@@ -98,6 +100,12 @@ describe('the page\'s buttons', () => {
         assert.ok(apart, `${where}: ${b.id} covers the screen (${JSON.stringify(b)} over ${JSON.stringify(screen)})`);
         assert.ok(b.left >= 0 && b.top >= 0 && b.right <= window[0] && b.bottom <= window[1], `${where}: ${b.id} is off the page`);
       }
+      if (size.width < 390 || size.width > 1024) continue;
+      for (const id of ['help-key', 'sound-key']) {
+        const b = buttons.find((button) => button.id === id);
+        assert.ok(b.right - b.left >= 44 && b.bottom - b.top >= 44, `${where}: ${id} is ${b.right - b.left} x ${b.bottom - b.top}`);
+      }
+      if (size.width === 390) assert.ok(screen.right - screen.left >= 389.5, `${where}: the screen is ${screen.right - screen.left} wide`);
     }
   });
 });

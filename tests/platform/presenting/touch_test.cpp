@@ -37,6 +37,8 @@ TEST_F(TouchTest, ATapIsOneClickWhereItTouched) {
     EXPECT_EQ(mouseDriver.x, 100);
     EXPECT_EQ(mouseDriver.y, 100);
     touch.lift(7, c.liftX, c.liftY);
+    EXPECT_EQ(mouseDriver.fingerReleases, 1) << "a finger's release, which answers a wait a key ends";
+    EXPECT_TRUE(mouseDriver.byFinger) << "the pointer is not drawn under a finger";
     EXPECT_EQ(releases(), (std::array<int, 3>{1, 100, 100}));
     EXPECT_EQ(mouseDriver.buttons, 0);
   }
