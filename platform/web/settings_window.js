@@ -3,8 +3,9 @@
 // setting a browser can use, a row each in plain words with its answers to choose from, the
 // preset for the youngest first. What it saves is kept in the browser's storage; a change of a
 // setting the program reads as it uses it counts at once, any other starts the program anew. The
-// site's own file (zinnaby.conf) gives the defaults below the window's, and the address's settings
-// count for their visit, each row saying what the address asked and whether it was refused.
+// site's own file (zinnaby.conf) gives the defaults below the window's, and the settings its
+// `locked` line names are shown as it holds them, which nothing here changes; the address's
+// settings count for their visit, each row saying what the address asked and whether it was refused.
 mergeInto(LibraryManager.library, {
   $SettingsWindow__deps: ['$Page', '$Gate'],
   $SettingsWindow: {
@@ -62,8 +63,10 @@ mergeInto(LibraryManager.library, {
     },
 
     // A row's value unless the window sets it: the site's file's, else the program's default, else
-    // the value the preset for the youngest gives it when that is chosen.
+    // the value the preset for the youngest gives it when that is chosen; always the site's
+    // file's when it locks the row.
     below: function (row) {
+      if (row.locked) return row.held;
       var site = SettingsWindow.parseLines(SettingsWindow.siteLines)[row.name];
       var value = site !== undefined && SettingsWindow.usable(row.name, site) ? site : row.default;
       SettingsWindow.table().forEach(function (preset) {
@@ -122,7 +125,8 @@ mergeInto(LibraryManager.library, {
           input.autocomplete = 'off';
         }
         input.id = 'setting-' + row.name;
-        input.dataset.given = row.name in values ? 'yes' : '';
+        input.disabled = row.locked;
+        input.dataset.given = row.name in values && !row.locked ? 'yes' : '';
         input.addEventListener('change', function () {
           input.dataset.given = 'yes';
           SettingsWindow.followPresets();
@@ -134,10 +138,14 @@ mergeInto(LibraryManager.library, {
         var text = document.createElement('span');
         text.textContent = row.label + (row.live ? '' : ' \u21bb');
         words.append(text);
-        ['explained', 'address', 'problem'].forEach(function (kind) {
+        // TRANSLATORS: below a setting of the Settings window that the site's own settings file
+        // locks; %s is that file, zinnaby.conf.
+        var locked = Page.translated('Locked by this site\'s %s: it holds for everyone who plays here.');
+        var notes = {explained: row.explained, locked: row.locked ? locked.replace('%s', 'zinnaby.conf') : ''};
+        ['explained', 'locked', 'address', 'problem'].forEach(function (kind) {
           var line = document.createElement('small');
           line.className = 'setting-' + kind;
-          line.textContent = kind === 'explained' ? row.explained : '';
+          line.textContent = notes[kind] || '';
           line.hidden = !line.textContent;
           words.append(line);
         });
@@ -146,7 +154,7 @@ mergeInto(LibraryManager.library, {
       });
       SettingsWindow.table().forEach(function (row) {
         var input = SettingsWindow.input(row);
-        input.value = row.name in values ? values[row.name] : SettingsWindow.below(row);
+        input.value = row.name in values && !row.locked ? values[row.name] : SettingsWindow.below(row);
       });
       var restart = document.createElement('p');
       restart.id = 'settings-restart';
@@ -171,7 +179,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Beside each row the address gave a value: that it counts for this visit, or that it was
-    // refused, as it would loosen a limit a grown-up set.
+    // refused, as it would loosen a limit a grown-up set. A locked row says why already.
     tellAddress: function () {
       SettingsWindow.addressPairs().forEach(function (pair) {
         var row = SettingsWindow.table().find(function (r) {
@@ -191,11 +199,13 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The window's settings as settings-file lines, each one that differs from what holds below it.
+    // The window's settings as settings-file lines, each one that differs from what holds below it;
+    // none for a locked row.
     formLines: function () {
       return SettingsWindow.table().map(function (row) {
         var value = SettingsWindow.input(row).value.trim();
-        return value === '' || value === SettingsWindow.below(row) ? '' : SettingsWindow.settingLine(row.name, value);
+        return row.locked || value === '' || value === SettingsWindow.below(row) ? '' :
+            SettingsWindow.settingLine(row.name, value);
       }).join('');
     },
 
@@ -204,7 +214,8 @@ mergeInto(LibraryManager.library, {
     save: function (e) {
       e.preventDefault();
       var refused = SettingsWindow.table().filter(function (row) {
-        var value = SettingsWindow.input(row).value.trim(), usable = value === '' || SettingsWindow.usable(row.name, value);
+        var value = SettingsWindow.input(row).value.trim();
+        var usable = row.locked || value === '' || SettingsWindow.usable(row.name, value);
         // TRANSLATORS: beside a row of the Settings window; %s says what is allowed.
         SettingsWindow.note(row, 'problem', usable ? '' : Page.translated('This cannot be used. Allowed: %s.').replace('%s', row.allowed));
         return !usable;

@@ -242,6 +242,8 @@ describe('the Settings window', () => {
 // A grown-up's limits against the page's address: each case saves settings as the window keeps
 // them (or serves the site's own file), opens the page at an address, clicks Print on the puzzle
 // of A, and sees the print menu or a beep; the window says what became of the address's value.
+// What the site's file locks holds over the kept settings, the address and the window, which
+// shows the row locked and saves nothing of it; the console says once what was left out.
 describe('the page\'s address', () => {
   const cases = [
     {name: 'cannot print when a grown-up saved print off', saved: 'print = off\n', address: '?print=on', prints: false,
@@ -256,6 +258,10 @@ describe('the page\'s address', () => {
      prints: 'the colouring sheet',
      note: ['print-page', 'The page\'s address asked for The whole screen, which this limit does not allow: it can ' +
             'only be made stricter.']},
+    {name: 'cannot change what the site\'s own file locked, nor can the window', site: 'print = off\nlocked = print\n',
+     saved: 'print = on\n', address: '?print=on', prints: false, note: ['print', ''],
+     locked: ['the browser\'s settings', 'the page\'s address'].map((from) =>
+       `zinnaby: ${from}:1: print = on is left out: zinnaby.conf locks print at off`)},
   ];
   for (const c of cases)
     test(c.name, async () => {
@@ -266,6 +272,8 @@ describe('the page\'s address', () => {
         local.close();
       });
       await recordSounds(page);
+      const said = [];
+      page.on('console', (message) => said.push(message.text()));
       await page.evaluateOnNewDocument(() => (window.print = () => (window.printed = document.getElementById('print-page').innerHTML)));
       await page.goto(`${local.url}/index.html`);
       await page.evaluate((saved) => localStorage.setItem('zinnaby-settings', saved), c.saved || '');
@@ -274,7 +282,21 @@ describe('the page\'s address', () => {
       await passGate(page);
       assert.deepEqual(await rowNotes(page, c.note[0]), [c.note[1], '']);
       if (c.site) assert.equal(await page.$eval('#setting-print', (s) => s.value), 'off', 'the site\'s value is shown');
-      await page.keyboard.press('Escape');
+      const lockedRow = () => page.$eval('#row-print', (row) => [row.querySelector('select').disabled,
+                                                                 row.querySelector('.setting-locked').textContent]);
+      if (c.locked) {
+        assert.deepEqual(await lockedRow(), [true, 'Locked by this site\'s zinnaby.conf: it holds for everyone who plays here.']);
+        // Not even a value put into its control is saved.
+        await page.$eval('#setting-print', (select) => {
+          select.value = 'on';
+          select.dispatchEvent(new Event('change'));
+        });
+        await page.click('#settings-save');
+        assert.equal(await page.evaluate(() => localStorage.getItem('zinnaby-settings')), '');
+      } else {
+        assert.deepEqual(await lockedRow(), [false, '']);
+        await page.keyboard.press('Escape');
+      }
       await playPuzzleOfA(page);
       if (c.prints) {
         await showsScreen(page, tool.shots['menu.png'].pixels, null, {name: 'the print menu'});
@@ -287,6 +309,7 @@ describe('the page\'s address', () => {
         await page.waitForFunction(() => window.sounds.length === 1, {timeout: Patience});
         await showsScreen(page, tool.shots['puzzle-a.png'].pixels, [540, 105], {name: 'the puzzle without the menu'});
       }
+      for (const line of c.locked || []) assert.equal(said.filter((s) => s === line).length, 1, `${line} in ${said}`);
     });
 
   // The box that says printing rests, as the replay tool shows it after one print with a limit
